@@ -1,0 +1,370 @@
+#pragma once
+
+// The record engine. A record declares each field once, in declaration order,
+// with its member and JSON key, and (only where they differ from the
+// declaration order) its read and write orders by key:
+//
+//     struct SwitchAlarm : protocol::ReturnRecord<SwitchAlarm>
+//     {
+//         int port = 0;
+//         bool isAlarm = false;
+//
+//         PROTOCOL_RECORD(SwitchAlarm)
+//         {
+//             s.field(&Self::port, "port");
+//             s.field(&Self::isAlarm, "isAlarm");
+//         }
+//     };
+//
+// The engine gives every such record its Parse and CJSONPtr. Field kinds:
+// std::string, int, bool, double, a nested record, and std::vector of
+// std::string, of int or of a record type.
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "Protocol/JSONStruct/IJSONStruct.h"
+
+namespace protocol {
+
+// Value rules shared by every field: no type check, the documented default
+// for a value of another JSON type.
+namespace json {
+
+// A number's integer part, held within the 32-bit range; 1 for true; 0 for
+// everything else.
+inline int intValue(const cJSON* item)
+{
+    if (cJSON_IsNumber(item)) {
+        const double d = item->valuedouble;
+        if (std::isnan(d))
+            return 0;
+        if (d >= static_cast<double>(INT_MAX))
+            return INT_MAX;
+        if (d <= static_cast<double>(INT_MIN))
+            return INT_MIN;
+        return static_cast<int>(d);
+    }
+    return cJSON_IsTrue(item) ? 1 : 0;
+}
+
+// True exactly when the integer view is 1.
+inline bool boolValue(const cJSON* item) { return intValue(item) == 1; }
+
+inline double doubleValue(const cJSON* item) { return cJSON_IsNumber(item) ? item->valuedouble : 0.0; }
+
+inline std::string stringValue(const cJSON* item)
+{
+    return (cJSON_IsString(item) && item->valuestring) ? std::string(item->valuestring) : std::string();
+}
+
+// The children of an array or an object (an object's members, names
+// ignored); none for anything else.
+inline const cJSON* firstChild(const cJSON* item)
+{
+    return (cJSON_IsArray(item) || cJSON_IsObject(item)) ? item->child : nullptr;
+}
+
+} // namespace json
+
+namespace detail {
+
+template <class V>
+using IsRecord = std::is_base_of<IJSONStruct, V>;
+
+template <class V, class = void>
+struct Codec;
+
+template <>
+struct Codec<std::string>
+{
+    static void read(std::string& v, const cJSON* item) { v = json::stringValue(item); }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const std::string& v)
+    {
+        addStringToObject(f, obj, key, v.c_str());
+    }
+};
+
+template <>
+struct Codec<int>
+{
+    static void read(int& v, const cJSON* item) { v = json::intValue(item); }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, int v)
+    {
+        addNumberToObject(f, obj, key, v);
+    }
+};
+
+template <>
+struct Codec<bool>
+{
+    static void read(bool& v, const cJSON* item) { v = json::boolValue(item); }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, bool v)
+    {
+        addBoolToObject(f, obj, key, v);
+    }
+};
+
+template <>
+struct Codec<double>
+{
+    static void read(double& v, const cJSON* item) { v = json::doubleValue(item); }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, double v)
+    {
+        addNumberToObject(f, obj, key, v);
+    }
+};
+
+// A nested record reads the value with its own Parse (it is not reset first)
+// and writes through its own CJSONPtr and its own filter.
+template <class R>
+struct Codec<R, std::enable_if_t<IsRecord<R>::value>>
+{
+    static void read(R& v, const cJSON* item) { v.Parse(const_cast<cJSON*>(item)); }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const R& v)
+    {
+        addItemToObject(f, obj, key, v.CJSONPtr());
+    }
+};
+
+// List elements: texts, integers or records.
+template <class E, class = void>
+struct Element;
+
+template <>
+struct Element<std::string>
+{
+    static void append(std::vector<std::string>& list, const cJSON* item) { list.push_back(json::stringValue(item)); }
+    static cJSON* create(const std::string& v) { return cJSON_CreateString(v.c_str()); }
+};
+
+template <>
+struct Element<int>
+{
+    static void append(std::vector<int>& list, const cJSON* item) { list.push_back(json::intValue(item)); }
+    static cJSON* create(int v) { return cJSON_CreateNumber(v); }
+};
+
+template <class R>
+struct Element<R, std::enable_if_t<IsRecord<R>::value>>
+{
+    // A fresh element at its defaults reads the child and joins the list.
+    static void append(std::vector<R>& list, const cJSON* item)
+    {
+        list.emplace_back();
+        list.back().Parse(const_cast<cJSON*>(item));
+    }
+    static cJSON* create(const R& v) { return v.CJSONPtr(); }
+};
+
+template <class E>
+struct Codec<std::vector<E>>
+{
+    static constexpr bool isList = true;
+    static void read(std::vector<E>& v, const cJSON* item)
+    {
+        for (const cJSON* child = json::firstChild(item); child; child = child->next)
+            Element<E>::append(v, child);
+    }
+    static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const std::vector<E>& v)
+    {
+        cJSON* array = cJSON_CreateArray();
+        if (!array)
+            return;
+        for (const E& e : v) {
+            cJSON* item = Element<E>::create(e);
+            if (item)
+                cJSON_AddItemToArray(array, item);
+        }
+        addItemToObject(f, obj, key, array);
+    }
+};
+
+template <class V>
+struct IsList : std::false_type
+{};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type
+{};
+
+[[noreturn]] inline void schemaFault(const char* record, const char* what, const char* key)
+{
+    std::fprintf(stderr, "protocol record %s: %s \"%s\"\n", record, what, key ? key : "");
+    std::abort();
+}
+
+} // namespace detail
+
+// The field table of one record type, built once on first use.
+template <class T>
+class Schema
+{
+public:
+    // Declares the next field (declaration order). key must outlive the
+    // program (a literal).
+    template <class M>
+    Schema& field(M T::*member, const char* key)
+    {
+        static_assert(std::is_same<M, std::string>::value || std::is_same<M, int>::value ||
+                          std::is_same<M, bool>::value || std::is_same<M, double>::value ||
+                          detail::IsRecord<M>::value || detail::IsList<M>::value,
+                      "unsupported field type");
+        m_fields.emplace_back(new FieldOf<M>(member, key));
+        return *this;
+    }
+
+    // The order in which Parse visits the fields, by key; must name every
+    // field exactly once.
+    Schema& readOrder(std::initializer_list<const char*> keys)
+    {
+        m_readOrder = resolve(keys);
+        return *this;
+    }
+
+    // The order in which CJSONPtr writes the fields, by key.
+    Schema& writeOrder(std::initializer_list<const char*> keys)
+    {
+        m_writeOrder = resolve(keys);
+        return *this;
+    }
+
+    static const Schema& instance()
+    {
+        static const Schema s_schema = [] {
+            Schema s;
+            T::describe(s);
+            s.finish();
+            return s;
+        }();
+        return s_schema;
+    }
+
+    void read(T& record, const cJSON* json) const
+    {
+        if (!json)
+            return;
+        for (const Field* f : m_readOrder) {
+            f->clearList(record);
+            const cJSON* item = cJSON_GetObjectItem(json, f->key);
+            if (!item)
+                continue;
+            f->read(record, item);
+            static_cast<IJSONStruct&>(record).m_presentKeys.emplace(f->key);
+        }
+    }
+
+    cJSON* write(const T& record) const
+    {
+        cJSON* object = cJSON_CreateObject();
+        if (!object)
+            return nullptr;
+        const SerializationIgnoreItemFeatures& filter = record;
+        for (const Field* f : m_writeOrder)
+            f->write(filter, object, record);
+        return object;
+    }
+
+    size_t fieldCount() const { return m_fields.size(); }
+
+private:
+    struct Field
+    {
+        explicit Field(const char* k) : key(k) {}
+        virtual ~Field() = default;
+        virtual void clearList(T&) const {}
+        virtual void read(T& record, const cJSON* item) const = 0;
+        virtual void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const = 0;
+        const char* key;
+    };
+
+    template <class M>
+    struct FieldOf final : Field
+    {
+        FieldOf(M T::*m, const char* k) : Field(k), member(m) {}
+        void clearList(T& record) const override
+        {
+            if constexpr (detail::IsList<M>::value)
+                (record.*member).clear();
+        }
+        void read(T& record, const cJSON* item) const override { detail::Codec<M>::read(record.*member, item); }
+        void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
+        {
+            detail::Codec<M>::write(filter, object, this->key, record.*member);
+        }
+        M T::*member;
+    };
+
+    std::vector<const Field*> resolve(std::initializer_list<const char*> keys) const
+    {
+        std::vector<const Field*> order;
+        for (const char* key : keys) {
+            const Field* found = nullptr;
+            for (const auto& f : m_fields)
+                if (std::string(f->key) == key)
+                    found = f.get();
+            if (!found)
+                detail::schemaFault(typeid(T).name(), "order names an undeclared key", key);
+            for (const Field* seen : order)
+                if (seen == found)
+                    detail::schemaFault(typeid(T).name(), "order names a key twice", key);
+            order.push_back(found);
+        }
+        if (order.size() != m_fields.size())
+            detail::schemaFault(typeid(T).name(), "order leaves out a key", "");
+        return order;
+    }
+
+    void finish()
+    {
+        std::unordered_set<std::string> keys;
+        for (const auto& f : m_fields)
+            if (!keys.insert(f->key).second)
+                detail::schemaFault(typeid(T).name(), "key declared twice", f->key);
+        if (m_readOrder.empty())
+            for (const auto& f : m_fields)
+                m_readOrder.push_back(f.get());
+        if (m_writeOrder.empty())
+            for (const auto& f : m_fields)
+                m_writeOrder.push_back(f.get());
+    }
+
+    std::vector<std::shared_ptr<const Field>> m_fields;
+    std::vector<const Field*> m_readOrder;
+    std::vector<const Field*> m_writeOrder;
+};
+
+// The base of a concrete record: Base is IReturnData or IInboundData.
+template <class T, class Base>
+class Record : public Base
+{
+public:
+    void Parse(cJSON* json) override { Schema<T>::instance().read(static_cast<T&>(*this), json); }
+    cJSON* CJSONPtr() const override { return Schema<T>::instance().write(static_cast<const T&>(*this)); }
+};
+
+template <class T>
+using ReturnRecord = Record<T, IReturnData>;
+template <class T>
+using InboundRecord = Record<T, IInboundData>;
+
+} // namespace protocol
+
+// Opens a record's field description; the body follows in braces and calls
+// s.field(&Self::member, "key") once per field in declaration order. Also
+// gives the record its two constructors: defaults, and defaults then Parse.
+#define PROTOCOL_RECORD(T)                                                                                             \
+public:                                                                                                                \
+    using Self = T;                                                                                                    \
+    T() = default;                                                                                                     \
+    explicit T(cJSON* json) : T() { this->Parse(json); }                                                               \
+    static void describe(::protocol::Schema<T>& s)

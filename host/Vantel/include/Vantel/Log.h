@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Vantel/Noncopyable.h"
+#include "Vantel/StringUtil.h"
+
+namespace Vantel {
+namespace details {
+
+enum class LogLevel
+{
+    Info,
+    Warn,
+    Error,
+};
+
+// Where a log line was written: source file, full function signature, line.
+struct LogLocation
+{
+    const char* file = "";
+    const char* function = "";
+    int line = 0;
+};
+
+// One log line as it reaches the logger.
+struct LogRecord
+{
+    LogLevel level = LogLevel::Info;
+    std::string category;
+    std::string message;
+    std::string file;
+    std::string function;
+    int line = 0;
+};
+
+// The host's logger. Every line goes to log4cxx (logger named after the
+// category; the root logger for the empty category) and to the sinks that
+// have been added, which is how tests capture what was logged.
+class CLog : private CNoncopyable
+{
+public:
+    using Sink = std::function<void(const LogRecord&)>;
+
+    static CLog& instance();
+
+    void Info(const std::string& category, const std::string& message, const LogLocation& location);
+    void Warn(const std::string& category, const std::string& message, const LogLocation& location);
+    void Error(const std::string& category, const std::string& message, const LogLocation& location);
+    void Write(LogLevel level, const std::string& category, const std::string& message,
+               const LogLocation& location);
+
+    // Sinks receive every line on the thread that logged it; they must be
+    // thread-safe themselves. The id removes the sink again.
+    int addSink(Sink sink);
+    void removeSink(int id);
+
+    // Whether lines are also passed on to log4cxx (on by default).
+    void setForwardToLog4cxx(bool on);
+
+private:
+    CLog();
+    ~CLog();
+    struct Private;
+    Private* d;
+};
+
+const char* logLevelName(LogLevel level);
+
+} // namespace details
+} // namespace Vantel
+
+#define VANTEL_LOG_LOCATION (::Vantel::details::LogLocation{__FILE__, __PRETTY_FUNCTION__, __LINE__})
+
+// Log with the empty category, the caller's file, full signature and line;
+// the message is printf-formatted with Vantel::StringUtil::FormatString.
+#define VANTEL_LOG_INFO(...) \
+    ::Vantel::details::CLog::instance().Info(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
+#define VANTEL_LOG_WARN(...) \
+    ::Vantel::details::CLog::instance().Warn(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
+#define VANTEL_LOG_ERROR(...) \
+    ::Vantel::details::CLog::instance().Error(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)

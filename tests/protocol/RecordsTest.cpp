@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
+TEST(Records, Placeholder) { protocol::SwitchCapabilities c; EXPECT_EQ(c.switchPriority, -1); }
