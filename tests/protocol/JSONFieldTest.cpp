@@ -1,1 +1,274 @@
 #include <gtest/gtest.h>
+
+#include <climits>
+
+#include "TestRecords.h"
+
+using namespace testrec;
+
+namespace {
+
+std::vector<std::string> keysOf(const protocol::IJSONStruct& r)
+{
+    std::vector<std::string> keys(r.presentKeys().begin(), r.presentKeys().end());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+} // namespace
+
+TEST(RecordRead, NullAndEmptyObjectLeaveEverythingAlone)
+{
+    Everything r;
+    r.words = {"kept"};
+    r.Parse(nullptr);
+    EXPECT_EQ(r.text, "preset");
+    EXPECT_EQ(r.words, std::vector<std::string>{"kept"});
+    EXPECT_TRUE(r.presentKeys().empty());
+
+    // An empty object keeps the scalars but empties the lists it looks up.
+    JsonPtr empty = parse("{}");
+    r.Parse(empty.get());
+    EXPECT_EQ(r.text, "preset");
+    EXPECT_EQ(r.number, 7);
+    EXPECT_TRUE(r.words.empty());
+    EXPECT_TRUE(r.presentKeys().empty());
+}
+
+TEST(RecordRead, KeysAreFoundWhateverTheirCaseAndRecordedAsDefined)
+{
+    const Everything r = readFrom<Everything>(R"({"TEXT":"a","Number":3,"fLaG":true,"text":"second"})");
+    EXPECT_EQ(r.text, "a"); // the first matching member counts
+    EXPECT_EQ(r.number, 3);
+    EXPECT_TRUE(r.flag);
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"flag", "number", "text"}));
+}
+
+TEST(RecordRead, BlanksInKeysMustMatch)
+{
+    struct Blank : protocol::ReturnRecord<Blank>
+    {
+        int v = 0;
+        PROTOCOL_RECORD(Blank) { s.field(&Self::v, "secondLevelThreshold "); }
+    };
+    EXPECT_EQ(readFrom<Blank>(R"({"secondLevelThreshold":5})").v, 0);
+    EXPECT_EQ(readFrom<Blank>(R"({"SECONDLEVELTHRESHOLD ":5})").v, 5);
+}
+
+// Values are taken without a type check; every JSON type gives the documented
+// value for every field kind.
+TEST(RecordRead, ValueRulesForEveryJsonType)
+{
+    struct Case
+    {
+        const char* json;
+        const char* text;
+        int number;
+        bool flag;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"true", "", 1, true, 0},
+        {"false", "", 0, false, 0},
+        {"null", "", 0, false, 0},
+        {"1", "", 1, true, 1},
+        {"1.5", "", 1, true, 1.5},
+        {"1.999", "", 1, true, 1.999},
+        {"2", "", 2, false, 2},
+        {"0", "", 0, false, 0},
+        {"-1", "", -1, false, -1},
+        {"3.9", "", 3, false, 3.9},
+        {"-3.9", "", -3, false, -3.9},
+        {"1e12", "", INT_MAX, false, 1e12},
+        {"-1e12", "", INT_MIN, false, -1e12},
+        {"1e400", "", INT_MAX, false, HUGE_VAL},
+        {"\"7\"", "7", 0, false, 0},
+        {"\"true\"", "true", 0, false, 0},
+        {"12", "", 12, false, 12},
+        {"[1]", "", 0, false, 0},
+        {"{\"a\":1}", "", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string v = c.json;
+        const Everything r =
+            readFrom<Everything>("{\"text\":" + v + ",\"number\":" + v + ",\"flag\":" + v + ",\"ratio\":" + v + "}");
+        EXPECT_EQ(r.text, c.text) << c.json;
+        EXPECT_EQ(r.number, c.number) << c.json;
+        EXPECT_EQ(r.flag, c.flag) << c.json;
+        EXPECT_DOUBLE_EQ(r.ratio, c.ratio) << c.json;
+        EXPECT_EQ(r.presentKeys().size(), 4u) << c.json;
+    }
+}
+
+TEST(RecordRead, ListsTakeOneElementPerChildOfArrayOrObject)
+{
+    Everything r;
+    r.numbers = {9, 9, 9};
+    JsonPtr json = parse(R"({"words":{"x":"one","y":"two"},"numbers":[1,true,"3",4.7],
+                             "inners":[{"name":"a","codes":[1,2]},5,{"NAME":"c"}]})");
+    r.Parse(json.get());
+    EXPECT_EQ(r.words, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(r.numbers, (std::vector<int>{1, 1, 0, 4}));
+    ASSERT_EQ(r.inners.size(), 3u);
+    EXPECT_EQ(r.inners[0].name, "a");
+    EXPECT_EQ(r.inners[0].codes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.inners[1].name, ""); // a number element reads as a record at its defaults
+    EXPECT_EQ(r.inners[2].name, "c");
+    EXPECT_TRUE(r.inners[2].hasPresentKey("name"));
+
+    // A string value has no children; an absent key empties the list too.
+    JsonPtr second = parse(R"({"words":"text"})");
+    r.Parse(second.get());
+    EXPECT_TRUE(r.words.empty());
+    EXPECT_TRUE(r.numbers.empty());
+    EXPECT_TRUE(r.inners.empty());
+}
+
+TEST(RecordRead, SecondReadKeepsWhatItDoesNotFindAndAddsToPresentKeys)
+{
+    Everything r;
+    JsonPtr first = parse(R"({"text":"one","inner":{"name":"n","codes":[4]}})");
+    r.Parse(first.get());
+    JsonPtr second = parse(R"({"number":5,"inner":17})");
+    r.Parse(second.get());
+    EXPECT_EQ(r.text, "one");
+    EXPECT_EQ(r.number, 5);
+    // A nested value that is no object keeps the member's scalars and empties its lists.
+    EXPECT_EQ(r.inner.name, "n");
+    EXPECT_TRUE(r.inner.codes.empty());
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"inner", "number", "text"}));
+    EXPECT_EQ(keysOf(r.inner), (std::vector<std::string>{"codes", "name"}));
+}
+
+TEST(RecordWrite, WritesEveryFieldInWriteOrder)
+{
+    Everything r;
+    r.inners.resize(1);
+    EXPECT_EQ(written(r), R"({"text":"preset","number":7,"flag":false,"ratio":0.5,"inner":{"name":"","codes":[]},)"
+                          R"("words":[],"numbers":[],"inners":[{"name":"","codes":[]}]})");
+    Reordered o;
+    EXPECT_EQ(written(o), R"({"b":"","c":"","a":""})");
+}
+
+TEST(RecordWrite, IntegersPrintWithoutFraction)
+{
+    Everything r;
+    r.number = 5;
+    r.ratio = 2.25;
+    r.numbers = {1, -2};
+    const std::string out = written(r);
+    EXPECT_NE(out.find(R"("number":5,)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("ratio":2.25,)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"("numbers":[1,-2])"), std::string::npos) << out;
+}
+
+TEST(RecordWrite, FilterModes)
+{
+    struct Case
+    {
+        std::uint32_t mode;
+        std::vector<std::string> keys;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, {}, R"({"a":"","b":"","c":""})"},
+        {0, {"b"}, R"({"a":"","c":""})"},
+        {0, {"B"}, R"({"a":"","b":"","c":""})"}, // the filter compares case-sensitively
+        {1, {}, R"({})"},
+        {1, {"c", "a"}, R"({"a":"","c":""})"},
+        {2, {"a", "b", "c"}, R"({"a":"","b":"","c":""})"},
+        {0, {""}, R"({"a":"","b":"","c":""})"},
+    };
+    for (const Case& c : cases) {
+        struct Abc : protocol::ReturnRecord<Abc>
+        {
+            std::string a, b, c;
+            PROTOCOL_RECORD(Abc) { s.field(&Self::a, "a").field(&Self::b, "b").field(&Self::c, "c"); }
+        } r;
+        r.setSerializationFilter(c.mode, c.keys);
+        EXPECT_EQ(written(r), c.expected) << "mode " << c.mode;
+    }
+}
+
+TEST(RecordWrite, FilteredMembersAreLeftOutAndNestedFiltersAreTheirOwn)
+{
+    Everything r;
+    r.inners.resize(2);
+    r.inners[0].setSerializationFilter(1, {"name"});
+    r.setSerializationFilter(1, {"inners", "inner"});
+    r.inner.setSerializationFilter(0, {"codes"});
+    EXPECT_EQ(written(r), R"({"inner":{"name":""},"inners":[{"name":""},{"name":"","codes":[]}]})");
+
+    r.setSerializationFilter(0, {"inner", "inners", "words", "numbers"});
+    EXPECT_EQ(written(r), R"({"text":"preset","number":7,"flag":false,"ratio":0.5})");
+}
+
+TEST(RecordWrite, ParseOfWrittenObjectGivesTheSameRecord)
+{
+    Everything r;
+    r.text = "t\"ext\n";
+    r.number = -42;
+    r.flag = true;
+    r.ratio = -0.125;
+    r.inner.name = "x";
+    r.inner.codes = {1, 2, 3};
+    r.words = {"a", "", "c"};
+    r.numbers = {INT_MIN, INT_MAX};
+    r.inners.resize(2);
+    r.inners[1].codes = {5};
+    JsonPtr json(r.CJSONPtr());
+    const Everything back(json.get());
+    EXPECT_EQ(written(back), written(r));
+    EXPECT_EQ(back.presentKeys().size(), 8u);
+}
+
+TEST(RecordValue, CopyCarriesKeysAndFilterMoveCopiesKeysAndTakesFilterList)
+{
+    Everything r = readFrom<Everything>(R"({"text":"a","inners":[{}]})");
+    r.setSerializationFilter(1, {"text"});
+
+    const Everything copy(r);
+    EXPECT_EQ(copy.presentKeys(), r.presentKeys());
+    EXPECT_EQ(copy.serializationMode(), 1u);
+    EXPECT_EQ(copy.serializationKeys(), std::vector<std::string>{"text"});
+    EXPECT_EQ(written(copy), R"({"text":"a"})");
+
+    Everything assigned;
+    assigned = r;
+    EXPECT_EQ(assigned.presentKeys(), r.presentKeys());
+    EXPECT_EQ(written(assigned), R"({"text":"a"})");
+
+    Everything moved(std::move(r));
+    EXPECT_EQ(moved.presentKeys(), copy.presentKeys());
+    EXPECT_EQ(moved.serializationKeys(), std::vector<std::string>{"text"});
+    EXPECT_EQ(r.presentKeys(), copy.presentKeys()); // the set is copied, not taken
+    EXPECT_EQ(r.serializationMode(), 1u);
+}
+
+TEST(RecordValue, ConstructorFromJsonReadsAfterDefaults)
+{
+    JsonPtr json = parse(R"({"number":11})");
+    const Everything r(json.get());
+    EXPECT_EQ(r.number, 11);
+    EXPECT_EQ(r.text, "preset");
+    const Everything fromNull(nullptr);
+    EXPECT_EQ(fromNull.number, 7);
+}
+
+TEST(AddHelpers, AddUnlessFilteredAndCopyTheKey)
+{
+    struct Empty : protocol::ReturnRecord<Empty>
+    {
+        PROTOCOL_RECORD(Empty) {}
+    } filter;
+    filter.setSerializationFilter(0, {"skip"});
+    JsonPtr obj(cJSON_CreateObject());
+    std::string key = "flag";
+    protocol::addBoolToObject(filter, obj.get(), key.c_str(), true);
+    key = "XXXX"; // the object holds its own copy of the key
+    protocol::addNumberToObject(filter, obj.get(), "n", 3);
+    protocol::addStringToObject(filter, obj.get(), "s", "v");
+    protocol::addItemToObject(filter, obj.get(), "skip", cJSON_CreateArray()); // freed, not added
+    protocol::addStringToObject(filter, obj.get(), "skip", "no");
+    EXPECT_EQ(print(obj.get()), R"({"flag":true,"n":3,"s":"v"})");
+}
