@@ -1,0 +1,17 @@
+#include "TaloraGUIToolkit/ComboBox.h"
+
+namespace TaloraGUIToolkit {
+
+CComboBox::CComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+void CComboBox::AddItem(const QString& text, const QVariant& data, const QVariant& extra)
+{
+    addItem(text, data);
+    if (extra.isValid())
+        setItemData(count() - 1, extra, Qt::UserRole + 1);
+}
+
+} // namespace TaloraGUIToolkit
