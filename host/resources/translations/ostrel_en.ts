@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>UiSwitchDeviceStatusWidget</name>
+    <message>
+        <source>ReturnD1QNBO6E</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>DeviceConfiguration</source>
+        <translation>Device Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CSwitchDeviceStatusWidget</name>
+    <message>
+        <source>DeviceStatus</source>
+        <translation>Device Status</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>RunTime</source>
+        <translation>Run time:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>DeviceStatus</source>
+        <translation>Device Status</translation>
+    </message>
+    <message>
+        <source>PanelState</source>
+        <translation>Panel State</translation>
+    </message>
+    <message>
+        <source>BasicWirelessConfiguration</source>
+        <translation>Basic Wireless Configuration</translation>
+    </message>
+    <message>
+        <source>PortStatus</source>
+        <translation>Port Status</translation>
+    </message>
+    <message>
+        <source>ThePortStatistical</source>
+        <translation>Port Statistics</translation>
+    </message>
+    <message>
+        <source>POEPortState</source>
+        <translation>PoE Port State</translation>
+    </message>
+    <message>
+        <source>BasicWirelessStateYrmZymEu</source>
+        <translation>Wireless State</translation>
+    </message>
+    <message>
+        <source>ConnectedToTheStateMffDqXn</source>
+        <translation>PPPoE Connection State</translation>
+    </message>
+    <message>
+        <source>StateOfTheWireless</source>
+        <translation>Wireless Status</translation>
+    </message>
+    <message>
+        <source>ClientListxBJDUZFw</source>
+        <translation>Client List</translation>
+    </message>
+    <message>
+        <source>ManagingAPListsAizrsShK</source>
+        <translation>Managed AP List</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1Daythdetynday</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1Week</source>
+        <translation>%1 wk</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>EncodingDevice</source>
+        <translation>Encoding Device</translation>
+    </message>
+    <message>
+        <source>StorageServer</source>
+        <translation>Storage Server</translation>
+    </message>
+    <message>
+        <source>IntelligentAnalysisServerFjBwwnFa</source>
+        <translation>Analysis Server</translation>
+    </message>
+    <message>
+        <source>MasterStation</source>
+        <translation>Master Station</translation>
+    </message>
+    <message>
+        <source>DoorStation</source>
+        <translation>Door Station</translation>
+    </message>
+    <message>
+        <source>IndoorStation</source>
+        <translation>Indoor Station</translation>
+    </message>
+    <message>
+        <source>VideoIntercomDevice</source>
+        <translation>Video Intercom Device</translation>
+    </message>
+    <message>
+        <source>AccessController</source>
+        <translation>Access Controller</translation>
+    </message>
+    <message>
+        <source>CloudP2PDevice</source>
+        <translation>Cloud P2P Device</translation>
+    </message>
+    <message>
+        <source>AlarmDevice</source>
+        <translation>Alarm Device</translation>
+    </message>
+    <message>
+        <source>InformationPublishingServer</source>
+        <translation>Information Release Server</translation>
+    </message>
+    <message>
+        <source>SecurityRadar</source>
+        <translation>Security Radar</translation>
+    </message>
+    <message>
+        <source>IntelligentInternetOLUdvnoei</source>
+        <translation>Network Terminal</translation>
+    </message>
+    <message>
+        <source>unjKZcVo</source>
+        <translation>Visitor Terminal</translation>
+    </message>
+    <message>
+        <source>Talora_Client.PersonnelAccessEquipSHfrUMej.name</source>
+        <translation>Turnstile Device</translation>
+    </message>
+    <message>
+        <source>Switchgear</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>TheBridgeEquipment</source>
+        <translation>Network Bridge</translation>
+    </message>
+    <message>
+        <source>FiberOpticTransceiverEquipment</source>
+        <translation>Fiber Converter</translation>
+    </message>
+    <message>
+        <source>Talora_Client.Multi-serviceWirelessController.name</source>
+        <translation>Wireless Controller</translation>
+    </message>
+    <message>
+        <source>TheWirelessAPRjVRMUcS</source>
+        <translation>Wireless AP</translation>
+    </message>
+    <message>
+        <source>WirelessRouterrZdffVaA</source>
+        <translation>Wireless Router</translation>
+    </message>
+    <message>
+        <source>Talora_Client.EnterpriseclassRouteypgXFRmT.name</source>
+        <translation>Enterprise Router</translation>
+    </message>
+    <message>
+        <source>InformationDisplayScwgYTiAXO</source>
+        <translation>Information Display</translation>
+    </message>
+    <message>
+        <source>Talora_Client.AnJianJiWMtvDOApss.name</source>
+        <translation>Security Inspection System</translation>
+    </message>
+    <message>
+        <source>Talora_Client.ConsumerDevice.name</source>
+        <translation>Payment Terminal</translation>
+    </message>
+    <message>
+        <source>Talora_Client.5ef2f3bd71b948a6a0ed3e2326d487f1.name</source>
+        <translation>Other Device</translation>
+    </message>
+</context>
+<context>
+    <name>UiPanelStatusWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>EquipmentUsageInformation</source>
+        <translation>Device Usage</translation>
+    </message>
+    <message>
+        <source>MemoryUsage</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>CPUUsage</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>POEPower</source>
+        <translation>PoE Power</translation>
+    </message>
+    <message>
+        <source>POEPowerPeak</source>
+        <translation>PoE Peak</translation>
+    </message>
+    <message>
+        <source>EquipmentPanelStatus</source>
+        <translation>Panel Status</translation>
+    </message>
+    <message>
+        <source>PortInformation</source>
+        <translation>Port Information</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CDeviceStatusWidget</name>
+    <message>
+        <source>InSevenDays</source>
+        <translation>in 7 days</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortDetailInfoModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>OppositeDeviceType</source>
+        <translation>Peer Device Type</translation>
+    </message>
+    <message>
+        <source>OppositeIPAddress</source>
+        <translation>Peer IP Address</translation>
+    </message>
+    <message>
+        <source>OppositeDeviceAlias</source>
+        <translation>Peer Device Name</translation>
+    </message>
+</context>
+<context>
+    <name>UiPanelStatusBase</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>ElectricityMouth</source>
+        <translation>Electrical</translation>
+    </message>
+    <message>
+        <source>TheMouthOfLight</source>
+        <translation>Optical</translation>
+    </message>
+    <message>
+        <source>Talora_Client.f4ea330c5a714abb8ab49ad3a1f2426b.name</source>
+        <translation>Stack Port</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ConnectedToTheInternIbeNZUc</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>NotConnected2NGI5XEM</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+</TS>
