@@ -1,0 +1,526 @@
+#include "Abilex/RecordEngine.h"
+
+#include <cerrno>
+#include <cjson/cJSON.h>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <pugixml.hpp>
+
+namespace Abilex {
+namespace engine {
+
+namespace {
+
+// ---------------------------------------------------------------- value texts
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text without leading and trailing blanks; false when nothing is left.
+bool trimmed(const char* text, std::string& out)
+{
+    if (!text)
+        return false;
+    const char* begin = text;
+    while (*begin && isBlank(*begin))
+        ++begin;
+    const char* end = begin + std::strlen(begin);
+    while (end > begin && isBlank(end[-1]))
+        --end;
+    if (end == begin)
+        return false;
+    out.assign(begin, end);
+    return true;
+}
+
+bool parseInteger(const char* text, long long lo, long long hi, long long& out)
+{
+    std::string t;
+    if (!trimmed(text, t))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(t.c_str(), &end, 10);
+    if (errno != 0 || end != t.c_str() + t.size() || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+bool parseReal(const char* text, double& out)
+{
+    std::string t;
+    if (!trimmed(text, t))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (errno == ERANGE || end != t.c_str() + t.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool parseFlag(const char* text, bool& out)
+{
+    std::string t;
+    if (!trimmed(text, t))
+        return false;
+    if (t == "true" || t == "1") {
+        out = true;
+        return true;
+    }
+    if (t == "false" || t == "0") {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+std::string realText(double v, int digits)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+    return buffer;
+}
+
+// ---------------------------------------------------------------- XML
+
+bool isElementNamed(const pugi::xml_node& n, const char* name)
+{
+    return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
+}
+
+class XmlReader : public FieldVisitor
+{
+public:
+    explicit XmlReader(pugi::xml_node node) : m_node(node), m_cursor(node.first_child()) {}
+
+    void field(const char* key, std::string& value) override
+    {
+        if (pugi::xml_node n = find(key))
+            value = n.child_value();
+    }
+    void field(const char* key, int& value) override
+    {
+        long long v;
+        if (pugi::xml_node n = find(key))
+            if (parseInteger(n.child_value(), INT_MIN, INT_MAX, v))
+                value = static_cast<int>(v);
+    }
+    void field(const char* key, unsigned int& value) override
+    {
+        long long v;
+        if (pugi::xml_node n = find(key))
+            if (parseInteger(n.child_value(), 0, UINT_MAX, v))
+                value = static_cast<unsigned int>(v);
+    }
+    void field(const char* key, bool& value) override
+    {
+        if (pugi::xml_node n = find(key))
+            parseFlag(n.child_value(), value);
+    }
+    void field(const char* key, float& value) override
+    {
+        double v;
+        if (pugi::xml_node n = find(key))
+            if (parseReal(n.child_value(), v) && std::fabs(v) <= 3.4028234663852886e38)
+                value = static_cast<float>(v);
+    }
+    void field(const char* key, double& value) override
+    {
+        double v;
+        if (pugi::xml_node n = find(key))
+            if (parseReal(n.child_value(), v))
+                value = v;
+    }
+    void field(const char* key, std::vector<std::string>& values, const char* item) override
+    {
+        pugi::xml_node n = find(key);
+        if (!n)
+            return;
+        values.clear();
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (isElementNamed(c, item))
+                values.emplace_back(c.child_value());
+    }
+    void field(const char* key, std::vector<int>& values, const char* item) override
+    {
+        pugi::xml_node n = find(key);
+        if (!n)
+            return;
+        values.clear();
+        long long v;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (isElementNamed(c, item) && parseInteger(c.child_value(), INT_MIN, INT_MAX, v))
+                values.push_back(static_cast<int>(v));
+    }
+
+protected:
+    void objectImpl(const char* key, ObjectRef record) override
+    {
+        if (pugi::xml_node n = find(key)) {
+            XmlReader inner(n);
+            record.describe(record.object, inner);
+        }
+    }
+    void listImpl(const char* key, ListRef records, const char* item) override
+    {
+        pugi::xml_node n = find(key);
+        if (!n)
+            return;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+            if (!isElementNamed(c, item))
+                continue;
+            ObjectRef element = records.append(records.list);
+            XmlReader inner(c);
+            element.describe(element.object, inner);
+        }
+    }
+
+private:
+    // Fields usually come in their declared order, so the search starts
+    // after the element found last and wraps around once.
+    pugi::xml_node find(const char* key)
+    {
+        for (pugi::xml_node n = m_cursor; n; n = n.next_sibling())
+            if (isElementNamed(n, key)) {
+                m_cursor = n.next_sibling();
+                return n;
+            }
+        for (pugi::xml_node n = m_node.first_child(); n && n != m_cursor; n = n.next_sibling())
+            if (isElementNamed(n, key)) {
+                m_cursor = n.next_sibling();
+                return n;
+            }
+        return pugi::xml_node();
+    }
+
+    pugi::xml_node m_node;
+    pugi::xml_node m_cursor;
+};
+
+class XmlWriter : public FieldVisitor
+{
+public:
+    explicit XmlWriter(pugi::xml_node node) : m_node(node) {}
+
+    void field(const char* key, std::string& value) override { put(key, value.c_str()); }
+    void field(const char* key, int& value) override { put(key, std::to_string(value).c_str()); }
+    void field(const char* key, unsigned int& value) override { put(key, std::to_string(value).c_str()); }
+    void field(const char* key, bool& value) override { put(key, value ? "true" : "false"); }
+    void field(const char* key, float& value) override { put(key, realText(value, 9).c_str()); }
+    void field(const char* key, double& value) override { put(key, realText(value, 17).c_str()); }
+    void field(const char* key, std::vector<std::string>& values, const char* item) override
+    {
+        pugi::xml_node n = m_node.append_child(key);
+        for (const std::string& v : values)
+            n.append_child(item).text().set(v.c_str());
+    }
+    void field(const char* key, std::vector<int>& values, const char* item) override
+    {
+        pugi::xml_node n = m_node.append_child(key);
+        for (int v : values)
+            n.append_child(item).text().set(std::to_string(v).c_str());
+    }
+
+protected:
+    void objectImpl(const char* key, ObjectRef record) override
+    {
+        XmlWriter inner(m_node.append_child(key));
+        record.describe(record.object, inner);
+    }
+    void listImpl(const char* key, ListRef records, const char* item) override
+    {
+        pugi::xml_node n = m_node.append_child(key);
+        const std::size_t count = records.size(records.list);
+        for (std::size_t i = 0; i < count; ++i) {
+            ObjectRef element = records.at(records.list, i);
+            XmlWriter inner(n.append_child(item));
+            element.describe(element.object, inner);
+        }
+    }
+
+private:
+    void put(const char* key, const char* text)
+    {
+        pugi::xml_node n = m_node.append_child(key);
+        if (*text)
+            n.text().set(text);
+    }
+
+    pugi::xml_node m_node;
+};
+
+// ---------------------------------------------------------------- JSON
+
+struct JsonDeleter
+{
+    void operator()(cJSON* p) const { cJSON_Delete(p); }
+};
+using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+
+bool jsonInteger(const cJSON* item, long long lo, long long hi, long long& out)
+{
+    if (!cJSON_IsNumber(item))
+        return false;
+    const double d = item->valuedouble;
+    if (!std::isfinite(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi))
+        return false;
+    out = static_cast<long long>(d);
+    return true;
+}
+
+class JsonReader : public FieldVisitor
+{
+public:
+    explicit JsonReader(const cJSON* object) : m_object(object) {}
+
+    void field(const char* key, std::string& value) override
+    {
+        const cJSON* item = find(key);
+        if (cJSON_IsString(item) && item->valuestring)
+            value = item->valuestring;
+    }
+    void field(const char* key, int& value) override
+    {
+        long long v;
+        if (jsonInteger(find(key), INT_MIN, INT_MAX, v))
+            value = static_cast<int>(v);
+    }
+    void field(const char* key, unsigned int& value) override
+    {
+        long long v;
+        if (jsonInteger(find(key), 0, UINT_MAX, v))
+            value = static_cast<unsigned int>(v);
+    }
+    void field(const char* key, bool& value) override
+    {
+        const cJSON* item = find(key);
+        if (cJSON_IsBool(item))
+            value = cJSON_IsTrue(item) != 0;
+        else if (cJSON_IsNumber(item) && (item->valuedouble == 0.0 || item->valuedouble == 1.0))
+            value = item->valuedouble == 1.0;
+    }
+    void field(const char* key, float& value) override
+    {
+        const cJSON* item = find(key);
+        if (cJSON_IsNumber(item) && std::isfinite(item->valuedouble) &&
+            std::fabs(item->valuedouble) <= 3.4028234663852886e38)
+            value = static_cast<float>(item->valuedouble);
+    }
+    void field(const char* key, double& value) override
+    {
+        const cJSON* item = find(key);
+        if (cJSON_IsNumber(item) && std::isfinite(item->valuedouble))
+            value = item->valuedouble;
+    }
+    void field(const char* key, std::vector<std::string>& values, const char* item) override
+    {
+        const cJSON* array = find(key);
+        if (!cJSON_IsArray(array))
+            return;
+        values.clear();
+        for (const cJSON* e = array->child; e; e = e->next)
+            if (cJSON_IsString(e) && e->valuestring)
+                values.emplace_back(e->valuestring);
+    }
+    void field(const char* key, std::vector<int>& values, const char* item) override
+    {
+        const cJSON* array = find(key);
+        if (!cJSON_IsArray(array))
+            return;
+        values.clear();
+        long long v;
+        for (const cJSON* e = array->child; e; e = e->next)
+            if (jsonInteger(e, INT_MIN, INT_MAX, v))
+                values.push_back(static_cast<int>(v));
+    }
+
+protected:
+    void objectImpl(const char* key, ObjectRef record) override
+    {
+        const cJSON* item = find(key);
+        if (cJSON_IsObject(item)) {
+            JsonReader inner(item);
+            record.describe(record.object, inner);
+        }
+    }
+    void listImpl(const char* key, ListRef records, const char* item) override
+    {
+        const cJSON* array = find(key);
+        if (!cJSON_IsArray(array))
+            return;
+        for (const cJSON* e = array->child; e; e = e->next) {
+            if (!cJSON_IsObject(e))
+                continue;
+            ObjectRef element = records.append(records.list);
+            JsonReader inner(e);
+            element.describe(element.object, inner);
+        }
+    }
+
+private:
+    const cJSON* find(const char* key) const { return cJSON_GetObjectItem(m_object, key); }
+
+    const cJSON* m_object;
+};
+
+class JsonWriter : public FieldVisitor
+{
+public:
+    explicit JsonWriter(cJSON* object) : m_object(object) {}
+
+    void field(const char* key, std::string& value) override { add(key, cJSON_CreateString(value.c_str())); }
+    void field(const char* key, int& value) override { add(key, cJSON_CreateNumber(value)); }
+    void field(const char* key, unsigned int& value) override { add(key, cJSON_CreateNumber(value)); }
+    void field(const char* key, bool& value) override { add(key, cJSON_CreateBool(value)); }
+    void field(const char* key, float& value) override { add(key, cJSON_CreateNumber(static_cast<double>(value))); }
+    void field(const char* key, double& value) override { add(key, cJSON_CreateNumber(value)); }
+    void field(const char* key, std::vector<std::string>& values, const char* item) override
+    {
+        cJSON* array = cJSON_CreateArray();
+        for (const std::string& v : values)
+            cJSON_AddItemToArray(array, cJSON_CreateString(v.c_str()));
+        add(key, array);
+    }
+    void field(const char* key, std::vector<int>& values, const char* item) override
+    {
+        cJSON* array = cJSON_CreateArray();
+        for (int v : values)
+            cJSON_AddItemToArray(array, cJSON_CreateNumber(v));
+        add(key, array);
+    }
+
+protected:
+    void objectImpl(const char* key, ObjectRef record) override
+    {
+        cJSON* object = cJSON_CreateObject();
+        JsonWriter inner(object);
+        record.describe(record.object, inner);
+        add(key, object);
+    }
+    void listImpl(const char* key, ListRef records, const char* item) override
+    {
+        cJSON* array = cJSON_CreateArray();
+        const std::size_t count = records.size(records.list);
+        for (std::size_t i = 0; i < count; ++i) {
+            ObjectRef element = records.at(records.list, i);
+            cJSON* object = cJSON_CreateObject();
+            JsonWriter inner(object);
+            element.describe(element.object, inner);
+            cJSON_AddItemToArray(array, object);
+        }
+        add(key, array);
+    }
+
+private:
+    void add(const char* key, cJSON* item)
+    {
+        if (item)
+            cJSON_AddItemToObject(m_object, key, item);
+    }
+
+    cJSON* m_object;
+};
+
+bool loadXml(pugi::xml_document& doc, const std::string& body)
+{
+    if (body.empty())
+        return false;
+    const pugi::xml_parse_result result =
+        doc.load_buffer(body.data(), body.size(), pugi::parse_default, pugi::encoding_utf8);
+    return static_cast<bool>(result);
+}
+
+JsonPtr loadJson(const std::string& body)
+{
+    if (body.empty())
+        return JsonPtr();
+    JsonPtr root(cJSON_ParseWithLength(body.data(), body.size()));
+    if (!cJSON_IsObject(root.get()))
+        return JsonPtr();
+    return root;
+}
+
+} // namespace
+
+bool parseXml(const std::string& body, const char* rootName, ObjectRef record)
+{
+    pugi::xml_document doc;
+    if (!loadXml(doc, body))
+        return false;
+    pugi::xml_node root = doc.document_element();
+    if (!root || std::strcmp(root.name(), rootName) != 0)
+        return false;
+    XmlReader reader(root);
+    record.describe(record.object, reader);
+    return true;
+}
+
+bool parseJson(const std::string& body, ObjectRef record)
+{
+    JsonPtr root = loadJson(body);
+    if (!root)
+        return false;
+    JsonReader reader(root.get());
+    record.describe(record.object, reader);
+    return true;
+}
+
+void readXmlNode(const pugi::xml_node& node, ObjectRef record)
+{
+    if (!node)
+        return;
+    XmlReader reader(node);
+    record.describe(record.object, reader);
+}
+
+std::string renderXml(const char* rootName, ObjectRef record)
+{
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    XmlWriter writer(doc.append_child(rootName));
+    record.describe(record.object, writer);
+
+    struct StringWriter : pugi::xml_writer
+    {
+        std::string text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    } out;
+    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.text;
+}
+
+std::string renderJson(ObjectRef record)
+{
+    JsonPtr root(cJSON_CreateObject());
+    JsonWriter writer(root.get());
+    record.describe(record.object, writer);
+    char* printed = cJSON_PrintUnformatted(root.get());
+    if (!printed)
+        return std::string();
+    std::string text(printed);
+    cJSON_free(printed);
+    return text;
+}
+
+bool isXmlDocument(const std::string& body, const char* rootName)
+{
+    pugi::xml_document doc;
+    if (!loadXml(doc, body))
+        return false;
+    pugi::xml_node root = doc.document_element();
+    return root && std::strcmp(root.name(), rootName) == 0;
+}
+
+bool isJsonObject(const std::string& body) { return static_cast<bool>(loadJson(body)); }
+
+} // namespace engine
+} // namespace Abilex
