@@ -1,2 +1,161 @@
+// What the message framework costs next to cJSON itself: for a topology node
+// of 52 ports and for a list of 2,000 port alarms,
+//   (a) cJSON's parse of the text,
+//   (b) the record's Parse from that tree,
+//   (c) the record's CJSONPtr plus cJSON's unformatted print,
+//   (d) cJSON's unformatted print of the tree that (a) made.
+
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
+
+namespace {
+
+protocol::DeviceNode makeNode()
+{
+    protocol::DeviceNode node;
+    node.guid = "{6F1C2B9E-52A0-4C1D-9E0F-0A1B2C3D4E5F}";
+    node.name = "Core switch 52";
+    node.ip = "10.20.30.40";
+    node.deviceCategory = 120;
+    node.online = true;
+    for (int p = 1; p <= 52; ++p) {
+        protocol::PortNode port;
+        port.guid = node.guid;
+        port.linkPort = p;
+        port.portName = "GE1/0/" + std::to_string(p);
+        port.portType = p > 48 ? 2 : 1;
+        port.lineGuid = "{LINE-" + std::to_string(p) + "}";
+        for (int k = 0; k < 2; ++k) {
+            protocol::PeerNode peer;
+            peer.guid = "{PEER-" + std::to_string(p) + "-" + std::to_string(k) + "}";
+            peer.linkPort = k + 1;
+            peer.portName = "eth" + std::to_string(k);
+            peer.portType = 1;
+            port.peerNodeList.push_back(peer);
+        }
+        node.portNodeList.push_back(port);
+    }
+    for (int l = 0; l < 10; ++l) {
+        protocol::Line line;
+        line.lineGuid = "{LINE-" + std::to_string(l) + "}";
+        line.enable = 1;
+        line.online = 1;
+        line.uploadSpeed = 1000;
+        line.downSpeed = 1000;
+        for (int e = 0; e < 2; ++e) {
+            protocol::PortDevice end;
+            end.guid = "{END-" + std::to_string(l) + "-" + std::to_string(e) + "}";
+            end.ip = "10.0.0." + std::to_string(l * 2 + e);
+            end.linkPort = l + 1;
+            end.portName = "GE" + std::to_string(l + 1);
+            end.portBandWidth = "1000M";
+            end.portMode = "full";
+            line.portDeviceList.push_back(end);
+        }
+        node.lineList.push_back(line);
+    }
+    return node;
+}
+
+protocol::SwitchAlarmListData makeAlarms()
+{
+    protocol::SwitchAlarmListData list;
+    for (int i = 0; i < 2000; ++i) {
+        protocol::SwitchAlarm alarm;
+        alarm.port = i + 1;
+        alarm.isAlarm = (i % 3) == 0;
+        list.switchAlarmList.push_back(alarm);
+    }
+    return list;
+}
+
+template <class R>
+std::string textOf(const R& record)
+{
+    cJSON* json = record.CJSONPtr();
+    char* printed = cJSON_PrintUnformatted(json);
+    std::string text = printed;
+    cJSON_free(printed);
+    cJSON_Delete(json);
+    return text;
+}
+
+template <class R>
+struct Fixture
+{
+    R record;
+    std::string text;
+    cJSON* tree;
+    explicit Fixture(R r) : record(std::move(r)), text(textOf(record)), tree(cJSON_Parse(text.c_str())) {}
+    ~Fixture() { cJSON_Delete(tree); }
+};
+
+template <class R, R (*make)()>
+const Fixture<R>& fixture()
+{
+    static const Fixture<R> f(make());
+    return f;
+}
+
+template <class R, R (*make)()>
+void BM_CJsonParse(benchmark::State& state)
+{
+    const auto& f = fixture<R, make>();
+    for (auto _ : state) {
+        cJSON* tree = cJSON_Parse(f.text.c_str());
+        benchmark::DoNotOptimize(tree);
+        cJSON_Delete(tree);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
+}
+
+template <class R, R (*make)()>
+void BM_RecordParse(benchmark::State& state)
+{
+    const auto& f = fixture<R, make>();
+    for (auto _ : state) {
+        R record;
+        record.Parse(f.tree);
+        benchmark::DoNotOptimize(record);
+    }
+}
+
+template <class R, R (*make)()>
+void BM_RecordWriteAndPrint(benchmark::State& state)
+{
+    const auto& f = fixture<R, make>();
+    for (auto _ : state) {
+        cJSON* json = f.record.CJSONPtr();
+        char* printed = cJSON_PrintUnformatted(json);
+        benchmark::DoNotOptimize(printed);
+        cJSON_free(printed);
+        cJSON_Delete(json);
+    }
+}
+
+template <class R, R (*make)()>
+void BM_CJsonPrint(benchmark::State& state)
+{
+    const auto& f = fixture<R, make>();
+    for (auto _ : state) {
+        char* printed = cJSON_PrintUnformatted(f.tree);
+        benchmark::DoNotOptimize(printed);
+        cJSON_free(printed);
+    }
+}
+
+} // namespace
+
+#define OSTREL_PROTOCOL_BENCH(R, make)                                                                                 \
+    BENCHMARK_TEMPLATE(BM_CJsonParse, R, make)->Name(#R "/a_cJSON_Parse");                                             \
+    BENCHMARK_TEMPLATE(BM_RecordParse, R, make)->Name(#R "/b_Record_Parse");                                           \
+    BENCHMARK_TEMPLATE(BM_RecordWriteAndPrint, R, make)->Name(#R "/c_CJSONPtr_and_print");                             \
+    BENCHMARK_TEMPLATE(BM_CJsonPrint, R, make)->Name(#R "/d_cJSON_Print");
+
+OSTREL_PROTOCOL_BENCH(protocol::DeviceNode, makeNode)
+OSTREL_PROTOCOL_BENCH(protocol::SwitchAlarmListData, makeAlarms)
+
 BENCHMARK_MAIN();

@@ -75,6 +75,43 @@ inline const cJSON* firstChild(const cJSON* item)
     return (cJSON_IsArray(item) || cJSON_IsObject(item)) ? item->child : nullptr;
 }
 
+inline size_t childCount(const cJSON* item)
+{
+    size_t n = 0;
+    for (const cJSON* c = firstChild(item); c; c = c->next)
+        ++n;
+    return n;
+}
+
+inline bool sameKey(const char* a, const char* b)
+{
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + ('a' - 'A'));
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y + ('a' - 'A'));
+        if (x != y)
+            return false;
+        if (!x)
+            return true;
+    }
+}
+
+// The first member of an object whose name equals key when ASCII letters
+// are compared without regard to case (every other byte, blanks included,
+// must match); null when there is none. This is cJSON's object lookup,
+// without its locale-dependent folding.
+inline const cJSON* member(const cJSON* object, const char* key)
+{
+    if (!cJSON_IsObject(object) && !cJSON_IsArray(object))
+        return nullptr;
+    for (const cJSON* c = object->child; c; c = c->next)
+        if (c->string && sameKey(c->string, key))
+            return c;
+    return nullptr;
+}
+
 } // namespace json
 
 namespace detail {
@@ -173,6 +210,7 @@ struct Codec<std::vector<E>>
     static constexpr bool isList = true;
     static void read(std::vector<E>& v, const cJSON* item)
     {
+        v.reserve(v.size() + json::childCount(item));
         for (const cJSON* child = json::firstChild(item); child; child = child->next)
             Element<E>::append(v, child);
     }
@@ -255,7 +293,7 @@ public:
             return;
         for (const Field* f : m_readOrder) {
             f->clearList(record);
-            const cJSON* item = cJSON_GetObjectItem(json, f->key);
+            const cJSON* item = json::member(json, f->key);
             if (!item)
                 continue;
             f->read(record, item);
