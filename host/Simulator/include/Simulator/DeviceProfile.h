@@ -1,0 +1,99 @@
+#pragma once
+
+// One simulated device as it knows itself, loaded from a JSON profile.
+//
+// A profile is a JSON object. "device" names the device for the host's
+// registry; every other section holds the JSON form of the capability-library
+// record that the device answers the matching query with (the same keys as
+// the record's field description), so a profile cannot describe a field
+// that the query layer does not read:
+//
+//   "device"             guid, name, category, protocol, model, ipAddress,
+//                        port, serialNumber, macAddress, online
+//   "status"             Abilex::DeviceStatus (run time, CPU, memory, PoE budget)
+//   "basicInfo"          Abilex::CSwitchBaseInfo (model, port names)
+//   "workState"          Abilex::SwitchesWorkState (ports: media, link, speed,
+//                        duplex, flow control, counters, PoE power, stack)
+//   "workStateSearch"    Abilex::SwitchesWorkStateSearchCap (page size of the
+//                        paged work-state search; absent: not answered)
+//   "portBasic", "portRate"          Abilex::PortBasicList, Abilex::PortRateList
+//                                    (derived from "workState" when absent)
+//   "poeInfo", "poeCapabilities", "poeConfiguration"
+//                        Abilex::PortPoeInfoList, PortPoeInfoListCap, PortPoeConfiguration
+//   "slotInfo"           Abilex::SwitchSlotInfolList (boards of a chassis)
+//   "panelStatus"        Abilex::PanelStatus (front-panel layouts; a query for
+//                        slot s answers the layouts whose slotNo is s)
+//   "fiberSlots"         Abilex::FiberConvertSlotList
+//   "pppoe"              Abilex::PPPoEStatusList
+//   "routerTerminals"    Abilex::TerminalInfoList
+//   "region", "regionCapabilities"   Abilex::CBridgeRegion, CBridgeRegionCapabilities
+//   "wirelessInterfaces" object: card identifier -> Abilex::Wireless
+//   "transmissions"      object: card identifier -> Abilex::TransmissionList
+//   "rfParaCfg", "bssParaCfg", "bssClients"
+//                        Abilex::RfParaCfgList, BssParaCfg, BssClientInfoList
+//   "acCapabilities"     Abilex::AcCapabilities
+//   "apGroups"           Abilex::APGroupBSSList (SSIDs per AP group)
+//   "apGroupInfo"        Abilex::APGroupInfoList (derived from "apGroups" when absent)
+//   "accessPoints"       Abilex::ApInfoList (with their radios)
+//   "terminals"          Abilex::AcTerminalInfoList (clients seen by a controller)
+//   "topology"           protocol::DeviceNode (ports and neighbours)
+//   "portAlarms"         protocol::SwitchAlarmListData (unconfirmed port alarms)
+//
+// A VEXNA query whose section is absent, or a request line the device does
+// not know, is answered the way a device answers a resource it lacks: the
+// request is carried and the body is a status document (XML ResponseStatus,
+// or its JSON form for "?format=json" paths) saying "notSupport". The
+// topology call fails for a device without "topology".
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Abilex/Abilex.h"
+#include "JSONStruct/HTTP/SwitchAlarmJSONStruct.h"
+#include "JSONStruct/HTTP/TopologyJSONStruct.h"
+#include "Talora/Device.h"
+
+namespace simulator {
+
+struct DeviceProfile
+{
+    talora::CDevice device;
+
+    std::optional<Abilex::DeviceStatus> status;
+    std::optional<Abilex::CSwitchBaseInfo> basicInfo;
+    std::optional<Abilex::SwitchesWorkState> workState;
+    std::optional<Abilex::SwitchesWorkStateSearchCap> workStateSearch;
+    std::optional<Abilex::PortBasicList> portBasic;
+    std::optional<Abilex::PortRateList> portRate;
+    std::optional<Abilex::PortPoeInfoList> poeInfo;
+    std::optional<Abilex::PortPoeInfoListCap> poeCapabilities;
+    std::optional<Abilex::PortPoeConfiguration> poeConfiguration;
+    std::optional<Abilex::SwitchSlotInfolList> slotInfo;
+    std::optional<Abilex::PanelStatus> panelStatus;
+    std::optional<Abilex::FiberConvertSlotList> fiberSlots;
+    std::optional<Abilex::PPPoEStatusList> pppoe;
+    std::optional<Abilex::TerminalInfoList> routerTerminals;
+    std::optional<Abilex::CBridgeRegion> region;
+    std::optional<Abilex::CBridgeRegionCapabilities> regionCapabilities;
+    std::map<std::string, Abilex::Wireless> wirelessInterfaces;
+    std::map<std::string, Abilex::TransmissionList> transmissions;
+    std::optional<Abilex::RfParaCfgList> rfParaCfg;
+    std::optional<Abilex::BssParaCfg> bssParaCfg;
+    std::optional<Abilex::BssClientInfoList> bssClients;
+    std::optional<Abilex::AcCapabilities> acCapabilities;
+    std::optional<Abilex::APGroupBSSList> apGroups;
+    std::optional<Abilex::APGroupInfoList> apGroupInfo;
+    std::optional<Abilex::ApInfoList> accessPoints;
+    std::optional<Abilex::AcTerminalInfoList> terminals;
+    std::optional<protocol::DeviceNode> topology;
+    std::optional<protocol::SwitchAlarmListData> portAlarms;
+
+    // Reads a profile text. False (with a reason in `error`) when the text is
+    // no JSON object or names no device GUID; sections of the wrong shape are
+    // read by the record rules (wrong values keep their defaults).
+    static bool fromJson(const std::string& text, DeviceProfile& out, std::string* error = nullptr);
+    static bool fromFile(const std::string& path, DeviceProfile& out, std::string* error = nullptr);
+};
+
+} // namespace simulator
