@@ -405,4 +405,4 @@ public:                                                                         
     using Self = T;                                                                                                    \
     T() = default;                                                                                                     \
     explicit T(cJSON* json) : T() { this->Parse(json); }                                                               \
-    static void describe(::protocol::Schema<T>& s)
+    static void describe(::protocol::Schema<Self>& s)
