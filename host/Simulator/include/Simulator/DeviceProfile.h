@@ -89,6 +89,10 @@ struct DeviceProfile
     std::optional<protocol::DeviceNode> topology;
     std::optional<protocol::SwitchAlarmListData> portAlarms;
 
+    // The profile text as loaded, for answerers of sections this record does
+    // not hold (the KAVRO side reads its own sections from it).
+    std::string profileJson;
+
     // Reads a profile text. False (with a reason in `error`) when the text is
     // no JSON object or names no device GUID; sections of the wrong shape are
     // read by the record rules (wrong values keep their defaults).

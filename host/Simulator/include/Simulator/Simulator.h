@@ -112,6 +112,15 @@ public:
     void removeControl(int id);
     void clearControls();
 
+    // ---- the KAVRO device
+    // Answers a KAVRO request for a device: true with the reply body, false
+    // to fail it with relvar::ErrorNotSupported. Called without the
+    // simulator's lock, with a private copy of the profile. Without an
+    // answerer every KAVRO request (that no control answers) fails so.
+    using KavroAnswerer = std::function<bool(DeviceProfile& profile, const protocol::KavroPassThroughReq& request,
+                                             std::string& body)>;
+    void setKavroAnswerer(KavroAnswerer answerer);
+
     // ---- request log
     std::vector<RequestRecord> requests() const;
     std::vector<RequestRecord> requests(const std::string& guid) const;

@@ -1,0 +1,427 @@
+#!/usr/bin/env python3
+"""Writes the simulated device profiles of this folder.
+
+Each profile describes one device as it knows itself; the sections hold the
+JSON form of the capability-library records (see
+host/Simulator/include/Simulator/DeviceProfile.h). Run it again after
+changing it; the output is deterministic.
+"""
+import json
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+rnd = random.Random(20261227)
+
+GUIDS = {
+    "switch28": "{6A1C0E52-28A0-4C3B-9E01-000000000028}",
+    "switch52": "{6A1C0E52-52A0-4C3B-9E01-000000000052}",
+    "ac": "{6A1C0E52-AC00-4C3B-9E01-0000000000AC}",
+    "ap": "{6A1C0E52-A900-4C3B-9E01-0000000000A9}",
+    "router": "{6A1C0E52-B100-4C3B-9E01-0000000000B1}",
+    "bridge": "{6A1C0E52-B400-4C3B-9E01-0000000000B4}",
+    "fiber": "{6A1C0E52-F100-4C3B-9E01-0000000000F1}",
+}
+
+
+def mac(prefix, n):
+    return "%s:%02x:%02x" % (prefix, (n >> 8) & 0xFF, n & 0xFF)
+
+
+def port_state(no, name, media, link, speed, poe_power=0.0, counters=True):
+    up = link == "connected"
+    s = {
+        "portNo": no,
+        "portName": name,
+        "flag": False,
+        "linkStatus": link,
+        "speed": speed if up else "auto",
+        "flowControl": no % 5 == 0,
+        "duplex": "duplex" if up else "auto",
+        "portType": media,
+        "poeOutputPower": round(poe_power, 1),
+        "internetConnection": "notConnected",
+        "poeStatus": 1 if poe_power > 0 else 0,
+        "stackLinkState": -1,
+        "stackNo": 4294967295,
+    }
+    if counters:
+        sent = rnd.randint(10**6, 10**10) if up else 0
+        recv = rnd.randint(10**6, 10**10) if up else 0
+        s.update({
+            "sendBytes": str(sent),
+            "sendRate": "%d" % (rnd.randint(1000, 90_000_000) if up else 0),
+            "sendPackets": str(sent // 700),
+            "receiveBytes": str(recv),
+            "receiveRate": "%d" % (rnd.randint(1000, 90_000_000) if up else 0),
+            "receivePackets": str(recv // 700),
+            "peakSendRate": "%d" % (rnd.randint(90_000_000, 900_000_000) if up else 0),
+            "peakReceiveRate": "%d" % (rnd.randint(90_000_000, 900_000_000) if up else 0),
+        })
+    return s
+
+
+def status(run_time, cpu, used_mb, free_mb, poe=None):
+    st = {
+        "runTime": run_time,
+        "cpuList": [{"cpuUsage": cpu}],
+        "memoryList": [{"memoryUsed": used_mb, "memoryFree": free_mb}],
+        "poeList": [],
+    }
+    if poe:
+        st["poeList"] = [{"usedPower": poe[0], "totalPower": poe[1], "peakPower": poe[2]}]
+    return st
+
+
+def topology(guid, name, ip, category, ports):
+    """ports: list of (portNo, portName, peer guid, peer port name, peer type)."""
+    return {
+        "guid": guid,
+        "name": name,
+        "ip": ip,
+        "deviceCategory": category,
+        "online": True,
+        "isRoot": False,
+        "portNodeList": [
+            {
+                "guid": guid,
+                "linkPort": no,
+                "portName": pname,
+                "portType": 0,
+                "peerNodeList": [{"guid": peer, "linkPort": 1, "portName": peer_port, "portType": ptype}],
+            }
+            for (no, pname, peer, peer_port, ptype) in ports
+        ],
+        "lineList": [],
+    }
+
+
+def write(name, profile):
+    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+        # Large lists one entry a line: readable and not too long.
+        f.write("{\n")
+        keys = list(profile)
+        for i, key in enumerate(keys):
+            value = profile[key]
+            f.write(" %s: " % json.dumps(key))
+            f.write(json.dumps(value, ensure_ascii=False, separators=(", ", ": ")))
+            f.write(",\n" if i + 1 < len(keys) else "\n")
+        f.write("}\n")
+
+
+def panel28():
+    elements = [{"type": "border", "mediaType": "", "portNo": 0, "label": "", "direction": ""}] * 2
+    for col in range(14):
+        for row in range(2):
+            no = 2 * col + row + 1
+            elements.append({"type": "port", "mediaType": "optical" if no > 24 else "electrical", "portNo": no,
+                             "label": str(no), "direction": "up" if row == 0 else "down"})
+        if col == 11:
+            elements += [{"type": "septalSpace", "mediaType": "", "portNo": 0, "label": "", "direction": ""}] * 2
+    return {"slotNo": 1, "groupNo": 1, "rowNum": 2, "colNum": len(elements) // 2, "elements": elements,
+            "portInset": 2}
+
+
+# ---------------------------------------------------------------- 28-port PoE switch
+def switch28():
+    guid = GUIDS["switch28"]
+    ports, poe_info, poe_caps = [], [], []
+    total = 0.0
+    for no in range(1, 29):
+        optical = no > 24
+        link = "connected" if no in (1, 2, 3, 5, 8, 13, 21, 24, 25, 27) else "disconnected"
+        power = 0.0
+        if not optical and link == "connected" and no <= 16:
+            power = round(rnd.uniform(3.0, 12.5), 1)
+        total += power
+        name = ("SFP%d" if optical else "GE%d") % no
+        ports.append(port_state(no, name, "optical" if optical else "electrical", link,
+                                "1000M", power))
+        if not optical:
+            poe_info.append({"portNo": no, "enabled": no <= 16, "poePriority": "low", "maxPower": 30.0})
+            poe_caps.append({"portNo": no, "enabledOptions": ["true", "false"]})
+        else:
+            poe_caps.append({"portNo": no, "enabledOptions": ["false"]})
+    ports[0]["internetConnection"] = "connected"
+    write("switch-28-poe.json", {
+        "device": {"guid": guid, "name": "Lobby PoE switch", "category": 120, "protocol": 0,
+                   "model": "VK-Kt156", "ipAddress": "10.10.1.28", "port": 80,
+                   "serialNumber": "KT1562026A0028", "macAddress": "5c:3e:06:00:00:28"},
+        "status": status(1_234_567, 17, 92.5, 163.5, (round(total, 1), 240.0, 126.4)),
+        "basicInfo": {"deviceName": "Lobby PoE switch", "model": "VK-Kt156", "serialNumber": "KT1562026A0028",
+                      "macAddress": "5c:3e:06:00:00:28", "firmwareVersion": "V2.3.1 build 260101",
+                      "hardwareVersion": "1.0"},
+        "workState": {"portStates": ports, "topLeftPort": "portNO1"},
+        "poeInfo": {"portList": poe_info},
+        "poeCapabilities": {"isSupportPoe": True, "portList": poe_caps},
+        "poeConfiguration": {"enabled": True, "powerMode": "auto", "powerBudget": 240.0,
+                             "usedPower": round(total, 1), "reservedPower": 20.0},
+        # The front panel as the device describes it: a border column, then
+        # columns of two ports (odd numbers up), then the four SFP cages.
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": [panel28()]},
+        "slotInfo": {"slotInfos": [{"slotNo": 1, "groupNo": 1, "boardType": "mainBoard", "boardInserted": True,
+                                    "state": "on", "info": "VK-Kt156 main board", "remark": "", "role": "master"}]},
+        "topology": topology(guid, "Lobby PoE switch", "10.10.1.28", 120, [
+            (1, "GE1", GUIDS["router"], "LAN1", 0),
+            (2, "GE2", GUIDS["ap"], "LAN", 0),
+            (25, "SFP25", GUIDS["switch52"], "SFP49", 1),
+        ]),
+        "portAlarms": {"switchAlarmList": [{"port": 5, "isAlarm": True}, {"port": 13, "isAlarm": True}]},
+    })
+
+
+# ---------------------------------------------------------------- 52-port switch, paged work state
+def switch52():
+    guid = GUIDS["switch52"]
+    ports = []
+    for no in range(1, 53):
+        optical = no > 48
+        link = "connected" if (no % 3 != 0 or no == 49) else "disconnected"
+        ports.append(port_state(no, ("XG%d" if optical else "GE%d") % no,
+                                "optical" if optical else "electrical", link,
+                                "10G" if optical else "1000M"))
+    write("switch-52.json", {
+        "device": {"guid": guid, "name": "Core switch 52", "category": 120, "protocol": 0,
+                   "model": "VK-Kt139", "ipAddress": "10.10.1.52", "port": 80,
+                   "serialNumber": "KT1392026B0052", "macAddress": "5c:3e:06:00:00:52"},
+        "status": status(8_640_000, 34, 410.0, 614.0),
+        "basicInfo": {"deviceName": "Core switch 52", "model": "VK-Kt139", "serialNumber": "KT1392026B0052",
+                      "macAddress": "5c:3e:06:00:00:52", "firmwareVersion": "V3.0.2 build 251120",
+                      "hardwareVersion": "2.0"},
+        "workState": {"portStates": ports, "topLeftPort": "portNO1"},
+        # Eight ports per page: the 52 ports need seven pages.
+        "workStateSearch": {"maxResults": 8},
+        "poeCapabilities": {"isSupportPoe": False, "portList": []},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+        "topology": topology(guid, "Core switch 52", "10.10.1.52", 120, [
+            (49, "XG49", GUIDS["switch28"], "SFP25", 1),
+            (50, "XG50", GUIDS["fiber"], "FX1", 1),
+        ]),
+        "portAlarms": {"switchAlarmList": []},
+    })
+
+
+# ---------------------------------------------------------------- wireless controller
+def radios(n):
+    out = []
+    for band in (0, 1):
+        out.append({
+            "band": band, "channelWidth": 20 if band == 0 else 80, "transmitPower": 20 if band == 0 else 23,
+            "channel": (1 + 5 * (n % 3)) if band == 0 else (36 + 8 * (n % 4)),
+            "interferenceLevel": rnd.randint(0, 40), "clientCount": 0,
+            "sendUsage": rnd.randint(0, 60), "receiveUsage": rnd.randint(0, 60),
+        })
+    return out
+
+
+def controller():
+    guid = GUIDS["ac"]
+    groups = ["Office", "Warehouse", "Guest"]
+    ssids = {"Office": [("Office-Staff", "WPA2-personal"), ("Office-IoT", "WPA2-personal")],
+             "Warehouse": [("WH-Scanners", "WPA2-personal")],
+             "Guest": [("Guest-Open", "none"), ("Guest-Portal", "none")]}
+    ap_groups = []
+    ssid_id = 1
+    for gid, g in enumerate(groups, start=1):
+        cfgs = []
+        for (ssid, sec) in ssids[g]:
+            for band in (0, 1, 2):
+                cfgs.append({"ssidId": ssid_id, "band": band, "enabled": band != 2 or g == "Office",
+                             "ssid": ssid, "securityMode": sec})
+            ssid_id += 1
+        ap_groups.append({"apGroupId": gid, "apGroupName": g, "bssParaCfgList": cfgs})
+
+    aps = []
+    statuses = ["online"] * 54 + ["offline", "offline", "waitUpgrade", "updating", "success", "failed"]
+    for i in range(60):
+        g = groups[i % 3]
+        aps.append({
+            "deviceName": "AP-%s-%02d" % (g, i + 1), "apGroupName": g,
+            "model": "VK-Lq227" if i % 2 == 0 else "VK-Lp231",
+            "macAddress": mac("5c:3e:07:01", i + 1), "ipAddress": "10.20.%d.%d" % (1 + i // 50, 10 + i % 50),
+            "serialNumber": "LQ2272026C%04d" % (i + 1), "hardwareVersion": "1.0",
+            "softwareVersion": "V1.4.%d" % (i % 4), "status": statuses[i],
+            "runTime": 86_400 * (1 + i % 30) + 37 * i, "clientCount": 0,
+            "cpuUsage": rnd.randint(3, 70), "memoryUsage": rnd.randint(20, 80),
+            "rfInfoList": radios(i),
+        })
+
+    terminals = []
+    online_aps = [a for a in aps if a["status"] == "online"]
+    for n in range(1500):
+        ap = online_aps[n % len(online_aps)]
+        band = 0 if n % 3 == 0 else 1
+        group_ssids = ssids[ap["apGroupName"]]
+        terminals.append({
+            "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
+            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": mac("a4:b1:c2:d3", n + 1),
+            "apMac": ap["macAddress"], "rssi": -rnd.randint(35, 85),
+            "receiveRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
+            "sendRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
+            "onlineTime": rnd.randint(30, 200_000), "band": band,
+            "ssid": group_ssids[n % len(group_ssids)][0],
+        })
+        ap["clientCount"] += 1
+        ap["rfInfoList"][band]["clientCount"] += 1
+
+    write("controller-ac.json", {
+        "device": {"guid": guid, "name": "Campus wireless controller", "category": 124, "protocol": 0,
+                   "model": "VK-Gy239", "ipAddress": "10.10.1.2", "port": 80,
+                   "serialNumber": "GY2392026D0001", "macAddress": "5c:3e:06:00:00:ac"},
+        "status": status(3_024_000, 22, 1200.0, 2896.0),
+        "basicInfo": {"deviceName": "Campus wireless controller", "model": "VK-Gy239",
+                      "serialNumber": "GY2392026D0001", "macAddress": "5c:3e:06:00:00:ac",
+                      "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0"},
+        "acCapabilities": {"isSupportAPGroupSearch": True, "isSupportTerminalSearch": True, "maxAPNum": 256},
+        "apGroups": {"apGroupList": ap_groups},
+        "accessPoints": {"apInfoList": aps},
+        "terminals": {"terminalList": terminals},
+        "pppoe": {"pppoeStatusList": [
+            {"id": "1", "connectStatus": "connected", "networkingMode": "DialUpInternet",
+             "ipAddress": "100.64.12.7", "subnetMask": "255.255.255.255", "gateway": "100.64.0.1",
+             "primaryDNS": "100.64.0.53", "secondaryDNS": "100.64.1.53", "upRate": 2048.0, "downRate": 51200.0},
+            {"id": "2", "connectStatus": "disconnected", "networkingMode": "staticIP",
+             "ipAddress": "192.0.2.10", "subnetMask": "255.255.255.0", "gateway": "192.0.2.1",
+             "primaryDNS": "192.0.2.53", "secondaryDNS": "", "upRate": 0.0, "downRate": 0.0}]},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+        "topology": topology(guid, "Campus wireless controller", "10.10.1.2", 124, []),
+    })
+
+
+# ---------------------------------------------------------------- stand-alone access point
+def access_point():
+    guid = GUIDS["ap"]
+    clients = []
+    for b, (ssid, band) in enumerate([("Office-Staff", 0), ("Office-Staff", 1), ("Office-IoT", 0)]):
+        cl = []
+        for n in range(4 + 2 * b):
+            cl.append({"deviceName": "dev-%d-%d" % (b, n), "hostName": "host-%d-%d" % (b, n),
+                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": mac("b8:27:eb:%02x" % b, n + 1),
+                       "rssi": -rnd.randint(40, 80), "receiveRate": float(rnd.choice([54000, 144400, 433300])),
+                       "sendRate": float(rnd.choice([54000, 144400, 433300])), "onlineTime": rnd.randint(60, 90_000)})
+        clients.append({"bssId": b + 1, "ssid": ssid, "band": band, "bssid": mac("5c:3e:07:ff", b + 1),
+                        "clientList": cl})
+    write("access-point.json", {
+        "device": {"guid": guid, "name": "Meeting room AP", "category": 125, "protocol": 0,
+                   "model": "VK-Lq227", "ipAddress": "10.10.1.125", "port": 80,
+                   "serialNumber": "LQ2272026E0001", "macAddress": "5c:3e:07:00:01:25"},
+        "status": status(432_000, 9, 88.0, 168.0),
+        "basicInfo": {"deviceName": "Meeting room AP", "model": "VK-Lq227", "serialNumber": "LQ2272026E0001",
+                      "macAddress": "5c:3e:07:00:01:25", "firmwareVersion": "V1.4.2", "hardwareVersion": "1.0"},
+        "workState": {"portStates": [port_state(1, "LAN", "electrical", "connected", "1000M")],
+                      "topLeftPort": ""},
+        "rfParaCfg": {"rfParaCfgList": [
+            {"band": 0, "enabled": True, "wirelessMode": "2", "channelWidth": "20", "transmitPower": 20, "channel": 6},
+            {"band": 1, "enabled": True, "wirelessMode": "3", "channelWidth": "80", "transmitPower": 23,
+             "channel": 44}]},
+        "bssParaCfg": {"bssNum": 3, "bssParaCfgInfoList": [
+            {"bssId": 1, "macAddress": mac("5c:3e:07:ff", 1), "band": 0, "enabled": True, "ssid": "Office-Staff",
+             "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
+            {"bssId": 2, "macAddress": mac("5c:3e:07:ff", 2), "band": 1, "enabled": True, "ssid": "Office-Staff",
+             "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
+            {"bssId": 3, "macAddress": mac("5c:3e:07:ff", 3), "band": 0, "enabled": True, "ssid": "Office-IoT",
+             "ssidHidden": True, "maxClients": 32, "securityMode": "none"}]},
+        "bssClients": {"bssClientList": clients},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+    })
+
+
+# ---------------------------------------------------------------- wireless router
+def router():
+    guid = GUIDS["router"]
+    write("router.json", {
+        "device": {"guid": guid, "name": "Branch router", "category": 126, "protocol": 0,
+                   "model": "VK-Nm250", "ipAddress": "10.10.1.1", "port": 80,
+                   "serialNumber": "NM2502026F0001", "macAddress": "5c:3e:06:00:01:26"},
+        "status": status(2_592_000, 12, 60.0, 196.0),
+        "basicInfo": {"deviceName": "Branch router", "model": "VK-Nm250", "serialNumber": "NM2502026F0001",
+                      "macAddress": "5c:3e:06:00:01:26", "firmwareVersion": "V2.0.7", "hardwareVersion": "1.0"},
+        "workState": {"portStates": [
+            port_state(1, "WAN", "electrical", "connected", "1000M"),
+            port_state(2, "LAN1", "electrical", "connected", "1000M"),
+            port_state(3, "LAN2", "electrical", "disconnected", "1000M"),
+            port_state(4, "LAN3", "electrical", "connected", "100M"),
+            port_state(5, "LAN4", "electrical", "disconnected", "1000M")], "topLeftPort": ""},
+        "routerTerminals": {"terminalInfoList": [
+            {"deviceName": "NVR-01", "ipAddress": "10.10.1.60", "macAddress": "5c:3e:06:10:00:01",
+             "interfaceName": "LAN1", "onlineTime": 604_800},
+            {"deviceName": "laptop", "ipAddress": "10.10.1.101", "macAddress": "a4:b1:c2:00:00:01",
+             "interfaceName": "WLAN", "onlineTime": 3_600}]},
+        "pppoe": {"pppoeStatusList": [
+            {"id": "1", "connectStatus": "connected", "networkingMode": "dynamicIP", "ipAddress": "100.64.20.3",
+             "subnetMask": "255.255.0.0", "gateway": "100.64.0.1", "primaryDNS": "100.64.0.53",
+             "secondaryDNS": "100.64.1.53", "upRate": 512.5, "downRate": 10240.0}]},
+        "wirelessInterfaces": {"1": {"id": 1, "ssid": "Branch-WiFi", "securityMode": "WPA2-personal",
+                                     "workScene": "centralTerminal", "wirelessMode": "802.11ac",
+                                     "channelWidth": "80", "channelFrequency": "5180", "transmitPower": 23,
+                                     "noise": -92, "antennaGainEnabled": False, "antennaGain": -1}},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+        "topology": topology(guid, "Branch router", "10.10.1.1", 126, [
+            (2, "LAN1", GUIDS["switch28"], "GE1", 0)]),
+    })
+
+
+# ---------------------------------------------------------------- wireless bridge
+def bridge():
+    guid = GUIDS["bridge"]
+    write("bridge.json", {
+        "device": {"guid": guid, "name": "Gate bridge", "category": 121, "protocol": 0,
+                   "model": "VK-Bz183", "ipAddress": "10.10.1.121", "port": 80,
+                   "serialNumber": "BZ1832026G0001", "macAddress": "5c:3e:08:00:01:21"},
+        "status": status(777_600, 6, 20.0, 44.0),
+        "basicInfo": {"deviceName": "Gate bridge", "model": "VK-Bz183", "serialNumber": "BZ1832026G0001",
+                      "macAddress": "5c:3e:08:00:01:21", "firmwareVersion": "V1.1.0", "hardwareVersion": "1.0"},
+        "workState": {"portStates": [
+            port_state(1, "LAN1", "electrical", "connected", "100M"),
+            port_state(2, "LAN2", "electrical", "disconnected", "100M")], "topLeftPort": ""},
+        "wirelessInterfaces": {"2": {"id": 2, "ssid": "bridge-link-01", "securityMode": "WPA2-personal",
+                                     "workScene": "monitorTerminal", "wirelessMode": "802.11an",
+                                     "channelWidth": "40", "channelFrequency": "5745", "transmitPower": 21,
+                                     "noise": -95, "antennaGainEnabled": True, "antennaGain": 14}},
+        "transmissions": {"2": {"transmissionList": [
+            {"id": 1, "macAddress": "5c:3e:08:00:02:21", "ipAddress": "10.10.1.122", "signalStrength": -54,
+             "noise": -95, "sendRate": 300.0, "receiveRate": 270.0, "uplinkThroughput": 54000000.0,
+             "downlinkThroughput": 86000000.0, "distance": 0.45, "onlineTime": 777_000}]}},
+        "region": {"region": 1},
+        "regionCapabilities": {"regionList": [0, 1, 2, 3]},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+    })
+
+
+# ---------------------------------------------------------------- fiber converter chassis
+def fiber():
+    guid = GUIDS["fiber"]
+    slots = []
+    for s in range(1, 9):
+        if s in (3, 7):
+            slots.append({"slotNo": s, "receiverIpAddress": "", "receiverSerialNumber": "",
+                          "transmitterIpAddress": "", "transmitterSerialNumber": "", "senderName": ""})
+            continue
+        slots.append({"slotNo": s, "receiverIpAddress": "10.50.0.%d" % (10 + s),
+                      "receiverSerialNumber": "FJ2212026R%04d" % s,
+                      "transmitterIpAddress": "10.50.1.%d" % (10 + s),
+                      "transmitterSerialNumber": "FJ2222026T%04d" % s, "senderName": "Camera pole %d" % s})
+    write("fiber-converter.json", {
+        "device": {"guid": guid, "name": "Fiber chassis", "category": 122, "protocol": 0,
+                   "model": "VK-Fh220", "ipAddress": "10.10.1.122", "port": 80,
+                   "serialNumber": "FH2202026H0001", "macAddress": "5c:3e:09:00:01:22"},
+        "status": status(1_555_200, 4, 30.0, 98.0),
+        "basicInfo": {"deviceName": "Fiber chassis", "model": "VK-Fh220", "serialNumber": "FH2202026H0001",
+                      "macAddress": "5c:3e:09:00:01:22", "firmwareVersion": "V1.0.3", "hardwareVersion": "1.0"},
+        "workState": {"portStates": [
+            port_state(1, "FX1", "optical", "connected", "1000M"),
+            port_state(2, "FX2", "optical", "disconnected", "1000M"),
+            port_state(3, "LAN1", "electrical", "connected", "1000M")], "topLeftPort": ""},
+        "fiberSlots": {"slotList": slots},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+    })
+
+
+if __name__ == "__main__":
+    switch28()
+    switch52()
+    controller()
+    access_point()
+    router()
+    bridge()
+    fiber()
