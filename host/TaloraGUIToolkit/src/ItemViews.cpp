@@ -17,7 +17,7 @@ CTreeView::CTreeView(QWidget* parent)
     setUniformRowHeights(true);
     setStyleSheet(QStringLiteral(
         "QTreeView{background:#ffffff;border:1px solid #dde1e6;outline:0;}"
-        "QTreeView::item{height:34px;padding-left:8px;color:#2b3a4d;}"
+        "QTreeView::item{height:26px;padding-left:8px;color:#2b3a4d;}"
         "QTreeView::item:hover{background:#eef3fa;}"
         "QTreeView::item:selected{background:#dbe8f8;color:#1f5fae;font-weight:bold;}"));
 }

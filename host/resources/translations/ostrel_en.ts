@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>DeviceConfiguration</source>
-        <translation>Device Configuration</translation>
+        <translation>Configure</translation>
     </message>
 </context>
 <context>
@@ -256,15 +256,15 @@
     </message>
     <message>
         <source>OppositeDeviceType</source>
-        <translation>Peer Device Type</translation>
+        <translation>Peer Type</translation>
     </message>
     <message>
         <source>OppositeIPAddress</source>
-        <translation>Peer IP Address</translation>
+        <translation>Peer IP</translation>
     </message>
     <message>
         <source>OppositeDeviceAlias</source>
-        <translation>Peer Device Name</translation>
+        <translation>Peer Name</translation>
     </message>
 </context>
 <context>
