@@ -1,0 +1,133 @@
+// The shipped device profiles: they load, hold the devices they promise,
+// and every record they hold survives the device's rendering and the
+// query layer's parsing unchanged.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Simulator/DeviceProfile.h"
+#include "Simulator/Simulator.h"
+
+using simulator::DeviceProfile;
+
+namespace {
+
+DeviceProfile load(const char* file)
+{
+    DeviceProfile p;
+    std::string error;
+    EXPECT_TRUE(DeviceProfile::fromFile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/" + file, p, &error)) << error;
+    return p;
+}
+
+// parse(render(record)) holds what record holds.
+template <class T>
+void expectRoundTrip(const std::optional<T>& record, const char* what)
+{
+    if (!record)
+        return;
+    const T back(record->render());
+    EXPECT_TRUE(back.render() == record->render()) << what;
+}
+
+} // namespace
+
+TEST(DeviceProfiles, TheShippedDevicesAreWhatTheyPromise)
+{
+    const DeviceProfile s28 = load("switch-28-poe.json");
+    EXPECT_EQ(s28.device.category, talora::Device::Switch);
+    EXPECT_EQ(s28.device.accessProtocol, 0);
+    ASSERT_TRUE(s28.workState && s28.poeInfo && s28.poeCapabilities && s28.status);
+    EXPECT_EQ(s28.workState->portStates.size(), 28u);
+    EXPECT_FALSE(s28.status->poeList.empty()) << "a PoE switch reports its budget";
+    ASSERT_TRUE(s28.basicInfo);
+    EXPECT_EQ(s28.basicInfo->portList.size(), 28u) << "port names come from the ports";
+
+    const DeviceProfile s52 = load("switch-52.json");
+    ASSERT_TRUE(s52.workState && s52.workStateSearch);
+    EXPECT_EQ(s52.workState->portStates.size(), 52u);
+    EXPECT_GT(52 / s52.workStateSearch->maxResults, 2) << "the work state needs several search pages";
+
+    const DeviceProfile ac = load("controller-ac.json");
+    EXPECT_EQ(ac.device.category, talora::Device::WirelessController);
+    ASSERT_TRUE(ac.apGroups && ac.accessPoints && ac.terminals && ac.acCapabilities && ac.apGroupInfo);
+    EXPECT_EQ(ac.apGroups->apGroupList.size(), 3u);
+    EXPECT_EQ(ac.accessPoints->apInfoList.size(), 60u);
+    EXPECT_EQ(ac.terminals->terminalList.size(), 1500u);
+    EXPECT_TRUE(ac.acCapabilities->isSupportAPGroupSearch);
+    int grouped = 0;
+    for (const auto& g : ac.apGroupInfo->apGroupList)
+        grouped += g.apCount;
+    EXPECT_EQ(grouped, 60) << "every access point belongs to one of the groups";
+
+    EXPECT_EQ(load("access-point.json").device.category, talora::Device::WirelessAP);
+    EXPECT_EQ(load("router.json").device.category, talora::Device::WirelessRouter);
+    const DeviceProfile bridge = load("bridge.json");
+    EXPECT_EQ(bridge.device.category, talora::Device::NetworkBridge);
+    ASSERT_EQ(bridge.wirelessInterfaces.count("2"), 1u);
+    EXPECT_EQ(bridge.wirelessInterfaces.at("2").channelWidthText, "40");
+    EXPECT_EQ(load("fiber-converter.json").device.category, talora::Device::FiberConverter);
+}
+
+TEST(DeviceProfiles, EveryRecordRoundTripsThroughItsReplyBody)
+{
+    std::set<std::string> guids;
+    for (const char* file : {"switch-28-poe.json", "switch-52.json", "controller-ac.json", "access-point.json",
+                             "router.json", "bridge.json", "fiber-converter.json"}) {
+        SCOPED_TRACE(file);
+        const DeviceProfile p = load(file);
+        EXPECT_TRUE(guids.insert(p.device.guid).second) << "GUIDs are unique";
+        expectRoundTrip(p.status, "status");
+        expectRoundTrip(p.basicInfo, "basicInfo");
+        expectRoundTrip(p.workState, "workState");
+        expectRoundTrip(p.workStateSearch, "workStateSearch");
+        expectRoundTrip(p.portBasic, "portBasic");
+        expectRoundTrip(p.portRate, "portRate");
+        expectRoundTrip(p.poeInfo, "poeInfo");
+        expectRoundTrip(p.poeCapabilities, "poeCapabilities");
+        expectRoundTrip(p.poeConfiguration, "poeConfiguration");
+        expectRoundTrip(p.slotInfo, "slotInfo");
+        expectRoundTrip(p.panelStatus, "panelStatus");
+        expectRoundTrip(p.fiberSlots, "fiberSlots");
+        expectRoundTrip(p.pppoe, "pppoe");
+        expectRoundTrip(p.routerTerminals, "routerTerminals");
+        expectRoundTrip(p.region, "region");
+        expectRoundTrip(p.regionCapabilities, "regionCapabilities");
+        expectRoundTrip(p.rfParaCfg, "rfParaCfg");
+        expectRoundTrip(p.bssParaCfg, "bssParaCfg");
+        expectRoundTrip(p.bssClients, "bssClients");
+        expectRoundTrip(p.acCapabilities, "acCapabilities");
+        expectRoundTrip(p.apGroups, "apGroups");
+        expectRoundTrip(p.apGroupInfo, "apGroupInfo");
+        expectRoundTrip(p.accessPoints, "accessPoints");
+        expectRoundTrip(p.terminals, "terminals");
+        for (const auto& w : p.wirelessInterfaces)
+            expectRoundTrip(std::optional<Abilex::Wireless>(w.second), "wireless");
+        for (const auto& t : p.transmissions)
+            expectRoundTrip(std::optional<Abilex::TransmissionList>(t.second), "transmissions");
+    }
+}
+
+TEST(DeviceProfiles, UnusableProfilesAreRefusedWithAReason)
+{
+    DeviceProfile p;
+    std::string error;
+    EXPECT_FALSE(DeviceProfile::fromJson("", p, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(DeviceProfile::fromJson("[1]", p, &error));
+    EXPECT_FALSE(DeviceProfile::fromJson("{\"device\": {\"name\": \"no guid\"}}", p, &error));
+    EXPECT_FALSE(DeviceProfile::fromFile("/nonexistent/profile.json", p, &error));
+    EXPECT_NE(error.find("/nonexistent/profile.json"), std::string::npos);
+
+    // Sections of the wrong shape are read by the record rules.
+    ASSERT_TRUE(DeviceProfile::fromJson(
+        "{\"device\": {\"guid\": \"{X}\", \"category\": \"switch\"}, \"workState\": [1, 2],"
+        " \"status\": {\"runTime\": \"long\", \"cpuList\": [{\"cpuUsage\": 5}]}}",
+        p, &error));
+    EXPECT_EQ(p.device.category, talora::Device::Switch) << "a category of the wrong type keeps the default";
+    EXPECT_FALSE(p.workState) << "a section that is no object is absent";
+    ASSERT_TRUE(p.status);
+    EXPECT_EQ(p.status->runTime, 0u);
+    EXPECT_EQ(p.status->cpuList.at(0).cpuUsage, 5);
+}
