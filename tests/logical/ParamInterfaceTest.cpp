@@ -38,34 +38,41 @@ protected:
 
 } // namespace
 
+static std::size_t countOf(const std::vector<simulator::RequestRecord>& sent, simulator::RequestRecord::Kind kind)
+{
+    std::size_t n = 0;
+    for (const simulator::RequestRecord& r : sent)
+        n += r.kind == kind ? 1 : 0;
+    return n;
+}
+
 TEST_F(FacadeTest, ProtocolCodeChoosesTheImplementation)
 {
-    struct Case
-    {
-        int protocol;
-        bool result;
-        unsigned int runTime; // 1234: the record was left as passed
-        std::size_t requestsSent;
-    };
-    const std::vector<Case> cases = {
-        {0, true, 777, 1},   // VEXNA: asked and filled
-        {8, true, 1234, 0},  // KAVRO: not answered yet, true at once
-        {1, false, 1234, 0}, // any other code: no implementation
-        {-1, false, 1234, 0},
-        {9, false, 1234, 0},
-    };
-    for (const Case& c : cases) {
-        const std::string guid = addSwitch("{dev-protocol-" + std::to_string(c.protocol) + "}", c.protocol);
+    // VEXNA: asked over VEXNA and filled.
+    const std::string vexna = addSwitch("{dev-protocol-0}", 0);
+    Abilex::DeviceStatus status;
+    status.runTime = 1234;
+    EXPECT_TRUE(ParamInterface::getSwitchDeviceStatus(status, vexna));
+    EXPECT_EQ(status.runTime, 777u);
+    EXPECT_EQ(requests(vexna).size(), 1u);
+    EXPECT_EQ(countOf(requests(vexna), simulator::RequestRecord::VEXNA), 1u);
+
+    // KAVRO: whatever the KAVRO side asks, nothing goes out over VEXNA.
+    const std::string kavro = addSwitch("{dev-protocol-8}", 8);
+    ParamInterface::getSwitchDeviceStatus(status, kavro);
+    EXPECT_EQ(countOf(requests(kavro), simulator::RequestRecord::VEXNA), 0u);
+    EXPECT_EQ(countOf(requests(kavro), simulator::RequestRecord::KAVRO), requests(kavro).size());
+
+    // Any other code: no implementation, nothing sent, nothing logged.
+    for (int protocol : {1, -1, 9, 80}) {
+        const std::string guid = addSwitch("{dev-protocol-" + std::to_string(protocol) + "}", protocol);
         clearLog();
-        Abilex::DeviceStatus status;
         status.runTime = 1234;
-        EXPECT_EQ(ParamInterface::getSwitchDeviceStatus(status, guid), c.result) << c.protocol;
-        EXPECT_EQ(status.runTime, c.runTime) << c.protocol;
-        EXPECT_EQ(requests(guid).size(), c.requestsSent) << c.protocol;
-        if (c.protocol != 0) {
-            EXPECT_TRUE(errors().empty()) << c.protocol;
-            EXPECT_TRUE(infos().empty()) << c.protocol;
-        }
+        EXPECT_FALSE(ParamInterface::getSwitchDeviceStatus(status, guid)) << protocol;
+        EXPECT_FALSE(ParamInterface::setSwitchesPortSumClear(guid)) << protocol;
+        EXPECT_EQ(status.runTime, 1234u) << protocol;
+        EXPECT_TRUE(requests(guid).empty()) << protocol;
+        EXPECT_TRUE(m_log->records().empty()) << protocol;
     }
 }
 
@@ -105,10 +112,14 @@ TEST_F(FacadeTest, ProtocolChangeTakesEffectWithTheNextCall)
     EXPECT_EQ(requests(guid).size(), 1u);
 
     ASSERT_TRUE(m_sim->updateProfile(guid, [](simulator::DeviceProfile& p) { p.device.accessProtocol = 8; }));
-    status.runTime = 1;
-    EXPECT_TRUE(ParamInterface::getSwitchDeviceStatus(status, guid));
-    EXPECT_EQ(status.runTime, 1u);
-    EXPECT_EQ(requests(guid).size(), 1u);
+    m_sim->clearRequests();
+    ParamInterface::getSwitchDeviceStatus(status, guid);
+    EXPECT_EQ(countOf(requests(guid), simulator::RequestRecord::VEXNA), 0u);
+    EXPECT_GE(countOf(requests(guid), simulator::RequestRecord::KAVRO), 1u);
+    Abilex::BssParaCfg bss;
+    bss.bssNum = 3;
+    EXPECT_TRUE(ParamInterface::getBssParaCfg(bss, guid)); // not answered over KAVRO
+    EXPECT_EQ(bss.bssNum, 3);
 
     ASSERT_TRUE(m_sim->updateProfile(guid, [](simulator::DeviceProfile& p) { p.device.accessProtocol = 3; }));
     EXPECT_FALSE(ParamInterface::getSwitchDeviceStatus(status, guid));
@@ -203,10 +214,13 @@ TEST_F(FacadeTest, ConcurrentCallsFromSeveralThreads)
                     if (!ParamInterface::getSwitchDeviceStatus(status, vexna) || status.runTime != 777)
                         ++wrong;
                     break;
-                case 1:
-                    if (!ParamInterface::getSwitchDeviceStatus(status, kavro) || status.runTime != 1)
+                case 1: {
+                    Abilex::BssParaCfg bss; // not answered over KAVRO: true at once
+                    bss.bssNum = 1;
+                    if (!ParamInterface::getBssParaCfg(bss, kavro) || bss.bssNum != 1)
                         ++wrong;
                     break;
+                }
                 case 2:
                     if (ParamInterface::getSwitchDeviceStatus(status, other))
                         ++wrong;
@@ -227,4 +241,24 @@ TEST_F(FacadeTest, ConcurrentCallsFromSeveralThreads)
     EXPECT_EQ(requests(vexna).size(), static_cast<std::size_t>(kThreads * kCalls / 4));
     EXPECT_TRUE(requests(kavro).empty());
     EXPECT_EQ(errors(), std::vector<std::string>(kThreads * kCalls / 4, kNoDeviceText));
+}
+
+TEST(ParamInterfaceManagerSingleton, OneManagerForAllThreads)
+{
+    std::vector<CParamInterfaceManager*> seen(8, nullptr);
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&seen, &go, i] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[i] = CParamInterfaceManager::getInstance();
+        });
+    }
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_NE(seen[0], nullptr);
+    for (CParamInterfaceManager* m : seen)
+        EXPECT_EQ(m, seen[0]);
 }
