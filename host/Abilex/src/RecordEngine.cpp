@@ -1,11 +1,10 @@
 #include "Abilex/RecordEngine.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cjson/cJSON.h>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -20,32 +19,31 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The text without leading and trailing blanks; false when nothing is left.
-bool trimmed(const char* text, std::string& out)
+// The value text between leading and trailing blanks; false when nothing
+// is left. The text itself is not copied.
+bool span(const char* text, const char*& begin, const char*& end)
 {
     if (!text)
         return false;
-    const char* begin = text;
+    begin = text;
     while (*begin && isBlank(*begin))
         ++begin;
-    const char* end = begin + std::strlen(begin);
+    end = begin + std::strlen(begin);
     while (end > begin && isBlank(end[-1]))
         --end;
-    if (end == begin)
-        return false;
-    out.assign(begin, end);
-    return true;
+    return end != begin;
 }
 
 bool parseInteger(const char* text, long long lo, long long hi, long long& out)
 {
-    std::string t;
-    if (!trimmed(text, t))
+    const char *begin, *end;
+    if (!span(text, begin, end))
         return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || end != t.c_str() + t.size() || v < lo || v > hi)
+    if (*begin == '+') // from_chars takes no plus sign; the device may send one
+        ++begin;
+    long long v = 0;
+    const std::from_chars_result r = std::from_chars(begin, end, v, 10);
+    if (r.ec != std::errc() || r.ptr != end || v < lo || v > hi)
         return false;
     out = v;
     return true;
@@ -53,13 +51,14 @@ bool parseInteger(const char* text, long long lo, long long hi, long long& out)
 
 bool parseReal(const char* text, double& out)
 {
-    std::string t;
-    if (!trimmed(text, t))
+    const char *begin, *end;
+    if (!span(text, begin, end))
         return false;
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (errno == ERANGE || end != t.c_str() + t.size() || !std::isfinite(v))
+    if (*begin == '+')
+        ++begin;
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(begin, end, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
         return false;
     out = v;
     return true;
@@ -67,14 +66,15 @@ bool parseReal(const char* text, double& out)
 
 bool parseFlag(const char* text, bool& out)
 {
-    std::string t;
-    if (!trimmed(text, t))
+    const char *begin, *end;
+    if (!span(text, begin, end))
         return false;
-    if (t == "true" || t == "1") {
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    if ((n == 4 && std::memcmp(begin, "true", 4) == 0) || (n == 1 && *begin == '1')) {
         out = true;
         return true;
     }
-    if (t == "false" || t == "0") {
+    if ((n == 5 && std::memcmp(begin, "false", 5) == 0) || (n == 1 && *begin == '0')) {
         out = false;
         return true;
     }
@@ -90,9 +90,11 @@ std::string realText(double v, int digits)
 
 // ---------------------------------------------------------------- XML
 
+// Only elements have names; the first character decides most comparisons.
 bool isElementNamed(const pugi::xml_node& n, const char* name)
 {
-    return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0;
+    const char* own = n.name();
+    return own[0] == name[0] && std::strcmp(own, name) == 0 && n.type() == pugi::node_element;
 }
 
 class XmlReader : public FieldVisitor
@@ -173,6 +175,10 @@ protected:
         pugi::xml_node n = find(key);
         if (!n)
             return;
+        std::size_t count = 0;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            count += isElementNamed(c, item) ? 1 : 0;
+        records.reserve(records.list, records.size(records.list) + count);
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             if (!isElementNamed(c, item))
                 continue;
@@ -355,6 +361,7 @@ protected:
         const cJSON* array = find(key);
         if (!cJSON_IsArray(array))
             return;
+        records.reserve(records.list, records.size(records.list) + static_cast<std::size_t>(cJSON_GetArraySize(array)));
         for (const cJSON* e = array->child; e; e = e->next) {
             if (!cJSON_IsObject(e))
                 continue;

@@ -56,6 +56,7 @@ struct ListRef
     std::size_t (*size)(void* list) = nullptr;
     ObjectRef (*at)(void* list, std::size_t index) = nullptr;
     ObjectRef (*append)(void* list) = nullptr;
+    void (*reserve)(void* list, std::size_t count) = nullptr;
 };
 
 class FieldVisitor
@@ -90,6 +91,7 @@ public:
             v->emplace_back();
             return refOf(v->back());
         };
+        ref.reserve = [](void* l, std::size_t n) { static_cast<std::vector<T>*>(l)->reserve(n); };
         listImpl(key, ref, item);
     }
 
