@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "UiTestSupport.h"
+#include "ui/DeviceStatusFactory.h"
+#include "ui/DeviceStatusItemModel.h"
+#include "ui/DeviceStatusWidget.h"
+
+namespace {
+
+using ostrel::CDeviceStatusFactory;
+
+class FactoryTest : public uitest::SimulatorTest
+{
+};
+
+TEST_F(FactoryTest, CachesPagesAndHandsTheRecordsOnEveryRequest)
+{
+    QWidget parent;
+    protocol::SwitchCapabilities caps;
+    caps.switchPriority = 3;
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-1}", 120, 0), caps);
+    EXPECT_EQ(factory.getPage(CDeviceStatusFactory::DeviceStatus), nullptr);
+
+    auto* page = factory.getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CDeviceStatusWidget*>(page), nullptr);
+    EXPECT_EQ(page->parentWidget(), &parent);
+    EXPECT_EQ(page->deviceBasicInfo()->getDeviceGuid(), "{F-1}");
+    EXPECT_EQ(page->deviceCapbility().switchPriority, 3);
+
+    // The page's own copy is replaced on the next request, also for a cached page.
+    page->setDeviceCapbility(protocol::SwitchCapabilities());
+    caps.switchPriority = 9;
+    factory.setDeviceInfo(uitest::makeDevice("{F-2}", 124, 0), caps);
+    EXPECT_EQ(factory.getPage(CDeviceStatusFactory::DeviceStatus)->deviceBasicInfo()->getDeviceGuid(), "{F-1}");
+    EXPECT_EQ(factory.getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent), page);
+    EXPECT_EQ(page->deviceBasicInfo()->getDeviceGuid(), "{F-2}");
+    EXPECT_EQ(page->deviceCapbility().switchPriority, 9);
+    EXPECT_EQ(factory.getPage(CDeviceStatusFactory::DeviceStatus), page);
+}
+
+TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
+    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1}) {
+        EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
+        EXPECT_EQ(factory.getPage(option), nullptr) << option;
+    }
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST_F(FactoryTest, DestroyingTheFactoryDestroysItsPages)
+{
+    QWidget parent;
+    auto* factory = new CDeviceStatusFactory(uitest::makeDevice("{F-4}", 120, 0), protocol::SwitchCapabilities());
+    QPointer<QWidget> page = factory->getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent);
+    ASSERT_FALSE(page.isNull());
+    delete factory;
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST_F(FactoryTest, KindWithoutPagesLeavesTheListAsItWas)
+{
+    ostrel::CDeviceStatusItemModel model;
+    model.setItems({{1, QStringLiteral("one")}, {4, QStringLiteral("four")}});
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-5}", 123, 0), protocol::SwitchCapabilities());
+    factory.setDeviceItem(&model);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0).data(Qt::UserRole).toInt(), 4);
+
+    factory.setApDeviceItem(&model);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data(Qt::UserRole).toInt(), 10);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("Device Status"));
+    EXPECT_EQ(model.index(1, 0).data(Qt::UserRole).toInt(), 11);
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Client List"));
+}
+
+TEST(DeviceStatusItemModel, RowsComeInAscendingOptionOrder)
+{
+    ostrel::CDeviceStatusItemModel model;
+    model.setItems({{12, QStringLiteral("c")}, {1, QStringLiteral("a")}, {8, QStringLiteral("b")}});
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("a"));
+    EXPECT_EQ(model.index(2, 0).data(Qt::UserRole).toInt(), 12);
+    model.setItems({});
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include "ui_PanelStatusBase.h"
+
+namespace ostrel {
+
+CPanelStatusBase::CPanelStatusBase(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(new Ui::UiPanelStatusBase)
+{
+    m_pUi->setupUi(this);
+}
+
+CPanelStatusBase::~CPanelStatusBase()
+{
+    for (auto& entry : m_pictureMap)
+        delete entry.second;
+    m_pictureMap.clear();
+    m_curPictureMap.clear();
+    m_portPosMap.clear();
+    m_alarmPortSet.clear();
+    m_pDevice.reset();
+    for (auto& entry : m_svgMap)
+        delete entry.second;
+    m_svgMap.clear();
+    delete m_pUi;
+}
+
+void CPanelStatusBase::setDeviceBasicInfo(std::shared_ptr<talora::IAbstractDevice> device)
+{
+    m_pDevice = std::move(device);
+}
+
+void CPanelStatusBase::hideElectricalLegend(bool hidden)
+{
+    m_pUi->label->setHidden(hidden);
+    m_pUi->label_2->setHidden(hidden);
+}
+
+void CPanelStatusBase::hideOpticalLegend(bool hidden)
+{
+    m_pUi->optionalIconLabel->setHidden(hidden);
+    m_pUi->optionalTextLabel->setHidden(hidden);
+}
+
+void CPanelStatusBase::hideFiberLegend(bool hidden)
+{
+    m_pUi->fiberOptionalIconLabel->setHidden(hidden);
+    m_pUi->fiberOptionalTextLabel->setHidden(hidden);
+}
+
+void CPanelStatusBase::hideConnectedLegend(bool hidden)
+{
+    m_pUi->label_3->setHidden(hidden);
+    m_pUi->label_4->setHidden(hidden);
+}
+
+void CPanelStatusBase::hideTitleWidget(bool hidden)
+{
+    m_pUi->titleWidget->setHidden(hidden);
+}
+
+void CPanelStatusBase::reservedHook1(Abilex::Panel*, bool, bool) {}
+
+void CPanelStatusBase::reservedHook2() {}
+
+void CPanelStatusBase::reservedHook3() {}
+
+void CPanelStatusBase::setPortAlarmState(unsigned int port, bool alarm, bool)
+{
+    if (alarm)
+        m_alarmPortSet.insert(port);
+    else
+        m_alarmPortSet.erase(port);
+}
+
+QWidget* CPanelStatusBase::panelFrame() const
+{
+    return m_pUi->m_pPanelPanelFrame;
+}
+
+void CPanelStatusBase::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_pictureMap.empty())
+        return;
+    auto frameIt = m_pictureMap.find(0);
+    if (frameIt == m_pictureMap.end() || !frameIt->second)
+        return;
+    const QPixmap& frame = *frameIt->second;
+    const QRect area = m_pUi->m_pPanelPanelFrame->geometry();
+    const QPoint origin(area.x() + (area.width() - frame.width()) / 2,
+                        area.y() + (area.height() - frame.height()) / 2);
+
+    QPainter painter(this);
+    painter.drawPixmap(origin, frame);
+    for (const auto& entry : m_curPictureMap) {
+        auto pos = m_portPosMap.find(entry.first);
+        if (pos == m_portPosMap.end() || !entry.second)
+            continue;
+        painter.drawPixmap(origin + pos->second, *entry.second);
+    }
+    if (!m_svgMap.empty()) {
+        auto logo = m_svgMap.find(0);
+        if (logo != m_svgMap.end() && logo->second) {
+            const QPoint at = origin + m_logoPoint;
+            logo->second->render(&painter, QRectF(at.x(), at.y(), 48, 7));
+        }
+    }
+}
+
+} // namespace ostrel

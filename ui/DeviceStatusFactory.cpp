@@ -1,0 +1,185 @@
+#include "ui/DeviceStatusFactory.h"
+
+#include <QObject>
+
+#include "Talora/IAbstractDevice.h"
+#include "Vantel/Log.h"
+#include "logical/interface/ParamInterface.h"
+#include "ui/DeviceStatusItemModel.h"
+#include "ui/DeviceStatusWidget.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kProtocolKAVRO = 8;
+
+} // namespace
+
+CDeviceStatusFactory::CDeviceStatusFactory(std::shared_ptr<talora::IAbstractDevice> device,
+                                           const protocol::SwitchCapabilities& caps)
+    : m_pDevice(std::move(device))
+    , m_caps(caps)
+{
+}
+
+CDeviceStatusFactory::~CDeviceStatusFactory()
+{
+    for (auto& entry : m_pages)
+        delete entry.second;
+    m_pages.clear();
+}
+
+void CDeviceStatusFactory::setDeviceInfo(std::shared_ptr<talora::IAbstractDevice> device,
+                                         const protocol::SwitchCapabilities& caps)
+{
+    m_pDevice = std::move(device);
+    m_caps = caps;
+}
+
+QString CDeviceStatusFactory::optionTitle(int option)
+{
+    switch (option) {
+    case DeviceStatus: return QObject::tr("DeviceStatus");
+    case FiberPanelStatus: return QObject::tr("PanelState");
+    case BasicWirelessInfo: return QObject::tr("BasicWirelessConfiguration");
+    case PortStatus: return QObject::tr("PortStatus");
+    case PortStatistic: return QObject::tr("ThePortStatistical");
+    case POEPortStatus: return QObject::tr("POEPortState");
+    case WirelessStatus: return QObject::tr("BasicWirelessStateYrmZymEu");
+    case PPPoEStatus: return QObject::tr("ConnectedToTheStateMffDqXn");
+    case AcWirelessStatus: return QObject::tr("StateOfTheWireless");
+    case ApDeviceStatus: return QObject::tr("DeviceStatus");
+    case ClientListInfo: return QObject::tr("ClientListxBJDUZFw");
+    case ApInfoList: return QObject::tr("ManagingAPListsAizrsShK");
+    default: return QString();
+    }
+}
+
+bool CDeviceStatusFactory::isPoeListed()
+{
+    if (m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO)
+        return m_caps.isSupportPOEConfiguration;
+    Abilex::PortPoeInfoListCap cap;
+    const std::string guid = m_pDevice ? m_pDevice->getDeviceGuid() : std::string();
+    if (!ParamInterface::getPortPoeInfoListCap(cap, guid))
+        VANTEL_LOG_WARN("Failed to getPortPoeInfoListCap");
+    return cap.isSupportPoe;
+}
+
+std::map<int, QString> CDeviceStatusFactory::deviceItems()
+{
+    std::map<int, QString> items;
+    if (!m_pDevice)
+        return items;
+    auto add = [&items](int option) { items[option] = optionTitle(option); };
+    switch (static_cast<int>(m_pDevice->getDeviceCategory())) {
+    case 120: // switch
+    case 130: // enterprise router
+        add(DeviceStatus);
+        add(PortStatus);
+        add(PortStatistic);
+        if (isPoeListed())
+            add(POEPortStatus);
+        break;
+    case 121: // network bridge
+        add(DeviceStatus);
+        add(BasicWirelessInfo);
+        add(PortStatus);
+        add(PortStatistic);
+        if (m_caps.isSupportPOEConfiguration)
+            add(POEPortStatus);
+        break;
+    case 122: // fiber converter
+        add(DeviceStatus);
+        if (m_caps.supportCrateSlotStatus)
+            add(FiberPanelStatus);
+        add(PortStatus);
+        if (m_caps.supportPortStatistic)
+            add(PortStatistic);
+        break;
+    case 124: // multiservice wireless controller
+        add(DeviceStatus);
+        add(PPPoEStatus);
+        if (m_caps.isSupportAPGroup)
+            add(AcWirelessStatus);
+        add(ApInfoList);
+        break;
+    case 125: // wireless access point
+        add(DeviceStatus);
+        add(WirelessStatus);
+        add(ClientListInfo);
+        break;
+    case 126: // wireless router
+        add(DeviceStatus);
+        add(PPPoEStatus);
+        break;
+    default:
+        break;
+    }
+    return items;
+}
+
+void CDeviceStatusFactory::setDeviceItem(CDeviceStatusItemModel* model)
+{
+    const std::map<int, QString> items = deviceItems();
+    // A kind without pages leaves the list as it was.
+    if (items.empty() || !model)
+        return;
+    model->setItems(items);
+}
+
+void CDeviceStatusFactory::setApDeviceItem(CDeviceStatusItemModel* model)
+{
+    if (!model)
+        return;
+    model->setItems({{ApDeviceStatus, QObject::tr("DeviceStatus")}, {ClientListInfo, QObject::tr("ClientListxBJDUZFw")}});
+}
+
+CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* parent)
+{
+    switch (option) {
+    case DeviceStatus:
+        return new CDeviceStatusWidget(parent);
+    // The pages of these options come with their own classes; until then the
+    // options yield no page.
+    case FiberPanelStatus:  // CFiberPanelStatusWidget
+    case BasicWirelessInfo: // CBasicWirelessInfoWidget
+    case PortStatus:        // CPortStatusWidget
+    case PortStatistic:     // CPortStatisticWidget
+    case POEPortStatus:     // CPOEPortStatusWidget
+    case WirelessStatus:    // CWirelessStatusWidget
+    case PPPoEStatus:       // CPPPoEStatusWidget
+    case AcWirelessStatus:  // CAcWirelessStatusWidget
+    case ApDeviceStatus:    // CApDeviceStatusWidget
+    case ClientListInfo:    // CClientListInfoWidget
+    case ApInfoList:        // CApInfoListWidget
+    default:
+        return nullptr;
+    }
+}
+
+CDeviceStatusOptionBase* CDeviceStatusFactory::getOrCreatePage(int option, QWidget* parent)
+{
+    CDeviceStatusOptionBase* page = nullptr;
+    auto it = m_pages.find(option);
+    if (it != m_pages.end()) {
+        page = it->second;
+    } else {
+        page = createPage(option, parent);
+        if (!page)
+            return nullptr;
+        m_pages[option] = page;
+    }
+    page->setDeviceBasicInfo(m_pDevice);
+    page->setDeviceCapbility(m_caps);
+    return page;
+}
+
+CDeviceStatusOptionBase* CDeviceStatusFactory::getPage(int option) const
+{
+    auto it = m_pages.find(option);
+    return it == m_pages.end() ? nullptr : it->second;
+}
+
+} // namespace ostrel

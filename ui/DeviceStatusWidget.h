@@ -1,0 +1,74 @@
+#pragma once
+
+#include "logical/OstrelExport.h"
+#include "ui/DeviceStatusOptionBase.h"
+
+class QTimer;
+class QVBoxLayout;
+
+namespace Ui {
+class UiPanelStatusWidget;
+}
+
+namespace ostrel {
+
+class CPanelStatusBase;
+class CPortDetailInfoModel;
+
+// Page option 1: usage bars, the front panel picture and the table of ports
+// that lead to other devices. Refreshes the usage every 10 s and everything
+// every 180 s.
+class OSTREL_EXPORT CDeviceStatusWidget : public CDeviceStatusOptionBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kUtilizationIntervalSeconds = 10;
+    static constexpr int kRefreshAllIntervalSeconds = 180;
+
+    explicit CDeviceStatusWidget(QWidget* parent = nullptr);
+    ~CDeviceStatusWidget() override;
+
+    void showStatusPublic() override;
+
+    // Passes a port alarm to every panel in the panel area.
+    void setPortAlarmState(int port, bool alarm, bool flag);
+
+    void initControl();
+
+    // Read access for owners and tests.
+    QTimer* utilizationTimer() const { return m_pUtilizationTimer; }
+    QTimer* refreshAllTimer() const { return m_pRefreshAllTimer; }
+    CPortDetailInfoModel* portDetailModel() const { return m_pPortModel; }
+    CPanelStatusBase* mainPanel() const { return m_pMainPanel; }
+    QVBoxLayout* panelLayout() const { return m_pPanelLayout; }
+    Ui::UiPanelStatusWidget* form() const { return m_pUi; }
+
+protected:
+    void showStatus() override;
+    void hideEvent(QHideEvent* event) override;
+
+protected slots:
+    void onRefreshUtilization();
+    void onRefreshAll();
+
+private:
+    void initWorkStatusMode();
+    void showProgressBarWidget();
+    void showPortDetailInfo();
+    void showPanelStatus();
+    void refreshUnConfirmedPortAlarmByDeviceGuid();
+    void refreshContent();
+    std::string deviceGuid() const;
+
+    // Lets the tests drive the private page steps one by one.
+    friend class DeviceStatusWidgetTestAccess;
+
+    CPortDetailInfoModel* m_pPortModel = nullptr;
+    CPanelStatusBase* m_pMainPanel = nullptr;
+    QVBoxLayout* m_pPanelLayout = nullptr;
+    Ui::UiPanelStatusWidget* m_pUi = nullptr;
+    QTimer* m_pUtilizationTimer = nullptr;
+    QTimer* m_pRefreshAllTimer = nullptr;
+};
+
+} // namespace ostrel
