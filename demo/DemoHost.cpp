@@ -1,0 +1,68 @@
+#include "DemoHost.h"
+
+#include <cjson/cJSON.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Simulator/DeviceProfile.h"
+
+namespace demo {
+
+std::string readText(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    return file.readAll().toStdString();
+}
+
+std::vector<ProfileEntry> listProfiles(const std::string& folder)
+{
+    std::vector<ProfileEntry> list;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        simulator::DeviceProfile profile;
+        if (!simulator::DeviceProfile::fromFile(info.absoluteFilePath().toStdString(), profile))
+            continue;
+        ProfileEntry entry;
+        entry.file = info.fileName().toStdString();
+        entry.path = info.absoluteFilePath().toStdString();
+        entry.guid = profile.device.guid;
+        entry.name = profile.device.name;
+        entry.category = static_cast<int>(profile.device.category);
+        entry.protocol = profile.device.accessProtocol;
+        list.push_back(entry);
+    }
+    return list;
+}
+
+std::string resolveProfile(const std::string& folder, const std::string& nameOrPath)
+{
+    const QString given = QString::fromStdString(nameOrPath);
+    if (QFileInfo(given).isFile())
+        return QFileInfo(given).absoluteFilePath().toStdString();
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& candidate : {given, given + QStringLiteral(".json")}) {
+        const QFileInfo info(dir.filePath(candidate));
+        if (info.isFile())
+            return info.absoluteFilePath().toStdString();
+    }
+    return std::string();
+}
+
+protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
+{
+    protocol::SwitchCapabilities caps;
+    cJSON* root = cJSON_Parse(profileText.c_str());
+    if (!root)
+        return caps;
+    cJSON* section = cJSON_GetObjectItem(root, "switchCapabilities");
+    if (cJSON_IsObject(section))
+        caps.Parse(section);
+    cJSON_Delete(root);
+    return caps;
+}
+
+} // namespace demo

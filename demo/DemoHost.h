@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
+
+namespace simulator {
+class CSimulator;
+}
+
+namespace demo {
+
+// One profile file of the profile folder.
+struct ProfileEntry
+{
+    std::string file; // file name, such as "switch-28-poe.json"
+    std::string path;
+    std::string guid;
+    std::string name;
+    int category = 0;
+    int protocol = 0;
+};
+
+// The profiles of a folder, in name order; unusable files are left out.
+std::vector<ProfileEntry> listProfiles(const std::string& folder);
+
+// A profile given by file name (with or without ".json") in the folder, or
+// by a path to a file.
+std::string resolveProfile(const std::string& folder, const std::string& nameOrPath);
+
+// The capability record that a profile carries under "switchCapabilities";
+// the defaults when it has none.
+protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText);
+
+std::string readText(const std::string& path);
+
+} // namespace demo

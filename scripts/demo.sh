@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the demo and runs it. Arguments go to
+# ostrel-demo, for example:
+#   bash scripts/demo.sh                              # the 28-port PoE switch
+#   bash scripts/demo.sh --profile controller-ac --tabs
+#   bash scripts/demo.sh --screenshot status.png      # without a display
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target ostrel-demo -j"$(nproc)"
+exec ./build/demo/ostrel-demo "$@"
