@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "KavroDevice.h"
 #include "Quellon/DeviceRegistry.h"
 
 namespace simulator {
@@ -110,7 +111,12 @@ struct CSimulator::Private
     }
 };
 
-std::shared_ptr<CSimulator> CSimulator::create() { return std::shared_ptr<CSimulator>(new CSimulator()); }
+std::shared_ptr<CSimulator> CSimulator::create()
+{
+    std::shared_ptr<CSimulator> sim(new CSimulator());
+    sim->setKavroAnswerer(makeKavroAnswerer(sim)); // the simulated KAVRO device
+    return sim;
+}
 
 CSimulator::CSimulator() : d(new Private) {}
 
