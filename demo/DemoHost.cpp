@@ -59,9 +59,25 @@ protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
     if (!root)
         return caps;
     cJSON* section = cJSON_GetObjectItem(root, "switchCapabilities");
-    if (cJSON_IsObject(section))
+    const bool given = cJSON_IsObject(section);
+    if (given)
         caps.Parse(section);
     cJSON_Delete(root);
+    if (given)
+        return caps;
+
+    // Without a record of its own the host infers one from what the device
+    // answers, as it would from the device's capability reply.
+    simulator::DeviceProfile profile;
+    if (!simulator::DeviceProfile::fromJson(profileText, profile))
+        return caps;
+    caps.supportBasicInfo = profile.basicInfo.has_value();
+    caps.supportWorkStatusBatch = profile.workStateSearch.has_value();
+    caps.supportCrateSlotStatus = profile.fiberSlots.has_value();
+    caps.supportPortStatistic = profile.workState.has_value() || profile.fiberSlots.has_value();
+    caps.bIsChassisDevice = profile.slotInfo.has_value() && profile.slotInfo->slotInfos.size() > 1;
+    caps.isSupportAPGroup = profile.apGroups.has_value();
+    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value();
     return caps;
 }
 

@@ -31,7 +31,7 @@ std::vector<ProfileEntry> listProfiles(const std::string& folder);
 std::string resolveProfile(const std::string& folder, const std::string& nameOrPath);
 
 // The capability record that a profile carries under "switchCapabilities";
-// the defaults when it has none.
+// without one, a record inferred from the sections the device answers.
 protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText);
 
 std::string readText(const std::string& path);
