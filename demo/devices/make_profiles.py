@@ -24,8 +24,8 @@ GUIDS = {
 }
 
 
-def mac(prefix, n):
-    return "%s:%02x:%02x" % (prefix, (n >> 8) & 0xFF, n & 0xFF)
+def mac(prefix, n, sep=":"):
+    return ("%s:%02x:%02x" % (prefix, (n >> 8) & 0xFF, n & 0xFF)).replace(":", sep)
 
 
 def port_state(no, name, media, link, speed, poe_power=0.0, counters=True):
@@ -254,7 +254,7 @@ def controller():
         group_ssids = ssids[ap["apGroupName"]]
         terminals.append({
             "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
-            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": mac("a4:b1:c2:d3", n + 1),
+            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": mac("a4:b1:c2:d3", n + 1, "-"),
             "apMac": ap["macAddress"], "rssi": -rnd.randint(35, 85),
             "receiveRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
             "sendRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
@@ -296,7 +296,7 @@ def access_point():
         cl = []
         for n in range(4 + 2 * b):
             cl.append({"deviceName": "dev-%d-%d" % (b, n), "hostName": "host-%d-%d" % (b, n),
-                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": mac("b8:27:eb:%02x" % b, n + 1),
+                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": mac("b8:2a:e1:%02x" % b, n + 1, "-"),
                        "rssi": -rnd.randint(40, 80), "receiveRate": float(rnd.choice([54000, 144400, 433300])),
                        "sendRate": float(rnd.choice([54000, 144400, 433300])), "onlineTime": rnd.randint(60, 90_000)})
         clients.append({"bssId": b + 1, "ssid": ssid, "band": band, "bssid": mac("5c:3e:07:ff", b + 1),

@@ -349,3 +349,12 @@ TEST(AbilexBrokenBodies, EveryFamilyFallsBackToTheDefaults)
     const SwitchesWorkState many(sampleWorkState(20000).render());
     EXPECT_EQ(many.portStates.size(), 20000u);
 }
+
+TEST(AbilexVendorLookup, KeysAreSixLowerCaseDigitsWithoutSeparators)
+{
+    const CMacCompanyHelper helper;
+    EXPECT_EQ(helper.getCompanyNameByMAc("a4b1c2"), "Orvane Mobile");
+    EXPECT_EQ(helper.getCompanyNameByMAc("A4B1C2"), "");
+    EXPECT_EQ(helper.getCompanyNameByMAc("a4:b1:"), "");
+    EXPECT_EQ(helper.getCompanyNameByMAc(""), "");
+}

@@ -5,6 +5,7 @@
 // rendering that the simulator answers with.
 
 #include "Abilex/KavroRecords.h"
+#include "Abilex/MacCompanyHelper.h"
 #include "Abilex/RecordEngine.h"
 #include "Abilex/SwitchRecords.h"
 #include "Abilex/WirelessRecords.h"
