@@ -127,9 +127,9 @@ TEST(PanelStatusBase, AlarmPicturesAndTheLogo)
 
 TEST(PanelStatusBase, AFrameWiderThanTheAreaStaysCentredOnIt)
 {
-    TestPanel panel(nullptr, 1000);
+    TestPanel panel(nullptr, 1600);
     panel.showPanelStatus();
-    const Rendered r = render(panel, 1000);
+    const Rendered r = render(panel, 1600);
     const QRect area = panel.panelFrame()->geometry();
     ASSERT_LT(r.origin.x(), area.x());
     // The visible middle of the area shows the frame's middle.

@@ -59,3 +59,16 @@ std::shared_ptr<talora::IAbstractDevice> makeDevice(const std::string& guid, int
 }
 
 } // namespace uitest
+
+namespace {
+
+// Every test of the suite reads English texts, also when it runs alone.
+class EnglishEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { ASSERT_TRUE(HostResources::installEnglishTranslation(qApp)); }
+};
+
+const ::testing::Environment* const kEnglish = ::testing::AddGlobalTestEnvironment(new EnglishEnvironment);
+
+} // namespace
