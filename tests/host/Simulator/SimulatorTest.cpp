@@ -240,8 +240,9 @@ TEST_F(SimulatorTest, ControllerSearchesCountTheirOwnFirstPosition)
         Abilex::TerminalInfoSearchResult page(
             ask(ac, "POST /VEXNA/Transfers/AC/terminalInfo?format=json", tCond.Make()));
         ++pages;
-        if (pages == 1)
+        if (pages == 1) {
             EXPECT_EQ(page.terminalList.at(0).deviceName, "client-0001");
+        }
         clients += page.terminalList.size();
         if (page.responseStatus != "MORE" || pages > 100)
             break;
