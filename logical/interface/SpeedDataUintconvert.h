@@ -38,14 +38,14 @@ struct OSTREL_EXPORT SpeedDataUintconvert
 
 // Weeks, days, hours, minutes and seconds, the largest unit first, parts
 // joined by one blank; parts above the largest non-zero unit are left out.
-OSTREL_EXPORT QString formatDuration(int seconds);
+QString formatDuration(int seconds);
 
 // As formatDuration, without the seconds (a duration below one hour is only
 // the minutes).
-OSTREL_EXPORT QString formatDurationMinutes(int seconds);
+QString formatDurationMinutes(int seconds);
 
 // "1234567" -> "1,234,567". Every character counts as a digit.
-OSTREL_EXPORT std::string formatDigitGroups(const std::string& text);
+std::string formatDigitGroups(const std::string& text);
 
 // The name of a device category: a fixed English text when english is true,
 // otherwise the translation of the category's key. Unknown categories are
@@ -54,6 +54,6 @@ OSTREL_EXPORT QString deviceTypeToString(talora::Device::DeviceCategory category
 
 // True for the peer device types that the port table names "NVR": 1 to 6,
 // 51, 101 and 201.
-OSTREL_EXPORT bool isListedPeerDeviceType(int type);
+bool isListedPeerDeviceType(int type);
 
 } // namespace ostrel
