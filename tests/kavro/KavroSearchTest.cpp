@@ -2,8 +2,10 @@
 
 #include <cjson/cJSON.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "KavroFixture.h"
@@ -258,6 +260,36 @@ TEST_F(KavroSearchTest, EndlessMoreStopsAtThePageBound)
     EXPECT_EQ(sent(guid).size(), 1u);
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "Port status search of device [{kv-endless}] stopped: position 2147483648 out of range."});
+}
+
+TEST_F(KavroSearchTest, ConcurrentSearchesKeepTheirOwnIdentifiers)
+{
+    const std::string guid = loadShipped("kavro-stack-switch-52.json");
+    constexpr int kThreads = 6;
+    std::vector<std::size_t> ports(kThreads, 0);
+    std::vector<char> results(kThreads, 0); // not vector<bool>: one byte per thread
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ostrel::KAVROParamInterface kavro;
+            Abilex::SwitchesWorkState state;
+            results[t] = t % 2 ? kavro.getSearchPortStatistics(state, guid) : kavro.getSwitchesWorkState(state, guid);
+            ports[t] = state.portStates.size();
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_TRUE(results[t] != 0);
+        EXPECT_EQ(ports[t], 52u) << "thread " << t;
+    }
+    // Every search used one identifier for its three pages, and no other
+    // search used it.
+    std::map<std::string, int> pagesPerId;
+    for (const auto& r : sent(guid))
+        ++pagesPerId[conditionOf(r.body).searchID];
+    EXPECT_EQ(pagesPerId.size(), static_cast<std::size_t>(kThreads + kThreads / 2));
+    for (const auto& entry : pagesPerId)
+        EXPECT_EQ(entry.second, 3) << entry.first;
 }
 
 // ---------------------------------------------------------------- statistics
