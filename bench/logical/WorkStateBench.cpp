@@ -1,8 +1,9 @@
 // The work-state query of a 52-port switch (XML body) through the whole road
 // (facade, device record copy, request, simulated device, parse), next to its
 // parts: the record's parse of the body, the XML parser's own parse of the
-// same body, and the simulated device's answer. The road minus the record's
-// parse is the cost of everything else. Then a batch read of a 1,000-port
+// same body, the simulated device's answer and the success log text that
+// carries the body. The road minus the record's parse is the cost of
+// everything else. Then a batch read of a 1,000-port
 // switch through the work-state reader, in search pages of 50.
 //
 // The logger formats every line but does not pass it on to log4cxx here, so
@@ -18,6 +19,7 @@
 #include "Abilex/Abilex.h"
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
+#include "Vantel/StringUtil.h"
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
 
@@ -127,6 +129,17 @@ void BM_WorkState52_DeviceAnswer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WorkState52_DeviceAnswer)->Unit(benchmark::kMicrosecond);
+
+// The success log line, which carries the whole reply body.
+void BM_WorkState52_SuccessLogText(benchmark::State& state)
+{
+    const std::string& body = devices().body52;
+    for (auto _ : state) {
+        std::string text = Vantel::StringUtil::FormatString("Get Switch Work State:[%s].", body.c_str());
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_WorkState52_SuccessLogText)->Unit(benchmark::kMicrosecond);
 
 void BM_WorkState1000_BatchReadInPagesOf50(benchmark::State& state)
 {
