@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -302,7 +303,8 @@ TEST_F(WorkStateReaderTest, ReadsStayConsistentWhileInitModeRePoints)
     reader()->initMode(paged, caps(true));
 
     std::atomic<bool> stop{false};
-    std::atomic<int> reads{0};
+    std::atomic<int> pagedReads{0};
+    std::atomic<int> plainReads{0};
     std::atomic<int> inconsistent{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -311,25 +313,31 @@ TEST_F(WorkStateReaderTest, ReadsStayConsistentWhileInitModeRePoints)
                 Abilex::SwitchesWorkState state;
                 const bool ok = reader()->getSwitchesWorkState(state);
                 const std::vector<std::string> names = portNames(state);
-                if (!ok || (names != pagedNames && names != plainNames))
+                if (ok && names == pagedNames)
+                    ++pagedReads;
+                else if (ok && names == plainNames)
+                    ++plainReads;
+                else
                     ++inconsistent;
-                ++reads;
             }
         });
     }
-    for (int i = 0; i < 200; ++i) {
+    // Re-point until both kinds of read have been seen often enough.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; (pagedReads.load() < 50 || plainReads.load() < 50) && std::chrono::steady_clock::now() < deadline;
+         ++i) {
         if (i % 2)
             reader()->initMode(plain, caps(false));
         else
             reader()->initMode(paged, caps(true));
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    while (reads.load() < 200)
-        std::this_thread::yield();
     stop = true;
     for (std::thread& thread : threads)
         thread.join();
 
+    EXPECT_GE(pagedReads.load(), 50);
+    EXPECT_GE(plainReads.load(), 50);
     EXPECT_EQ(inconsistent.load(), 0);
     // Every paged search asked one device only.
     std::map<std::string, std::set<std::string>> devicesBySearch;
