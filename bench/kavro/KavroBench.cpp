@@ -7,7 +7,8 @@
 //   BM_PageRecordRead            reading the parsed tree into the reply record
 //   BM_PageQuery / BM_EmptyPageQuery
 //                                one search through the implementation with that page,
-//                                and with a page of no matches (request, log, transport);
+//                                and with a page of no matches of the same length (request,
+//                                log, transport);
 //                                conversion = PageQuery - EmptyPageQuery - parse - read
 //   BM_SimulatorPageAnswer       the simulated device's own work for one page
 //
@@ -121,7 +122,13 @@ void BM_PageQuery(benchmark::State& state)
 
 void BM_EmptyPageQuery(benchmark::State& state)
 {
-    pageQuery(state, R"({"responseStatusStrg":"OK","numOfMatches":0,"MatchList":[]})");
+    // As long as the first page (blanks before the closing brace), so that
+    // carrying and logging the body cost the same.
+    Stack stack;
+    std::string body = R"({"responseStatusStrg":"OK","numOfMatches":0,"MatchList":[])";
+    body.append(stack.firstPage.size() > body.size() + 1 ? stack.firstPage.size() - body.size() - 1 : 0, ' ');
+    body += "}";
+    pageQuery(state, body);
 }
 
 // What the simulated stack spends answering one page (reading its profile
