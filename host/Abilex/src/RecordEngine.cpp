@@ -28,9 +28,10 @@ bool span(const char* text, const char*& begin, const char*& end)
     begin = text;
     while (*begin && isBlank(*begin))
         ++begin;
-    end = begin + std::strlen(begin);
-    while (end > begin && isBlank(end[-1]))
-        --end;
+    end = begin;
+    for (const char* p = begin; *p; ++p)
+        if (!isBlank(*p))
+            end = p + 1;
     return end != begin;
 }
 
@@ -91,10 +92,18 @@ std::string realText(double v, int digits)
 // ---------------------------------------------------------------- XML
 
 // Only elements have names; the first character decides most comparisons.
+bool sameText(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 bool isElementNamed(const pugi::xml_node& n, const char* name)
 {
-    const char* own = n.name();
-    return own[0] == name[0] && std::strcmp(own, name) == 0 && n.type() == pugi::node_element;
+    return sameText(n.name(), name) && n.type() == pugi::node_element;
 }
 
 class XmlReader : public FieldVisitor
@@ -439,8 +448,10 @@ bool loadXml(pugi::xml_document& doc, const std::string& body)
 {
     if (body.empty())
         return false;
-    const pugi::xml_parse_result result =
-        doc.load_buffer(body.data(), body.size(), pugi::parse_default, pugi::encoding_utf8);
+    // Field texts are kept in their elements rather than in child nodes of
+    // their own: half the nodes, and the text is still each element's value.
+    const pugi::xml_parse_result result = doc.load_buffer(
+        body.data(), body.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
     return static_cast<bool>(result);
 }
 
