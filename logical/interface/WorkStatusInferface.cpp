@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <boost/thread/locks.hpp>
+#include <boost/thread/mutex.hpp>
 
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"

@@ -10,10 +10,9 @@
 // may re-point the reader while a read runs on another thread; that read
 // finishes with the device it started with.
 
+#include <memory>
 #include <mutex>
 #include <string>
-
-#include <boost/thread/mutex.hpp>
 
 #include "Abilex/SwitchRecords.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
