@@ -219,56 +219,103 @@ private:
     pugi::xml_node m_cursor;
 };
 
+// Writes the XML text directly: the same element layout the reader reads.
 class XmlWriter : public FieldVisitor
 {
 public:
-    explicit XmlWriter(pugi::xml_node node) : m_node(node) {}
+    explicit XmlWriter(std::string& out) : m_out(out) {}
 
-    void field(const char* key, std::string& value) override { put(key, value.c_str()); }
-    void field(const char* key, int& value) override { put(key, std::to_string(value).c_str()); }
-    void field(const char* key, unsigned int& value) override { put(key, std::to_string(value).c_str()); }
-    void field(const char* key, bool& value) override { put(key, value ? "true" : "false"); }
-    void field(const char* key, float& value) override { put(key, realText(value, 9).c_str()); }
-    void field(const char* key, double& value) override { put(key, realText(value, 17).c_str()); }
+    void field(const char* key, std::string& value) override { put(key, value.data(), value.size(), true); }
+    void field(const char* key, int& value) override { putText(key, std::to_string(value)); }
+    void field(const char* key, unsigned int& value) override { putText(key, std::to_string(value)); }
+    void field(const char* key, bool& value) override { putText(key, value ? "true" : "false"); }
+    void field(const char* key, float& value) override { putText(key, realText(value, 9)); }
+    void field(const char* key, double& value) override { putText(key, realText(value, 17)); }
     void field(const char* key, std::vector<std::string>& values, const char* item) override
     {
-        pugi::xml_node n = m_node.append_child(key);
+        open(key);
         for (const std::string& v : values)
-            n.append_child(item).text().set(v.c_str());
+            put(item, v.data(), v.size(), true);
+        close(key);
     }
     void field(const char* key, std::vector<int>& values, const char* item) override
     {
-        pugi::xml_node n = m_node.append_child(key);
+        open(key);
         for (int v : values)
-            n.append_child(item).text().set(std::to_string(v).c_str());
+            putText(item, std::to_string(v));
+        close(key);
     }
 
 protected:
     void objectImpl(const char* key, ObjectRef record) override
     {
-        XmlWriter inner(m_node.append_child(key));
-        record.describe(record.object, inner);
+        open(key);
+        record.describe(record.object, *this);
+        close(key);
     }
     void listImpl(const char* key, ListRef records, const char* item) override
     {
-        pugi::xml_node n = m_node.append_child(key);
+        open(key);
         const std::size_t count = records.size(records.list);
         for (std::size_t i = 0; i < count; ++i) {
             ObjectRef element = records.at(records.list, i);
-            XmlWriter inner(n.append_child(item));
-            element.describe(element.object, inner);
+            open(item);
+            element.describe(element.object, *this);
+            close(item);
         }
+        close(key);
     }
 
 private:
-    void put(const char* key, const char* text)
+    void open(const char* key)
     {
-        pugi::xml_node n = m_node.append_child(key);
-        if (*text)
-            n.text().set(text);
+        m_out += '<';
+        m_out += key;
+        m_out += '>';
+    }
+    void close(const char* key)
+    {
+        m_out += "</";
+        m_out += key;
+        m_out += '>';
+    }
+    void putText(const char* key, const std::string& text) { put(key, text.data(), text.size(), false); }
+
+    // An empty value is an empty element; markup characters, and control
+    // characters a reader would drop or fold, are written as references.
+    void put(const char* key, const char* text, std::size_t size, bool escape)
+    {
+        if (size == 0) {
+            m_out += '<';
+            m_out += key;
+            m_out += "/>";
+            return;
+        }
+        open(key);
+        if (!escape) {
+            m_out.append(text, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) {
+                const unsigned char c = static_cast<unsigned char>(text[i]);
+                switch (c) {
+                case '&': m_out += "&amp;"; break;
+                case '<': m_out += "&lt;"; break;
+                case '>': m_out += "&gt;"; break;
+                default:
+                    if (c < 0x20 && c != '\t' && c != '\n') {
+                        m_out += "&#";
+                        m_out += std::to_string(c);
+                        m_out += ';';
+                    } else {
+                        m_out += static_cast<char>(c);
+                    }
+                }
+            }
+        }
+        close(key);
     }
 
-    pugi::xml_node m_node;
+    std::string& m_out;
 };
 
 // ---------------------------------------------------------------- JSON
@@ -500,20 +547,16 @@ void readXmlNode(const pugi::xml_node& node, ObjectRef record)
 
 std::string renderXml(const char* rootName, ObjectRef record)
 {
-    pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    XmlWriter writer(doc.append_child(rootName));
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    out += '<';
+    out += rootName;
+    out += '>';
+    XmlWriter writer(out);
     record.describe(record.object, writer);
-
-    struct StringWriter : pugi::xml_writer
-    {
-        std::string text;
-        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    } out;
-    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return out.text;
+    out += "</";
+    out += rootName;
+    out += '>';
+    return out;
 }
 
 std::string renderJson(ObjectRef record)

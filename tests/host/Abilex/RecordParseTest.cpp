@@ -117,6 +117,7 @@ TEST(AbilexRoundTrip, RenderedBodiesParseBackToTheSameRecord)
     t.uplinkThroughput = 54000000.0f;
     t.noise = -95;
     t.macAddress = "<&\"'>";
+    t.ipAddress = "line\r\nnext\x01\ttab  ";
     TransmissionList tl;
     tl.transmissionList.push_back(t);
     const TransmissionList tlBack(tl.render());
@@ -124,6 +125,7 @@ TEST(AbilexRoundTrip, RenderedBodiesParseBackToTheSameRecord)
     EXPECT_EQ(tlBack.transmissionList[0].sendRate, 0.1f);
     EXPECT_EQ(tlBack.transmissionList[0].uplinkThroughput, 54000000.0f);
     EXPECT_EQ(tlBack.transmissionList[0].macAddress, "<&\"'>");
+    EXPECT_EQ(tlBack.transmissionList[0].ipAddress, "line\r\nnext\x01\ttab  ");
 
     AcTerminalInfoList terminals;
     AcTerminalInfo ti;
