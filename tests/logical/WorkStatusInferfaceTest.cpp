@@ -156,6 +156,10 @@ TEST_F(WorkStateReaderTest, EveryInitModeRePointsTheReader)
     clearLog();
     reader()->initMode(c, caps(true));
     EXPECT_EQ(errors().back(), "Failed to getSwitchesWorkStateSearchAbility");
+    const Vantel::details::LogRecord line = records().back();
+    EXPECT_EQ(line.category, "");
+    EXPECT_NE(line.file.find("logical/interface/WorkStatusInferface"), std::string::npos) << line.file;
+    EXPECT_NE(line.function.find("WorkStatusInferface::initMode("), std::string::npos) << line.function;
     m_sim->clearRequests();
     ASSERT_TRUE(reader()->getSwitchesWorkState(state));
     EXPECT_EQ(portNames(state), expectedNames("c", 30));
