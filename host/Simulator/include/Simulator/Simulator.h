@@ -13,8 +13,9 @@
 //
 // Every VEXNA request line of the query layer is answered from the profile
 // (see DeviceProfile.h); searches are paged by the request's position and
-// maximum results. KAVRO requests are not simulated yet: unless a control
-// answers them with a body they fail with relvar::ErrorNotSupported. Unknown
+// maximum results. KAVRO requests go to the KAVRO answerer (see
+// setKavroAnswerer); those that no answerer and no control answers fail
+// with relvar::ErrorNotSupported. Unknown
 // devices fail with relvar::ErrorDeviceNotFound, devices whose record says
 // offline with relvar::ErrorDeviceOffline. All operations are thread-safe.
 
