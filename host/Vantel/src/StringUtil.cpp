@@ -1,7 +1,7 @@
 #include "Vantel/StringUtil.h"
 
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 namespace Vantel {
 namespace StringUtil {
@@ -11,20 +11,17 @@ std::string FormatStringV(const char* format, va_list args)
     if (!format)
         return std::string();
 
-    char small[512];
+    // One pass into a growing buffer: whole reply bodies go through "%s", and
+    // a measuring pass over them costs more than the formatting itself.
+    char* text = nullptr;
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(small, sizeof small, format, copy);
+    const int written = vasprintf(&text, format, copy);
     va_end(copy);
-    if (needed < 0)
+    if (written < 0)
         return std::string();
-    if (static_cast<size_t>(needed) < sizeof small)
-        return std::string(small, static_cast<size_t>(needed));
-
-    std::string out(static_cast<size_t>(needed), '\0');
-    va_copy(copy, args);
-    std::vsnprintf(&out[0], out.size() + 1, format, copy);
-    va_end(copy);
+    std::string out(text, static_cast<size_t>(written));
+    std::free(text);
     return out;
 }
 
