@@ -184,22 +184,22 @@ struct SearchSpec
 // onPage. A refused request ends the search with false; what earlier pages
 // gave stays with the caller.
 template <typename Reply, typename Cond, typename OnPage>
-bool pagedSearch(Cond& cond, const std::string& deviceGuid, const SearchSpec& spec, const LogLocation& where,
+bool pagedSearch(Cond& cond, const std::string& deviceGuid, const SearchSpec& searchSpec, const LogLocation& where,
                  OnPage&& onPage)
 {
     cond.searchID = Vantel::GuidUtil::CreateGuid();
     cond.searchResultPosition = 1;
-    protocol::KavroPassThroughReq request = makeRequest(spec.domain, spec.identifier, "OPERATE");
+    protocol::KavroPassThroughReq request = makeRequest(searchSpec.domain, searchSpec.identifier, "OPERATE");
     for (int page = 0; page < VEXNAParamInterface::kMaxSearchPages; ++page) {
         request.inBuffer = printBody(cond);
         protocol::KavroPassThroughRspData reply;
-        if (!send(reply, request, deviceGuid, spec.failureText, where))
+        if (!send(reply, request, deviceGuid, searchSpec.failureText, where))
             return false;
         const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-        CLog::instance().Info(std::string(), FormatString(spec.successText, body.c_str()), where);
+        CLog::instance().Info(std::string(), FormatString(searchSpec.successText, body.c_str()), where);
 
         Reply result;
-        if (!readBody(result, body) && spec.failOnBadBody)
+        if (!readBody(result, body) && searchSpec.failOnBadBody)
             return false;
         onPage(result);
         if (result.responseStatusStrg != "MORE")
@@ -211,14 +211,14 @@ bool pagedSearch(Cond& cond, const std::string& deviceGuid, const SearchSpec& sp
         if (next > INT_MAX || next < INT_MIN) {
             CLog::instance().Error(std::string(),
                                    FormatString("%s search of device [%s] stopped: position %lld out of range.",
-                                                spec.name, deviceGuid.c_str(), next),
+                                                searchSpec.name, deviceGuid.c_str(), next),
                                    where);
             return false;
         }
         cond.searchResultPosition = static_cast<int>(next);
     }
     CLog::instance().Error(std::string(),
-                           FormatString("%s search of device [%s] stopped after %d pages.", spec.name,
+                           FormatString("%s search of device [%s] stopped after %d pages.", searchSpec.name,
                                         deviceGuid.c_str(), VEXNAParamInterface::kMaxSearchPages),
                            where);
     return false;
@@ -414,14 +414,14 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
 {
     Abilex::PortMgr::SearchPortStatus::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
-    const SearchSpec spec{"PortMgr",
+    const SearchSpec searchSpec{"PortMgr",
                           "SearchPortStatus",
                           "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
                           "Get Switch Work State:[%s].",
                           "Port status",
                           false};
     return pagedSearch<Abilex::PortMgr::SearchPortStatus::ResponseStatusData>(
-        cond, deviceGuid, spec, VANTEL_LOG_LOCATION,
+        cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state](const Abilex::PortMgr::SearchPortStatus::ResponseStatusData& page) {
             for (const auto& match : page.MatchList) {
                 if (match.portKind == 1)
@@ -596,14 +596,14 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
     Abilex::PortMgr::SearchSlotPanelStatus::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
     cond.slotNo = static_cast<double>(slotNo);
-    const SearchSpec spec{"PortMgr",
+    const SearchSpec searchSpec{"PortMgr",
                           "SearchSlotPanelStatus",
                           "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
                           "Get Switch Panel Info List:[%s].",
                           "Slot panel",
                           false};
     return pagedSearch<Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData>(
-        cond, deviceGuid, spec, VANTEL_LOG_LOCATION,
+        cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&panel](const Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData& page) {
             for (const auto& match : page.MatchList) {
                 panel.panelWidth = match.panelWidth;
@@ -742,14 +742,14 @@ bool KAVROParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::R
 
     Abilex::POE::SearchPortPoeInfo::SearchIDData cond;
     cond.maxResults = ability->maxResults;
-    const SearchSpec spec{"POE",
+    const SearchSpec searchSpec{"POE",
                           "SearchPortPoeInfo",
                           "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
                           "Get Port Poe Info:[%s].",
                           "Port PoE",
                           true};
     return pagedSearch<Abilex::POE::SearchPortPoeInfo::ResponseStatusData>(
-        cond, deviceGuid, spec, VANTEL_LOG_LOCATION,
+        cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&data](const Abilex::POE::SearchPortPoeInfo::ResponseStatusData& page) {
             data.portPoeInfoList.insert(data.portPoeInfoList.end(), page.portPoeInfoList.begin(),
                                         page.portPoeInfoList.end());
@@ -768,14 +768,14 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
 
     Abilex::PortMgr::SearchPortStatistics::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
-    const SearchSpec spec{"PortMgr",
+    const SearchSpec searchSpec{"PortMgr",
                           "SearchPortStatistics",
                           "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
                           "Get Port Statistics:[%s].",
                           "Port statistics",
                           false};
     const bool done = pagedSearch<Abilex::PortMgr::SearchPortStatistics::ResponseStatusData>(
-        cond, deviceGuid, spec, VANTEL_LOG_LOCATION,
+        cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state, &known](const Abilex::PortMgr::SearchPortStatistics::ResponseStatusData& page) {
             for (const auto& match : page.MatchList)
                 if (known.count(match.portNo) != 0)

@@ -80,38 +80,38 @@ struct SearchSpec
 // of the searches keeps its page's order wherever the page goes.
 template <typename Cond, typename Page, typename Out, typename Element>
 bool pagedSearch(Out& out, std::vector<Element> Out::*outList, std::vector<Element> Page::*pageList,
-                 const std::string& deviceGuid, const SearchSpec& spec, const LogLocation& where)
+                 const std::string& deviceGuid, const SearchSpec& searchSpec, const LogLocation& where)
 {
     Cond cond{std::string()};
     cond.searchID = Vantel::GuidUtil::CreateGuid();
-    cond.maxResults = spec.maxResults;
-    cond.searchResultPosition = spec.firstPosition;
+    cond.maxResults = searchSpec.maxResults;
+    cond.searchResultPosition = searchSpec.firstPosition;
 
     protocol::VexnaPassThroughReq request;
     protocol::VexnaPassThroughRspData reply;
     std::vector<Element>& gathered = out.*outList;
     for (int page = 0; page < VEXNAParamInterface::kMaxSearchPages; ++page) {
-        request.requestUrl = spec.requestLine;
+        request.requestUrl = searchSpec.requestLine;
         request.inBuffer = cond.Make();
-        request.recvTimeOut = spec.recvTimeOut;
+        request.recvTimeOut = searchSpec.recvTimeOut;
 
         Page result{std::string()};
         if (!relvar::CVEXNAPassThroughComm::request(reply, request, deviceGuid)) {
-            CLog::instance().Error(std::string(), FormatString(spec.failureText, deviceGuid.c_str()), where);
+            CLog::instance().Error(std::string(), FormatString(searchSpec.failureText, deviceGuid.c_str()), where);
             return false;
         }
         const std::string& body = reply.vexnaPassThroughRsp.outBuffer;
         result.Parse(body);
-        CLog::instance().Info(std::string(), FormatString(spec.pageText, deviceGuid.c_str(), body.c_str()), where);
+        CLog::instance().Info(std::string(), FormatString(searchSpec.pageText, deviceGuid.c_str(), body.c_str()), where);
 
         const std::vector<Element>& elements = result.*pageList;
-        gathered.insert(spec.newPagesInFront ? gathered.begin() : gathered.end(), elements.begin(), elements.end());
+        gathered.insert(searchSpec.newPagesInFront ? gathered.begin() : gathered.end(), elements.begin(), elements.end());
         if (result.responseStatus != "MORE")
             return true;
-        cond.searchResultPosition += spec.maxResults;
+        cond.searchResultPosition += searchSpec.maxResults;
     }
     CLog::instance().Error(std::string(),
-                           FormatString(spec.boundText, deviceGuid.c_str(), VEXNAParamInterface::kMaxSearchPages),
+                           FormatString(searchSpec.boundText, deviceGuid.c_str(), VEXNAParamInterface::kMaxSearchPages),
                            where);
     return false;
 }
@@ -314,7 +314,7 @@ bool VEXNAParamInterface::PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::str
 
 bool VEXNAParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
 {
-    static const SearchSpec spec{"POST /VEXNA/System/Network/interfaces/bssParaCfg/SearchAPGroup?format=json",
+    static const SearchSpec searchSpec{"POST /VEXNA/System/Network/interfaces/bssParaCfg/SearchAPGroup?format=json",
                                  15,
                                  1,
                                  20000,
@@ -323,13 +323,13 @@ bool VEXNAParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, co
                                  "Failed to Get APGroup Bss List:[%s]",
                                  "AP group BSS search of device [%s] stopped after %d pages."};
     return pagedSearch<Abilex::APGroupBssSearchCond, Abilex::APGroupBssSearchResult>(
-        list, &Abilex::APGroupBSSList::apGroupList, &Abilex::APGroupBssSearchResult::apGroupList, deviceGuid, spec,
+        list, &Abilex::APGroupBSSList::apGroupList, &Abilex::APGroupBssSearchResult::apGroupList, deviceGuid, searchSpec,
         VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid)
 {
-    static const SearchSpec spec{"POST /VEXNA/Transfers/AP/basicInfo?format=json",
+    static const SearchSpec searchSpec{"POST /VEXNA/Transfers/AP/basicInfo?format=json",
                                  50,
                                  0,
                                  5000,
@@ -338,13 +338,13 @@ bool VEXNAParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::str
                                  "Failed to Get Ap Info List:[%s]",
                                  "AP info search of device [%s] stopped after %d pages."};
     return pagedSearch<Abilex::ApInfoSearchCond, Abilex::ApInfoSearchResult>(
-        list, &Abilex::ApInfoList::apInfoList, &Abilex::ApInfoSearchResult::apInfoList, deviceGuid, spec,
+        list, &Abilex::ApInfoList::apInfoList, &Abilex::ApInfoSearchResult::apInfoList, deviceGuid, searchSpec,
         VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid)
 {
-    static const SearchSpec spec{"POST /VEXNA/Transfers/AC/terminalInfo?format=json",
+    static const SearchSpec searchSpec{"POST /VEXNA/Transfers/AC/terminalInfo?format=json",
                                  50,
                                  1,
                                  5000,
@@ -354,7 +354,7 @@ bool VEXNAParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list
                                  "Terminal info search of device [%s] stopped after %d pages."};
     return pagedSearch<Abilex::TerminalInfoSearchCond, Abilex::TerminalInfoSearchResult>(
         list, &Abilex::AcTerminalInfoList::terminalList, &Abilex::TerminalInfoSearchResult::terminalList, deviceGuid,
-        spec, VANTEL_LOG_LOCATION);
+        searchSpec, VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getApGroupList(Abilex::APGroupInfoList& list, const std::string& deviceGuid)
