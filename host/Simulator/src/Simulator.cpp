@@ -46,6 +46,22 @@ std::string kavroLine(const protocol::KavroPassThroughReq& request)
     return request.domain + "/" + request.identifier + "/" + request.operType;
 }
 
+// Waits out a delay within the time-out; false (time-out error) when the
+// delay is longer.
+bool waitOut(const Verdict& verdict, int recvTimeOut, Vantel::Error::ErrorCode& error)
+{
+    if (verdict.delay.count() <= 0)
+        return true;
+    const std::chrono::milliseconds limit(recvTimeOut > 0 ? recvTimeOut : 0);
+    if (verdict.delay > limit) {
+        std::this_thread::sleep_for(limit);
+        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTimeout};
+        return false;
+    }
+    std::this_thread::sleep_for(verdict.delay);
+    return true;
+}
+
 } // namespace
 
 struct CSimulator::Private
@@ -100,6 +116,37 @@ struct CSimulator::Private
         std::lock_guard<std::mutex> lock(mutex);
         if (index < log.size())
             log[index].answered = true;
+    }
+
+    // Logs the request and applies the controls; `peek` sees the device's
+    // profile under the lock when the device is known. Then waits out a
+    // delay and refuses the request for an injected failure or an unknown
+    // device. On true, `index` is the request's place in the log.
+    template <class Peek>
+    bool admit(RequestRecord record, int recvTimeOut, Verdict& verdict, std::size_t& index,
+               Vantel::Error::ErrorCode& error, Peek&& peek)
+    {
+        const std::string guid = record.deviceGuid;
+        bool known;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            index = arrive(std::move(record), verdict);
+            auto it = devices.find(guid);
+            known = it != devices.end();
+            if (known)
+                peek(it->second);
+        }
+        if (!waitOut(verdict, recvTimeOut, error))
+            return false;
+        if (verdict.fail) {
+            error = verdict.error;
+            return false;
+        }
+        if (!known) {
+            error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceNotFound};
+            return false;
+        }
+        return true;
     }
 
     int addControl(Control c)
@@ -337,25 +384,6 @@ void CSimulator::clearRequests()
 
 // ---------------------------------------------------------------- requests
 
-namespace {
-
-// Waits out a delay within the time-out; false (time-out error) when the
-// delay is longer.
-bool waitOut(const Verdict& verdict, int recvTimeOut, Vantel::Error::ErrorCode& error)
-{
-    if (verdict.delay.count() <= 0)
-        return true;
-    const std::chrono::milliseconds limit(recvTimeOut > 0 ? recvTimeOut : 0);
-    if (verdict.delay > limit) {
-        std::this_thread::sleep_for(limit);
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTimeout};
-        return false;
-    }
-    std::this_thread::sleep_for(verdict.delay);
-    return true;
-}
-
-} // namespace
 
 bool CSimulator::vexnaRequest(protocol::VexnaPassThroughRspData& reply, const protocol::VexnaPassThroughReq& request,
                               const std::string& deviceGuid, Vantel::Error::ErrorCode& error)
@@ -369,25 +397,10 @@ bool CSimulator::vexnaRequest(protocol::VexnaPassThroughRspData& reply, const pr
 
     Verdict verdict;
     std::size_t index;
-    bool known, online = false;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        index = d->arrive(record, verdict);
-        auto it = d->devices.find(deviceGuid);
-        known = it != d->devices.end();
-        if (known)
-            online = it->second.device.online;
-    }
-    if (!waitOut(verdict, request.recvTimeOut, error))
+    bool online = false;
+    if (!d->admit(std::move(record), request.recvTimeOut, verdict, index, error,
+                  [&](const DeviceProfile& device) { online = device.device.online; }))
         return false;
-    if (verdict.fail) {
-        error = verdict.error;
-        return false;
-    }
-    if (!known) {
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceNotFound};
-        return false;
-    }
     if (!online) {
         error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceOffline};
         return false;
@@ -425,31 +438,16 @@ bool CSimulator::kavroRequest(protocol::KavroPassThroughRspData& reply, const pr
 
     Verdict verdict;
     std::size_t index;
-    bool known, online = false;
+    bool online = false;
     DeviceProfile copy;
     KavroAnswerer answerer;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        index = d->arrive(record, verdict);
-        auto it = d->devices.find(deviceGuid);
-        known = it != d->devices.end();
-        if (known) {
-            online = it->second.device.online;
-            if (!verdict.hasBody && d->kavroAnswerer)
-                copy = it->second;
-        }
-        answerer = d->kavroAnswerer;
-    }
-    if (!waitOut(verdict, request.recvTimeOut, error))
+    if (!d->admit(std::move(record), request.recvTimeOut, verdict, index, error, [&](const DeviceProfile& device) {
+            online = device.device.online;
+            answerer = d->kavroAnswerer;
+            if (!verdict.hasBody && answerer)
+                copy = device;
+        }))
         return false;
-    if (verdict.fail) {
-        error = verdict.error;
-        return false;
-    }
-    if (!known) {
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceNotFound};
-        return false;
-    }
     if (!online) {
         error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceOffline};
         return false;
@@ -476,25 +474,9 @@ bool CSimulator::getOneDeviceNode(const std::string& deviceGuid, protocol::Devic
     Verdict verdict;
     std::size_t index;
     std::optional<protocol::DeviceNode> topology;
-    bool known;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        index = d->arrive(record, verdict);
-        auto it = d->devices.find(deviceGuid);
-        known = it != d->devices.end();
-        if (known)
-            topology = it->second.topology;
-    }
-    if (!waitOut(verdict, 15000, error))
+    if (!d->admit(std::move(record), 15000, verdict, index, error,
+                  [&](const DeviceProfile& device) { topology = device.topology; }))
         return false;
-    if (verdict.fail) {
-        error = verdict.error;
-        return false;
-    }
-    if (!known) {
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceNotFound};
-        return false;
-    }
     if (!topology) {
         error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTopologyMissing};
         return false;
@@ -513,25 +495,9 @@ bool CSimulator::getPortAlarms(protocol::SwitchAlarmListData& alarms, const std:
     Verdict verdict;
     std::size_t index;
     std::optional<protocol::SwitchAlarmListData> list;
-    bool known;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        index = d->arrive(record, verdict);
-        auto it = d->devices.find(deviceGuid);
-        known = it != d->devices.end();
-        if (known)
-            list = it->second.portAlarms;
-    }
-    if (!waitOut(verdict, 15000, error))
+    if (!d->admit(std::move(record), 15000, verdict, index, error,
+                  [&](const DeviceProfile& device) { list = device.portAlarms; }))
         return false;
-    if (verdict.fail) {
-        error = verdict.error;
-        return false;
-    }
-    if (!known) {
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorDeviceNotFound};
-        return false;
-    }
     // A switch without unconfirmed alarms answers an empty list.
     alarms.switchAlarmList = list ? list->switchAlarmList : std::vector<protocol::SwitchAlarm>();
     d->markAnswered(index);
