@@ -17,7 +17,7 @@ class Schema;
 class IJSONStruct
 {
 public:
-    IJSONStruct() = default;
+    IJSONStruct() : m_presentKeys(8) {}
     // A move copies the present-key set, so only the copy operations exist.
     IJSONStruct(const IJSONStruct&) = default;
     IJSONStruct& operator=(const IJSONStruct&) = default;
