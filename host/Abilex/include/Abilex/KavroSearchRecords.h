@@ -18,6 +18,22 @@
 
 namespace Abilex {
 
+// One page of a search whose results stand under "MatchList".
+template <class Match>
+struct MatchListPage : protocol::ReturnRecord<MatchListPage<Match>>
+{
+    std::string responseStatusStrg; // "MORE" while more pages follow
+    int numOfMatches = 0;
+    std::vector<Match> MatchList;
+
+    PROTOCOL_RECORD(MatchListPage)
+    {
+        s.field(&Self::responseStatusStrg, "responseStatusStrg")
+            .field(&Self::numOfMatches, "numOfMatches")
+            .field(&Self::MatchList, "MatchList");
+    }
+};
+
 // ---------------------------------------------------------------- "PortMgr" / "SearchPortStatus" / "OPERATE"
 namespace PortMgr {
 namespace SearchPortStatus {
@@ -73,19 +89,7 @@ struct MatchRes : protocol::ReturnRecord<MatchRes>
     }
 };
 
-struct ResponseStatusData : protocol::ReturnRecord<ResponseStatusData>
-{
-    std::string responseStatusStrg; // "MORE" while more pages follow
-    int numOfMatches = 0;
-    std::vector<MatchRes> MatchList;
-
-    PROTOCOL_RECORD(ResponseStatusData)
-    {
-        s.field(&Self::responseStatusStrg, "responseStatusStrg")
-            .field(&Self::numOfMatches, "numOfMatches")
-            .field(&Self::MatchList, "MatchList");
-    }
-};
+using ResponseStatusData = MatchListPage<MatchRes>;
 
 } // namespace SearchPortStatus
 
@@ -137,19 +141,7 @@ struct MatchRes : protocol::ReturnRecord<MatchRes>
     }
 };
 
-struct ResponseStatusData : protocol::ReturnRecord<ResponseStatusData>
-{
-    std::string responseStatusStrg;
-    int numOfMatches = 0;
-    std::vector<MatchRes> MatchList;
-
-    PROTOCOL_RECORD(ResponseStatusData)
-    {
-        s.field(&Self::responseStatusStrg, "responseStatusStrg")
-            .field(&Self::numOfMatches, "numOfMatches")
-            .field(&Self::MatchList, "MatchList");
-    }
-};
+using ResponseStatusData = MatchListPage<MatchRes>;
 
 } // namespace SearchPortStatistics
 
@@ -227,19 +219,7 @@ struct MatchRes : protocol::ReturnRecord<MatchRes>
     }
 };
 
-struct ResponseStatusData : protocol::ReturnRecord<ResponseStatusData>
-{
-    std::string responseStatusStrg;
-    int numOfMatches = 0;
-    std::vector<MatchRes> MatchList;
-
-    PROTOCOL_RECORD(ResponseStatusData)
-    {
-        s.field(&Self::responseStatusStrg, "responseStatusStrg")
-            .field(&Self::numOfMatches, "numOfMatches")
-            .field(&Self::MatchList, "MatchList");
-    }
-};
+using ResponseStatusData = MatchListPage<MatchRes>;
 
 // ---------------------------------------------------------------- "PortMgr" / "GetSlotInfo" / "OPERATE"
 // One board slot (of one stack member).
