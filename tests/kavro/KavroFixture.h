@@ -1,17 +1,11 @@
 #pragma once
 
-// A fixture for the KAVRO side: a fresh simulator installed as the host's
-// transport for each test, KAVRO devices filed from profile texts, and
-// readers for what the devices were asked and what was logged.
+// A fixture for the KAVRO side: KAVRO devices filed from profile texts, and
+// their answers and refusals by triple.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "Simulator/Simulator.h"
-#include "Vantel/LogCapture.h"
+#include "SimulatorFixture.h"
 
 namespace kavro_test {
 
@@ -19,23 +13,10 @@ namespace kavro_test {
 constexpr int kModule = 17;
 constexpr int kCode = 99;
 
-class KavroTest : public ::testing::Test
+// The simulator fixture with helpers for KAVRO devices and their triples.
+class KavroTest : public ostrel_test::SimulatorTest
 {
 protected:
-    void SetUp() override
-    {
-        m_sim = simulator::CSimulator::create();
-        m_sim->install();
-        m_log = std::make_unique<Vantel::details::CLogCapture>();
-    }
-
-    void TearDown() override
-    {
-        m_log.reset();
-        m_sim->uninstall();
-        m_sim->removeAllDevices();
-    }
-
     // Files a KAVRO device whose "kavro" section is the given JSON object text.
     std::string addKavroDevice(const std::string& guid, const std::string& kavroSection = "{}", int protocol = 8)
     {
@@ -69,26 +50,11 @@ protected:
         m_sim->failRequest(simulator::RequestMatch{guid, triple, skip, times}, kModule, kCode);
     }
 
-    std::vector<simulator::RequestRecord> sent(const std::string& guid) const { return m_sim->requests(guid); }
-
-    std::vector<std::string> triples(const std::string& guid) const
-    {
-        std::vector<std::string> out;
-        for (const simulator::RequestRecord& r : m_sim->requests(guid))
-            out.push_back(r.requestLine);
-        return out;
-    }
-
-    std::vector<std::string> infos() const { return m_log->messages(Vantel::details::LogLevel::Info); }
-    std::vector<std::string> errors() const { return m_log->messages(Vantel::details::LogLevel::Error); }
     void clearAll()
     {
         m_log->clear();
         m_sim->clearRequests();
     }
-
-    std::shared_ptr<simulator::CSimulator> m_sim;
-    std::unique_ptr<Vantel::details::CLogCapture> m_log;
 };
 
 // The error text of a refused KAVRO request: no request line, the two numbers.

@@ -30,7 +30,7 @@ TEST_F(KavroQueryTest, DeviceStatusJoinsPowerAndWorkStatus)
     Abilex::DeviceStatus status;
     ASSERT_TRUE(m_kavro.getSwitchDeviceStatus(status, guid));
 
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].requestLine, "POE/POEPowerCfg/GET");
     EXPECT_EQ(requests[1].requestLine, "SystemMaintenance/WorkStatus/GET");
@@ -142,7 +142,7 @@ TEST_F(KavroQueryTest, UnansweredOperationsSendNothingAndKeepTheirRecords)
     EXPECT_TRUE(api.getAcCapabilities(ac, guid));
     EXPECT_TRUE(api.getPortPOEConfiguration(poeConfig, guid));
 
-    EXPECT_TRUE(sent(guid).empty());
+    EXPECT_TRUE(requests(guid).empty());
     EXPECT_TRUE(m_log->messages().empty());
     EXPECT_EQ(basic.portBasicList.size(), 1u);
     EXPECT_EQ(rates.portRateList.size(), 2u);
@@ -159,7 +159,7 @@ TEST_F(KavroQueryTest, BasicInfoCopiesOnlyTheModel)
     Abilex::CSwitchBaseInfo info;
     info.deviceName = "kept";
     ASSERT_TRUE(m_kavro.getSwitchBasicInfoConfig(info, guid));
-    EXPECT_EQ(triples(guid), std::vector<std::string>{"InfoMgr/DeviceDescription/GET"});
+    EXPECT_EQ(requestLines(guid), std::vector<std::string>{"InfoMgr/DeviceDescription/GET"});
     EXPECT_EQ(info.model, "KV-S52X");
     EXPECT_EQ(info.deviceName, "kept");
     EXPECT_TRUE(m_log->messages().empty()); // nothing on success
@@ -188,7 +188,7 @@ TEST_F(KavroQueryTest, ClearingCountersResetsTheDevice)
     clearAll();
 
     ASSERT_TRUE(m_kavro.setSwitchesPortSumClear(guid));
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine, "PortMgr/ResetAllPortStatistics/OPERATE");
     EXPECT_EQ(requests[0].body, "");
@@ -235,7 +235,7 @@ TEST_F(KavroQueryTest, WirelessInfoTakesTheLastMatchOfTheCard)
     EXPECT_EQ(wireless.channelWidthText, "80");
     EXPECT_EQ(wireless.channelFrequency, "5805");
     EXPECT_EQ(wireless.transmitPower, -1);
-    EXPECT_EQ(triples(guid), std::vector<std::string>{"WIFIMgr/WirelessConfigList/GET"});
+    EXPECT_EQ(requestLines(guid), std::vector<std::string>{"WIFIMgr/WirelessConfigList/GET"});
     EXPECT_EQ(infos(), std::vector<std::string>{"GET WirelessConfigList:[" + body + "]."});
 
     // No element for the card: true and nothing changes.
@@ -294,12 +294,12 @@ TEST_F(KavroQueryTest, CardIdentifierTexts)
         EXPECT_EQ(transmissions, c.valid) << c.cardId;
         EXPECT_EQ(info, c.valid) << c.cardId;
         if (c.valid) {
-            const auto requests = sent(guid);
+            const auto requests = SimulatorTest::requests(guid);
             ASSERT_EQ(requests.size(), 2u);
             EXPECT_EQ(requests[0].body, "{\n\t\"networkCardID\":\t" + std::to_string(c.cardNo) + "\n}");
         } else {
             // Rejected before anything is sent.
-            EXPECT_TRUE(sent(guid).empty()) << c.cardId;
+            EXPECT_TRUE(requests(guid).empty()) << c.cardId;
             const std::string text = std::string("Invalid network card ID:[") + c.cardId + "].";
             EXPECT_EQ(errors(), (std::vector<std::string>{text, text}));
         }
@@ -313,7 +313,7 @@ TEST_F(KavroQueryTest, TransmissionsAreConvertedAndAppended)
     list.transmissionList.resize(1);
     list.transmissionList[0].macAddress = "earlier";
     ASSERT_TRUE(m_kavro.getWirelessTransmissionInfo(list, guid, "1"));
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine, "WIFIMgr/GetWiFiTransmissionStatusList/OPERATE");
     EXPECT_EQ(requests[0].body, "{\n\t\"networkCardID\":\t1\n}");
@@ -381,7 +381,7 @@ TEST_F(KavroQueryTest, RegionCapabilitiesGetAndSet)
     caps.regionList = {99};
     ASSERT_TRUE(m_kavro.getBridgeRegionCapabilities(caps, guid));
     EXPECT_EQ(caps.regionList, (std::vector<int>{99, 0, 1, 2, 3, 5}));
-    auto requests = sent(guid);
+    auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine, "DynamicCapability/GetFunctions/OPERATE");
     EXPECT_EQ(requests[0].body, "{\n\t\"identifier\":\t\"WIFIMgr\"\n}");
@@ -390,7 +390,7 @@ TEST_F(KavroQueryTest, RegionCapabilitiesGetAndSet)
     Abilex::CBridgeRegion region;
     ASSERT_TRUE(m_kavro.getBridgeRegion(region, guid));
     EXPECT_EQ(region.region, 1);
-    EXPECT_EQ(triples(guid),
+    EXPECT_EQ(requestLines(guid),
               (std::vector<std::string>{"DynamicCapability/GetFunctions/OPERATE", "WIFIMgr/WiFiRegionParams/GET"}));
     clearAll();
 
@@ -400,7 +400,7 @@ TEST_F(KavroQueryTest, RegionCapabilitiesGetAndSet)
     result.statusString = "untouched";
     ASSERT_TRUE(m_kavro.setBridgeRegion(wanted, result, guid));
     EXPECT_EQ(result.statusString, "untouched");
-    requests = sent(guid);
+    requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].requestLine, "WIFIMgr/WiFiRegionParams/SET");
     EXPECT_EQ(requests[0].body, "{\n\t\"region\":\t3\n}");
@@ -422,7 +422,7 @@ TEST_F(KavroQueryTest, RegionFailures)
     region.region = 77;
     EXPECT_FALSE(m_kavro.getBridgeRegion(region, guid));
     EXPECT_EQ(region.region, 77);
-    EXPECT_EQ(triples(guid), (std::vector<std::string>{"DynamicCapability/GetFunctions/OPERATE",
+    EXPECT_EQ(requestLines(guid), (std::vector<std::string>{"DynamicCapability/GetFunctions/OPERATE",
                                                        "DynamicCapability/GetFunctions/OPERATE"}));
 
     // A capability reply that is no JSON, or empty.
@@ -465,14 +465,14 @@ TEST_F(KavroQueryTest, FacadeRoutesProtocolEightHere)
     Abilex::SwitchesWorkState state;
     ASSERT_TRUE(ostrel::ParamInterface::getSwitchesWorkState(state, kavroGuid));
     EXPECT_EQ(state.portStates.size(), 52u);
-    for (const auto& r : sent(kavroGuid)) {
+    for (const auto& r : requests(kavroGuid)) {
         EXPECT_EQ(r.kind, simulator::RequestRecord::KAVRO);
         EXPECT_EQ(r.requestLine, "PortMgr/SearchPortStatus/OPERATE");
     }
 
     Abilex::SwitchesWorkState vexna;
     ostrel::ParamInterface::getSwitchesWorkState(vexna, vexnaGuid);
-    const auto vexnaRequests = sent(vexnaGuid);
+    const auto vexnaRequests = requests(vexnaGuid);
     ASSERT_EQ(vexnaRequests.size(), 1u);
     EXPECT_EQ(vexnaRequests[0].kind, simulator::RequestRecord::VEXNA);
 
@@ -480,7 +480,7 @@ TEST_F(KavroQueryTest, FacadeRoutesProtocolEightHere)
     Abilex::SwitchesWorkState counters;
     EXPECT_TRUE(ostrel::ParamInterface::getSearchPortStatistics(counters, vexnaGuid));
     EXPECT_TRUE(counters.portStates.empty());
-    EXPECT_EQ(sent(vexnaGuid).size(), 1u);
+    EXPECT_EQ(requests(vexnaGuid).size(), 1u);
     EXPECT_TRUE(ostrel::ParamInterface::getSearchPortStatistics(counters, kavroGuid));
     EXPECT_EQ(counters.portStates.size(), 52u);
 }

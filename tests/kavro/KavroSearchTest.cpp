@@ -53,7 +53,7 @@ protected:
     std::vector<Condition> conditions(const std::string& guid, const std::string& triple) const
     {
         std::vector<Condition> out;
-        for (const auto& r : sent(guid))
+        for (const auto& r : requests(guid))
             if (r.requestLine == triple)
                 out.push_back(conditionOf(r.body));
         return out;
@@ -86,7 +86,7 @@ TEST_F(KavroSearchTest, WorkStatePagesAdvanceByTheMatchCount)
     Abilex::SwitchesWorkState state;
     ASSERT_TRUE(m_kavro.getSwitchesWorkState(state, guid));
 
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 3u);
     std::vector<int> positions;
     for (const auto& r : requests) {
@@ -215,7 +215,7 @@ TEST_F(KavroSearchTest, OnlyAnExactMoreAsksAgainAndAnEmptyMoreAsksTheSamePositio
         answer(guid, kPortStatus, page(status, 1, R"({"portNo": 9})"));
         Abilex::SwitchesWorkState one;
         ASSERT_TRUE(m_kavro.getSwitchesWorkState(one, guid));
-        EXPECT_EQ(sent(guid).size(), 1u) << "[" << status << "]";
+        EXPECT_EQ(requests(guid).size(), 1u) << "[" << status << "]";
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(KavroSearchTest, RefusedPageKeepsEarlierPagesAndBrokenPageEndsTheSearch)
     Abilex::SwitchesWorkState broken;
     EXPECT_TRUE(m_kavro.getSwitchesWorkState(broken, guid));
     EXPECT_EQ(broken.portStates.size(), 1u);
-    EXPECT_EQ(sent(guid).size(), 2u);
+    EXPECT_EQ(requests(guid).size(), 2u);
 }
 
 TEST_F(KavroSearchTest, EndlessMoreStopsAtThePageBound)
@@ -247,7 +247,7 @@ TEST_F(KavroSearchTest, EndlessMoreStopsAtThePageBound)
     answer(guid, kPortStatus, page("MORE", 0, ""));
     Abilex::SwitchesWorkState state;
     EXPECT_FALSE(m_kavro.getSwitchesWorkState(state, guid));
-    EXPECT_EQ(sent(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
+    EXPECT_EQ(requests(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
     EXPECT_EQ(errors(), std::vector<std::string>{"Port status search of device [{kv-endless}] stopped after " +
                                                  std::to_string(ostrel::VEXNAParamInterface::kMaxSearchPages) +
                                                  " pages."});
@@ -257,7 +257,7 @@ TEST_F(KavroSearchTest, EndlessMoreStopsAtThePageBound)
     clearAll();
     answer(guid, kPortStatus, page("MORE", 2147483647, ""));
     EXPECT_FALSE(m_kavro.getSwitchesWorkState(state, guid));
-    EXPECT_EQ(sent(guid).size(), 1u);
+    EXPECT_EQ(requests(guid).size(), 1u);
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "Port status search of device [{kv-endless}] stopped: position 2147483648 out of range."});
 }
@@ -285,7 +285,7 @@ TEST_F(KavroSearchTest, ConcurrentSearchesKeepTheirOwnIdentifiers)
     // Every search used one identifier for its three pages, and no other
     // search used it.
     std::map<std::string, int> pagesPerId;
-    for (const auto& r : sent(guid))
+    for (const auto& r : requests(guid))
         ++pagesPerId[conditionOf(r.body).searchID];
     EXPECT_EQ(pagesPerId.size(), static_cast<std::size_t>(kThreads + kThreads / 2));
     for (const auto& entry : pagesPerId)
@@ -311,7 +311,7 @@ TEST_F(KavroSearchTest, StatisticsJoinTheWorkState)
 
     Abilex::SwitchesWorkState state;
     ASSERT_TRUE(m_kavro.getSearchPortStatistics(state, guid));
-    EXPECT_EQ(triples(guid), (std::vector<std::string>{kPortStatus, kStatistics, kStatistics}));
+    EXPECT_EQ(requestLines(guid), (std::vector<std::string>{kPortStatus, kStatistics, kStatistics}));
     const auto stats = conditions(guid, kStatistics);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].position, 1);
@@ -319,7 +319,7 @@ TEST_F(KavroSearchTest, StatisticsJoinTheWorkState)
     EXPECT_EQ(stats[0].maxResults, 50);
     EXPECT_EQ(stats[0].searchID, stats[1].searchID);
     EXPECT_NE(stats[0].searchID, conditions(guid, kPortStatus)[0].searchID);
-    EXPECT_EQ(sent(guid)[1].body, "{\n\t\"searchID\":\t\"" + stats[0].searchID +
+    EXPECT_EQ(requests(guid)[1].body, "{\n\t\"searchID\":\t\"" + stats[0].searchID +
                                       "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50\n}");
 
     // Port 9 is not in the work state; port 3 has no counters.
@@ -384,7 +384,7 @@ TEST_F(KavroSearchTest, PoeSearchUsesTheDevicesOwnMaximum)
     Abilex::POE::SearchPortPoeInfo::ResponseStatusData data;
     ASSERT_TRUE(m_kavro.getSearchPortPoeInfo(data, guid));
 
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].requestLine, kFunctions);
     EXPECT_EQ(requests[0].body, "{\n\t\"identifier\":\t\"POE\"\n}");
@@ -450,7 +450,7 @@ TEST_F(KavroSearchTest, SlotPanelLayoutsOfTheStack)
     EXPECT_EQ(asked[0].slotNo, 1.0);
     EXPECT_EQ(asked[0].position, 1);
     EXPECT_EQ(asked[0].maxResults, 50);
-    EXPECT_EQ(sent(guid)[0].body, "{\n\t\"searchID\":\t\"" + asked[0].searchID +
+    EXPECT_EQ(requests(guid)[0].body, "{\n\t\"searchID\":\t\"" + asked[0].searchID +
                                       "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50,\n\t\"slotNo\":\t1\n}");
 
     EXPECT_EQ(panel.panelWidth, 560);
@@ -535,7 +535,7 @@ TEST_F(KavroSearchTest, SlotInfoRepeatsTheSameRequestWhileMore)
            R"({"responseStatusStrg": "MORE", "SlotInfoList": [{"slotNo": 7, "groupNo": 3, "state": "off"}]})", 0, 1);
     Abilex::SwitchSlotInfolList list;
     ASSERT_TRUE(m_kavro.getSwitchSlotInfolList(list, guid));
-    const auto requests = sent(guid);
+    const auto requests = SimulatorTest::requests(guid);
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& r : requests) {
         EXPECT_EQ(r.requestLine, kSlots);
@@ -563,5 +563,5 @@ TEST_F(KavroSearchTest, SlotInfoRepeatsTheSameRequestWhileMore)
     clearAll();
     answer(guid, kSlots, R"({"responseStatusStrg": "MORE"})");
     EXPECT_FALSE(m_kavro.getSwitchSlotInfolList(list, guid));
-    EXPECT_EQ(sent(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
+    EXPECT_EQ(SimulatorTest::requests(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
 }
