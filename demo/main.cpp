@@ -69,7 +69,8 @@ int main(int argc, char** argv)
                                                           "(with or without .json) or a path."),
                                            QStringLiteral("profile"), QString::fromLatin1(kDefaultProfile));
     const QCommandLineOption folderOption(QStringLiteral("profile-dir"), QStringLiteral("Folder of the profiles."),
-                                          QStringLiteral("folder"), QStringLiteral(OSTREL_DEVICE_PROFILE_DIR));
+                                          QStringLiteral("folder"),
+                                          QString::fromStdString(simulator::profileDirectory()));
     const QCommandLineOption listOption({QStringLiteral("l"), QStringLiteral("list-profiles")},
                                         QStringLiteral("List the profiles and exit."));
     const QCommandLineOption tabsOption(QStringLiteral("tabs"),

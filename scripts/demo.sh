@@ -7,6 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target ostrel-demo -j"$(nproc)"
+cmake --preset default >/dev/null
+cmake --build --preset default --target ostrel-demo -j"$(nproc)"
 exec ./build/demo/ostrel-demo "$@"

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
-#   scripts/test.sh             regular build in build/
-#   scripts/test.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+# Installs what is missing, builds everything and runs every test, through
+# the presets of CMakePresets.json.
+#   scripts/test.sh             preset "default": regular build in build/
+#   scripts/test.sh --sanitize  preset "asan": AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#   scripts/test.sh --fuzz      preset "fuzz": the libFuzzer targets with clang in build-fuzz/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-build=build
-extra=()
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-asan
-  extra=(-DOSTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-fi
+preset=default
+case "${1:-}" in
+  --sanitize) preset=asan ;;
+  --fuzz) preset=fuzz ;;
+  "") ;;
+  *) echo "usage: $0 [--sanitize|--fuzz]" >&2; exit 2 ;;
+esac
 
 jobs=$(nproc)
-cmake -S . -B "$build" -G Ninja "${extra[@]}" >/dev/null
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs"

@@ -38,7 +38,7 @@ struct Devices
     Devices()
     {
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
-        switch52 = sim->loadProfile(OSTREL_DEVICE_PROFILE_DIR "/switch-52.json");
+        switch52 = sim->loadProfile(simulator::profilePath("switch-52.json"));
         sim->install();
 
         simulator::DeviceProfile big;

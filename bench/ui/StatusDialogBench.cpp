@@ -38,8 +38,8 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
     auto sim = simulator::CSimulator::create();
     for (const char* name : {"switch-28-poe", "router", "switch-52", "access-point", "controller-ac", "bridge",
                              "fiber-converter"})
-        sim->loadProfile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/" + name + ".json");
-    const std::string guid = sim->loadProfile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/switch-28-poe.json");
+        sim->loadProfile(simulator::profilePath(std::string(name) + ".json"));
+    const std::string guid = sim->loadProfile(simulator::profilePath("switch-28-poe.json"));
     if (guid.empty()) {
         state.SkipWithError("the 28-port switch profile did not load");
         return;

@@ -6,18 +6,20 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <string>
 #include <vector>
+
+#include "Pictures.h"
+#include "Simulator/ProfileDirectory.h"
 
 namespace {
 
 std::vector<std::string> profileNames()
 {
     std::vector<std::string> names;
-    const QDir dir(QStringLiteral(OSTREL_DEVICE_PROFILE_DIR));
+    const QDir dir(QString::fromStdString(simulator::profileDirectory()));
     for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
         names.push_back(QFileInfo(file).completeBaseName().toStdString());
     return names;
@@ -49,16 +51,6 @@ DemoRun runDemo(const QStringList& arguments)
     return run;
 }
 
-// Enough colours that the picture shows a window, not a blank.
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
 class DemoScreenshot : public ::testing::TestWithParam<std::string>
 {
 };
@@ -79,7 +71,7 @@ TEST_P(DemoScreenshot, WritesAPictureOfTheDialog)
         ASSERT_FALSE(image.isNull()) << file.toStdString();
         EXPECT_GE(image.width(), 900);
         EXPECT_GE(image.height(), 600);
-        EXPECT_GT(distinctColours(image), 20);
+        EXPECT_GT(ostrel_test::distinctColours(image), 20);
     }
 }
 

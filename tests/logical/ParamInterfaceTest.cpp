@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "SimulatorFixture.h"
+#include "SimulatorTest.h"
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/ParamInterfaceManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SimulatorFixture.h"
+#include "SimulatorTest.h"
 #include "Vantel/StringUtil.h"
 #include "logical/interface/ParamInterface.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SimulatorFixture.h"
+#include "SimulatorTest.h"
 #include "Vantel/StringUtil.h"
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/VEXNAParamInterface.h"
@@ -403,7 +403,7 @@ TEST_F(VexnaSearchTest, ConditionQuerySendsTheConditionWhole)
 TEST_F(VexnaSearchTest, ShippedControllerProfile)
 {
     std::string error;
-    const std::string guid = m_sim->loadProfile(OSTREL_DEVICE_PROFILE_DIR "/controller-ac.json", &error);
+    const std::string guid = m_sim->loadProfile(simulator::profilePath("controller-ac.json"), &error);
     ASSERT_FALSE(guid.empty()) << error;
 
     Abilex::ApInfoList aps;

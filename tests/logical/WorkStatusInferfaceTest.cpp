@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "SimulatorFixture.h"
+#include "SimulatorTest.h"
 #include "Vantel/StringUtil.h"
 #include "logical/interface/WorkStatusInferface.h"
 
@@ -283,7 +283,7 @@ TEST_F(WorkStateReaderTest, KavroDeviceInBatchModeReadsNothing)
 TEST_F(WorkStateReaderTest, ShippedFiftyTwoPortSwitch)
 {
     std::string error;
-    const std::string guid = m_sim->loadProfile(OSTREL_DEVICE_PROFILE_DIR "/switch-52.json", &error);
+    const std::string guid = m_sim->loadProfile(simulator::profilePath("switch-52.json"), &error);
     ASSERT_FALSE(guid.empty()) << error;
     reader()->initMode(guid, caps(true));
     m_sim->clearRequests();

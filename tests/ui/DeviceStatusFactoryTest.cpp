@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "UiTestSupport.h"
+#include "SimulatorTest.h"
+#include "Widgets.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -12,7 +13,7 @@ namespace {
 
 using ostrel::CDeviceStatusFactory;
 
-class FactoryTest : public uitest::SimulatorTest
+class FactoryTest : public ostrel_test::SimulatorTest
 {
 };
 
@@ -21,7 +22,7 @@ TEST_F(FactoryTest, CachesPagesAndHandsTheRecordsOnEveryRequest)
     QWidget parent;
     protocol::SwitchCapabilities caps;
     caps.switchPriority = 3;
-    CDeviceStatusFactory factory(uitest::makeDevice("{F-1}", 120, 0), caps);
+    CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-1}", 120, 0), caps);
     EXPECT_EQ(factory.getPage(CDeviceStatusFactory::DeviceStatus), nullptr);
 
     auto* page = factory.getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent);
@@ -34,7 +35,7 @@ TEST_F(FactoryTest, CachesPagesAndHandsTheRecordsOnEveryRequest)
     // The page's own copy is replaced on the next request, also for a cached page.
     page->setDeviceCapbility(protocol::SwitchCapabilities());
     caps.switchPriority = 9;
-    factory.setDeviceInfo(uitest::makeDevice("{F-2}", 124, 0), caps);
+    factory.setDeviceInfo(ostrel_test::makeDevice("{F-2}", 124, 0), caps);
     EXPECT_EQ(factory.getPage(CDeviceStatusFactory::DeviceStatus)->deviceBasicInfo()->getDeviceGuid(), "{F-1}");
     EXPECT_EQ(factory.getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent), page);
     EXPECT_EQ(page->deviceBasicInfo()->getDeviceGuid(), "{F-2}");
@@ -45,7 +46,7 @@ TEST_F(FactoryTest, CachesPagesAndHandsTheRecordsOnEveryRequest)
 TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
-    CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
+    CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
     for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1}) {
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
         EXPECT_EQ(factory.getPage(option), nullptr) << option;
@@ -56,7 +57,7 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 TEST_F(FactoryTest, DestroyingTheFactoryDestroysItsPages)
 {
     QWidget parent;
-    auto* factory = new CDeviceStatusFactory(uitest::makeDevice("{F-4}", 120, 0), protocol::SwitchCapabilities());
+    auto* factory = new CDeviceStatusFactory(ostrel_test::makeDevice("{F-4}", 120, 0), protocol::SwitchCapabilities());
     QPointer<QWidget> page = factory->getOrCreatePage(CDeviceStatusFactory::DeviceStatus, &parent);
     ASSERT_FALSE(page.isNull());
     delete factory;
@@ -68,7 +69,7 @@ TEST_F(FactoryTest, KindWithoutPagesLeavesTheListAsItWas)
 {
     ostrel::CDeviceStatusItemModel model;
     model.setItems({{1, QStringLiteral("one")}, {4, QStringLiteral("four")}});
-    CDeviceStatusFactory factory(uitest::makeDevice("{F-5}", 123, 0), protocol::SwitchCapabilities());
+    CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-5}", 123, 0), protocol::SwitchCapabilities());
     factory.setDeviceItem(&model);
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.index(1, 0).data(Qt::UserRole).toInt(), 4);

@@ -9,7 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "SimulatorTest.h"
+#include "Widgets.h"
 #include "Vantel/LogCapture.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 #include "ui/DeviceStatusWidget.h"
@@ -29,7 +30,7 @@ public:
 namespace {
 
 using ostrel::CDeviceStatusWidget;
-using uitest::child;
+using ostrel_test::child;
 
 // A panel that only records the alarm calls it gets.
 class RecordingPanel : public ostrel::CPanelStatusBase
@@ -75,7 +76,7 @@ void PrintTo(const BarCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class UsageBarsTest : public uitest::SimulatorTest, public ::testing::WithParamInterface<BarCase>
+class UsageBarsTest : public ostrel_test::SimulatorTest, public ::testing::WithParamInterface<BarCase>
 {
 };
 
@@ -84,9 +85,9 @@ TEST_P(UsageBarsTest, BarsAndTexts)
     const BarCase& c = GetParam();
     // The host's record is a VEXNA one, so the device answers; the page's
     // own record decides the protocol rule.
-    const std::string guid = load(profile("{UB-1}", 120, 0, std::string("\"status\":") + c.status));
+    const std::string guid = load(ostrel_test::Profile("{UB-1}", 120, 0, std::string("\"status\":") + c.status));
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, c.pageProtocol));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, c.pageProtocol));
     protocol::SwitchCapabilities caps;
     caps.isSupportPOEConfiguration = c.poeFlag;
     page.setDeviceCapbility(caps);
@@ -134,13 +135,13 @@ const BarCase kBarCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, UsageBarsTest, ::testing::ValuesIn(kBarCases),
                          [](const ::testing::TestParamInfo<BarCase>& info) { return info.param.name; });
 
-class DevicePageTest : public uitest::SimulatorTest
+class DevicePageTest : public ostrel_test::SimulatorTest
 {
 protected:
     int alarmRequests(const std::string& guid) const
     {
         int n = 0;
-        for (const auto& request : sim->requests(guid))
+        for (const auto& request : m_sim->requests(guid))
             if (request.kind == simulator::RequestRecord::PortAlarms)
                 ++n;
         return n;
@@ -149,11 +150,11 @@ protected:
 
 TEST_F(DevicePageTest, FailedStatusQueryKeepsWhatTheBarsShowed)
 {
-    const std::string guid = load(profile("{UB-2}", 120, 0, std::string("\"status\":") + kFull));
+    const std::string guid = load(ostrel_test::Profile("{UB-2}", 120, 0, std::string("\"status\":") + kFull));
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     page.showStatusPublic();
-    sim->failRequest(guid, uitest::kStatusLine, 3, 7);
+    m_sim->failRequest(guid, ostrel_test::kStatusLine, 3, 7);
     QMetaObject::invokeMethod(&page, "onRefreshUtilization");
     EXPECT_EQ(child<QLabel>(&page, "cpuPercentLabel")->text(), QStringLiteral("23%"));
     EXPECT_EQ(child<QLabel>(&page, "poePercentLabel")->text(), QStringLiteral("61.2W/370.0W"));
@@ -161,9 +162,9 @@ TEST_F(DevicePageTest, FailedStatusQueryKeepsWhatTheBarsShowed)
 
 TEST_F(DevicePageTest, TimersStartOnShowAndHidingStopsOnlyTheUsageTimer)
 {
-    const std::string guid = load(profile("{TM-1}", 120, 0, std::string("\"status\":") + kFull));
+    const std::string guid = load(ostrel_test::Profile("{TM-1}", 120, 0, std::string("\"status\":") + kFull));
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     EXPECT_FALSE(page.utilizationTimer()->isActive());
     EXPECT_FALSE(page.refreshAllTimer()->isActive());
 
@@ -179,22 +180,22 @@ TEST_F(DevicePageTest, TimersStartOnShowAndHidingStopsOnlyTheUsageTimer)
     EXPECT_TRUE(page.refreshAllTimer()->isActive());
 
     // A full tick while hidden asks for nothing.
-    sim->clearRequests();
+    m_sim->clearRequests();
     QMetaObject::invokeMethod(&page, "onRefreshAll");
-    EXPECT_TRUE(sim->requests(guid).empty());
+    EXPECT_TRUE(m_sim->requests(guid).empty());
 
     // A full tick while visible refreshes everything but leaves the timers be.
     page.show();
     QMetaObject::invokeMethod(&page, "onRefreshAll");
-    EXPECT_EQ(count(guid, uitest::kStatusLine), 1);
-    EXPECT_EQ(count(guid, uitest::kPanelLine), 1);
+    EXPECT_EQ(count(guid, ostrel_test::kStatusLine), 1);
+    EXPECT_EQ(count(guid, ostrel_test::kPanelLine), 1);
     EXPECT_FALSE(page.utilizationTimer()->isActive());
 
     // The usage tick asks for the device status only.
-    sim->clearRequests();
+    m_sim->clearRequests();
     QMetaObject::invokeMethod(&page, "onRefreshUtilization");
-    ASSERT_EQ(sim->requests(guid).size(), 1u);
-    EXPECT_EQ(sim->requests(guid).front().requestLine, uitest::kStatusLine);
+    ASSERT_EQ(m_sim->requests(guid).size(), 1u);
+    EXPECT_EQ(m_sim->requests(guid).front().requestLine, ostrel_test::kStatusLine);
 
     page.showStatusPublic();
     EXPECT_TRUE(page.utilizationTimer()->isActive());
@@ -202,9 +203,9 @@ TEST_F(DevicePageTest, TimersStartOnShowAndHidingStopsOnlyTheUsageTimer)
 
 TEST_F(DevicePageTest, ShowStatusLogsItsStepsAndAsksForTheFirstSlotLayout)
 {
-    const std::string guid = load(profile("{LG-1}", 120, 0, std::string("\"status\":") + kFull));
+    const std::string guid = load(ostrel_test::Profile("{LG-1}", 120, 0, std::string("\"status\":") + kFull));
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     Vantel::details::CLogCapture log;
     page.showStatusPublic();
     std::vector<std::string> markers;
@@ -217,7 +218,7 @@ TEST_F(DevicePageTest, ShowStatusLogsItsStepsAndAsksForTheFirstSlotLayout)
         "CDeviceStatusWidget::showPanelStatus=============2", "CDeviceStatusWidget::showStatus=============4",
         "CDeviceStatusWidget::showStatus=============5"};
     EXPECT_EQ(markers, expected);
-    EXPECT_EQ(count(guid, uitest::kPanelLine), 1);
+    EXPECT_EQ(count(guid, ostrel_test::kPanelLine), 1);
     ASSERT_NE(page.panelLayout(), nullptr);
     EXPECT_EQ(page.panelLayout()->count(), 0);
     EXPECT_EQ(page.mainPanel(), nullptr);
@@ -225,12 +226,12 @@ TEST_F(DevicePageTest, ShowStatusLogsItsStepsAndAsksForTheFirstSlotLayout)
 
 TEST_F(DevicePageTest, AlarmsReachEveryPanelWhateverTheirFlag)
 {
-    const std::string guid = load(profile(
+    const std::string guid = load(ostrel_test::Profile(
         "{AL-1}", 120, 0,
         std::string("\"status\":") + kFull +
             R"(,"portAlarms":{"switchAlarmList":[{"port":3,"isAlarm":true},{"port":7,"isAlarm":false}]})"));
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
 
     // Before the first rebuild there is no panel area: nothing happens.
     page.setPortAlarmState(1, true, false);
@@ -257,12 +258,12 @@ TEST_F(DevicePageTest, AlarmsReachEveryPanelWhateverTheirFlag)
     EXPECT_TRUE(first->isPortAlarmed(7));
 
     // A failed alarm query marks nothing.
-    sim->failRequest(simulator::RequestMatch{guid, ""}, 3, 7);
+    m_sim->failRequest(simulator::RequestMatch{guid, ""}, 3, 7);
     ostrel::DeviceStatusWidgetTestAccess::refreshAlarms(page);
     EXPECT_EQ(first->calls.size(), 3u);
 
     // The next rebuild removes the panels it finds in the area.
-    sim->clearControls();
+    m_sim->clearControls();
     QPointer<RecordingPanel> watched(first);
     page.showStatusPublic();
     EXPECT_TRUE(watched.isNull());
@@ -271,10 +272,10 @@ TEST_F(DevicePageTest, AlarmsReachEveryPanelWhateverTheirFlag)
 
 TEST_F(DevicePageTest, FailedLayoutQueryBuildsNoPanelArea)
 {
-    const std::string guid = load(profile("{PF-1}", 120, 0, std::string("\"status\":") + kFull));
-    sim->failRequest(guid, uitest::kPanelLine, 3, 7);
+    const std::string guid = load(ostrel_test::Profile("{PF-1}", 120, 0, std::string("\"status\":") + kFull));
+    m_sim->failRequest(guid, ostrel_test::kPanelLine, 3, 7);
     CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     page.showStatusPublic();
     EXPECT_EQ(page.panelLayout(), nullptr);
     page.setPortAlarmState(2, true, false); // nothing to pass it to

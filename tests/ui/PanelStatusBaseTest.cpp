@@ -6,12 +6,13 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-#include "UiTestSupport.h"
+#include "SimulatorTest.h"
+#include "Widgets.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
 namespace {
 
-using uitest::child;
+using ostrel_test::child;
 
 QPixmap solid(int w, int h, QColor colour)
 {

@@ -2,7 +2,8 @@
 
 #include <QAbstractItemModelTester>
 
-#include "UiTestSupport.h"
+#include "SimulatorTest.h"
+#include "Widgets.h"
 #include "Vantel/LogCapture.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PortDetailInfoModel.h"
@@ -78,12 +79,12 @@ TEST(PortDetailInfoModel, LinkPortsThatDifferByAMultipleOf256SortAsEqual)
                 (rows[0][0] == QStringLiteral("p257") && rows[1][0] == QStringLiteral("p1")));
 }
 
-class PortTableTest : public uitest::SimulatorTest
+class PortTableTest : public ostrel_test::SimulatorTest
 {
 protected:
     void peer(const char* guid, int category, int classType, const char* ip, const char* name)
     {
-        load(profile(guid, category == 0 ? 123 : category, 0,
+        load(ostrel_test::Profile(guid, category == 0 ? 123 : category, 0,
                      std::string("\"topology\":{\"guid\":\"") + guid + "\",\"name\":\"" + name + "\",\"ip\":\"" + ip +
                          "\",\"deviceCategory\":" + std::to_string(category) +
                          ",\"deviceClassType\":" + std::to_string(classType) + "}"));
@@ -104,10 +105,10 @@ TEST_F(PortTableTest, ListsPortsThatLeadToOtherDevices)
         {"linkPort":5,"portName":"P5","portType":1,"peerNodeList":[{"guid":"{P-ENC}"}]},
         {"linkPort":6,"portName":"P6","portType":1,"peerNodeList":[]},
         {"linkPort":7,"portName":"P7","portType":1,"peerNodeList":[{"guid":"{P-GONE}"}]}]})";
-    const std::string guid = load(profile("{PT-1}", 120, 0, topology));
+    const std::string guid = load(ostrel_test::Profile("{PT-1}", 120, 0, topology));
 
     ostrel::CDeviceStatusWidget page;
-    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     Vantel::details::CLogCapture log;
     page.showStatusPublic();
 
@@ -125,7 +126,7 @@ TEST_F(PortTableTest, ListsPortsThatLeadToOtherDevices)
     EXPECT_EQ(failures, 1);
 
     // A topology failure for the device empties the table.
-    sim->failRequest(simulator::RequestMatch{guid, ""}, 3, 7);
+    m_sim->failRequest(simulator::RequestMatch{guid, ""}, 3, 7);
     page.showStatusPublic();
     EXPECT_EQ(page.portDetailModel()->rowCount(), 0);
 }

@@ -8,7 +8,8 @@
 
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ItemViews.h"
-#include "UiTestSupport.h"
+#include "SimulatorTest.h"
+#include "Widgets.h"
 #include "Vantel/LogCapture.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using ostrel::CSwitchDeviceStatusWidget;
-using uitest::child;
+using ostrel_test::child;
 
 std::vector<int> listedOptions(const CSwitchDeviceStatusWidget& dialog)
 {
@@ -59,7 +60,7 @@ void PrintTo(const PageListCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class PageListTest : public uitest::SimulatorTest, public ::testing::WithParamInterface<PageListCase>
+class PageListTest : public ostrel_test::SimulatorTest, public ::testing::WithParamInterface<PageListCase>
 {
 };
 
@@ -70,9 +71,9 @@ TEST_P(PageListTest, ListsThePagesOfTheDeviceInBothForms)
     const std::string poe = c.poeCapability;
     if (poe == "true" || poe == "false")
         sections += ",\"poeCapabilities\":{\"isSupportPoe\":" + poe + "}";
-    const std::string guid = load(profile("{PL-1}", c.category, c.protocol, sections));
+    const std::string guid = load(ostrel_test::Profile("{PL-1}", c.category, c.protocol, sections));
     if (poe == "fail")
-        sim->failRequest(guid, uitest::kPoeCapLine, 3, 7);
+        m_sim->failRequest(guid, ostrel_test::kPoeCapLine, 3, 7);
 
     protocol::SwitchCapabilities caps;
     caps.isSupportPOEConfiguration = c.poeConfiguration;
@@ -83,7 +84,7 @@ TEST_P(PageListTest, ListsThePagesOfTheDeviceInBothForms)
     Vantel::details::CLogCapture log;
     CSwitchDeviceStatusWidget listForm(guid, caps);
     EXPECT_EQ(listedOptions(listForm), c.expected);
-    EXPECT_EQ(count(guid, uitest::kPoeCapLine), c.poeQueries);
+    EXPECT_EQ(count(guid, ostrel_test::kPoeCapLine), c.poeQueries);
     EXPECT_EQ(log.contains("Failed to getPortPoeInfoListCap"), poe == "fail");
     if (c.expected.empty()) {
         EXPECT_EQ(listForm.currentPage(), nullptr);
@@ -123,7 +124,7 @@ const PageListCase kPageListCases[] = {
 INSTANTIATE_TEST_SUITE_P(DeviceKinds, PageListTest, ::testing::ValuesIn(kPageListCases),
                          [](const ::testing::TestParamInfo<PageListCase>& info) { return info.param.name; });
 
-class DialogTest : public uitest::SimulatorTest
+class DialogTest : public ostrel_test::SimulatorTest
 {
 protected:
     std::vector<std::string> emitted;
@@ -136,7 +137,7 @@ protected:
 
 TEST_F(DialogTest, HeaderShowsNameAndRunTime)
 {
-    const std::string guid = load(profile("{HD-1}", 120, 0, "\"status\":{\"runTime\":93780}", "Lobby"));
+    const std::string guid = load(ostrel_test::Profile("{HD-1}", 120, 0, "\"status\":{\"runTime\":93780}", "Lobby"));
     CSwitchDeviceStatusWidget dialog(guid, protocol::SwitchCapabilities());
     EXPECT_EQ(child<QLabel>(&dialog, "deviceName")->text(), QStringLiteral("Device: Lobby"));
     EXPECT_EQ(child<QLabel>(&dialog, "runTime")->text(), QStringLiteral("Run time: 1 d 2 h 3 min"));
@@ -147,20 +148,20 @@ TEST_F(DialogTest, HeaderShowsNameAndRunTime)
 
 TEST_F(DialogTest, RunTimeKeepsItsTextWhenTheStatusQueryFails)
 {
-    const std::string guid = load(profile("{HD-2}", 120, 0, "\"status\":{\"runTime\":600}"));
-    sim->failRequest(guid, uitest::kStatusLine, 3, 7);
+    const std::string guid = load(ostrel_test::Profile("{HD-2}", 120, 0, "\"status\":{\"runTime\":600}"));
+    m_sim->failRequest(guid, ostrel_test::kStatusLine, 3, 7);
     CSwitchDeviceStatusWidget dialog(guid, protocol::SwitchCapabilities());
     EXPECT_TRUE(child<QLabel>(&dialog, "runTime")->text().isEmpty());
 }
 
 TEST_F(DialogTest, RefreshAndConfigurationInTheListForm)
 {
-    const std::string guid = load(profile("{RC-1}", 120, 0, "\"status\":{\"runTime\":60}"));
+    const std::string guid = load(ostrel_test::Profile("{RC-1}", 120, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog(guid, protocol::SwitchCapabilities());
     watch(dialog);
-    const int before = count(guid, uitest::kStatusLine);
+    const int before = count(guid, ostrel_test::kStatusLine);
     child<QPushButton>(&dialog, "m_pBtnRefresh")->click();
-    EXPECT_EQ(count(guid, uitest::kStatusLine), before + 1);
+    EXPECT_EQ(count(guid, ostrel_test::kStatusLine), before + 1);
     child<QPushButton>(&dialog, "m_pBtnDeviceCfg")->click();
     EXPECT_EQ(emitted, std::vector<std::string>{guid});
     EXPECT_EQ(dialog.getDeviceGuid(), guid);
@@ -168,7 +169,7 @@ TEST_F(DialogTest, RefreshAndConfigurationInTheListForm)
 
 TEST_F(DialogTest, RefreshAndConfigurationInTheTabForm)
 {
-    const std::string guid = load(profile("{RC-2}", 120, 0, "\"status\":{\"runTime\":60}"));
+    const std::string guid = load(ostrel_test::Profile("{RC-2}", 120, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     EXPECT_EQ(dialog.size(), QSize(1200, 700));
     watch(dialog);
@@ -181,9 +182,9 @@ TEST_F(DialogTest, RefreshAndConfigurationInTheTabForm)
     dialog.initDeviceInfo(guid, protocol::SwitchCapabilities());
     ASSERT_NE(dialog.getDeviceStatusWidget(), nullptr);
     EXPECT_EQ(dialog.currentPage(), dialog.getDeviceStatusWidget());
-    const int before = count(guid, uitest::kStatusLine);
+    const int before = count(guid, ostrel_test::kStatusLine);
     child<QPushButton>(&dialog, "m_pBtnRefresh")->click();
-    EXPECT_EQ(count(guid, uitest::kStatusLine), before + 1);
+    EXPECT_EQ(count(guid, ostrel_test::kStatusLine), before + 1);
     child<QPushButton>(&dialog, "m_pBtnDeviceCfg")->click();
     EXPECT_EQ(emitted.back(), guid);
     EXPECT_EQ(child<QWidget>(&dialog, "m_pBtnRefresh")->focusPolicy(), Qt::NoFocus);
@@ -191,7 +192,7 @@ TEST_F(DialogTest, RefreshAndConfigurationInTheTabForm)
 
 TEST_F(DialogTest, TabClickSelectsItsButtonAndShowsItsPage)
 {
-    const std::string guid = load(profile("{TB-1}", 120, 0, "\"status\":{\"runTime\":60}"));
+    const std::string guid = load(ostrel_test::Profile("{TB-1}", 120, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(guid, protocol::SwitchCapabilities());
     auto* deviceTab = dialog.tabButtons().at(1);
@@ -235,7 +236,7 @@ TEST_F(DialogTest, UnknownDeviceInTheTabFormStillAnswersConfiguration)
 
 TEST_F(DialogTest, ControllerSwitchesToAnAccessPointAndReturnSelectsRowThree)
 {
-    const std::string guid = load(profile(
+    const std::string guid = load(ostrel_test::Profile(
         "{AC-1}", 124, 0,
         "\"status\":{\"runTime\":7200},"
         "\"accessPoints\":{\"apInfoList\":[{\"ipAddress\":\"10.0.0.4\",\"runTime\":60},"
@@ -265,8 +266,8 @@ TEST_F(DialogTest, ControllerSwitchesToAnAccessPointAndReturnSelectsRowThree)
 
 TEST_F(DialogTest, AccessPointListFailureIsLoggedAndKeepsTheRunTime)
 {
-    const std::string guid = load(profile("{AC-2}", 124, 0, "\"status\":{\"runTime\":7200}"));
-    sim->failRequest(simulator::RequestMatch{guid, "POST /VEXNA/Transfers/AP/basicInfo?format=json"}, 3, 7);
+    const std::string guid = load(ostrel_test::Profile("{AC-2}", 124, 0, "\"status\":{\"runTime\":7200}"));
+    m_sim->failRequest(simulator::RequestMatch{guid, "POST /VEXNA/Transfers/AP/basicInfo?format=json"}, 3, 7);
     protocol::SwitchCapabilities caps;
     caps.isSupportAPGroup = true;
     CSwitchDeviceStatusWidget dialog(guid, caps);
@@ -280,8 +281,8 @@ TEST_F(DialogTest, AccessPointListFailureIsLoggedAndKeepsTheRunTime)
 TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
 {
     const std::string poeSwitch =
-        load(profile("{SI-1}", 120, 0, "\"status\":{\"runTime\":60},\"poeCapabilities\":{\"isSupportPoe\":true}"));
-    const std::string router = load(profile("{SI-2}", 126, 0, "\"status\":{\"runTime\":60}"));
+        load(ostrel_test::Profile("{SI-1}", 120, 0, "\"status\":{\"runTime\":60},\"poeCapabilities\":{\"isSupportPoe\":true}"));
+    const std::string router = load(ostrel_test::Profile("{SI-2}", 126, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(poeSwitch, protocol::SwitchCapabilities());
     ASSERT_EQ(visibleTabs(dialog), (std::vector<int>{1, 4, 5, 6}));

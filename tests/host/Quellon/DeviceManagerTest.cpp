@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,11 @@ TEST_F(DeviceManagerTest, CopiesStayWholeWhileTheRecordChanges)
             else
                 registry.addDevice(d);
         }
+        // On a loaded machine the readers may not have started yet.
+        registry.addDevice(device("{C}"));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (copies == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         stop = true;
     });
     std::vector<std::thread> readers;

@@ -17,7 +17,7 @@ DeviceProfile load(const char* file)
 {
     DeviceProfile p;
     std::string error;
-    EXPECT_TRUE(DeviceProfile::fromFile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/" + file, p, &error)) << error;
+    EXPECT_TRUE(DeviceProfile::fromFile(simulator::profilePath(file), p, &error)) << error;
     return p;
 }
 

@@ -13,36 +13,29 @@
 #include "Quellon/DeviceManagerDelegate.h"
 #include "Relvar/PassThroughComm.h"
 #include "Simulator/Simulator.h"
+#include "SimulatorTest.h"
 #include "Vantel/Error.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kDir = OSTREL_DEVICE_PROFILE_DIR;
-
-class SimulatorTest : public ::testing::Test
+// The shipped profiles of every device kind, filed with one simulator.
+class ShippedDevices : public ostrel_test::SimulatorTest
 {
 protected:
     void SetUp() override
     {
-        sim = simulator::CSimulator::create();
-        std::string error;
-        s28 = sim->loadProfile(kDir + "/switch-28-poe.json", &error);
-        ASSERT_FALSE(s28.empty()) << error;
-        s52 = sim->loadProfile(kDir + "/switch-52.json", &error);
-        ac = sim->loadProfile(kDir + "/controller-ac.json", &error);
-        ap = sim->loadProfile(kDir + "/access-point.json", &error);
-        bridge = sim->loadProfile(kDir + "/bridge.json", &error);
-        router = sim->loadProfile(kDir + "/router.json", &error);
-        fiber = sim->loadProfile(kDir + "/fiber-converter.json", &error);
+        ostrel_test::SimulatorTest::SetUp();
+        s28 = loadShipped("switch-28-poe.json");
+        ASSERT_FALSE(s28.empty());
+        s52 = loadShipped("switch-52.json");
+        ac = loadShipped("controller-ac.json");
+        ap = loadShipped("access-point.json");
+        bridge = loadShipped("bridge.json");
+        router = loadShipped("router.json");
+        fiber = loadShipped("fiber-converter.json");
         ASSERT_FALSE(s52.empty() || ac.empty() || ap.empty() || bridge.empty() || router.empty() || fiber.empty());
-        sim->install();
-    }
-    void TearDown() override
-    {
-        sim->uninstall();
-        sim->removeAllDevices();
     }
 
     // One VEXNA request through the communication library.
@@ -66,7 +59,6 @@ protected:
         return body;
     }
 
-    std::shared_ptr<simulator::CSimulator> sim;
     std::string s28, s52, ac, ap, bridge, router, fiber;
 };
 
@@ -78,7 +70,7 @@ bool isNotSupport(const std::string& body)
 } // namespace
 
 // Every request line of the query layer, with the record its answer fills.
-TEST_F(SimulatorTest, EveryQueryLineIsAnsweredFromTheProfile)
+TEST_F(ShippedDevices, EveryQueryLineIsAnsweredFromTheProfile)
 {
     using namespace Abilex;
     struct Line
@@ -156,7 +148,7 @@ TEST_F(SimulatorTest, EveryQueryLineIsAnsweredFromTheProfile)
     }
 }
 
-TEST_F(SimulatorTest, LinesDifferingInTheirEndAreOtherResources)
+TEST_F(ShippedDevices, LinesDifferingInTheirEndAreOtherResources)
 {
     // The status line ends in CR LF; without it the device knows no such line.
     EXPECT_TRUE(isNotSupport(ask(s28, "GET /VEXNA/System/status")));
@@ -172,7 +164,7 @@ TEST_F(SimulatorTest, LinesDifferingInTheirEndAreOtherResources)
     EXPECT_TRUE(Abilex::engine::isXmlDocument(xml, "ResponseStatus"));
 }
 
-TEST_F(SimulatorTest, WorkStateSearchPagesByPositionAndSize)
+TEST_F(ShippedDevices, WorkStateSearchPagesByPositionAndSize)
 {
     Abilex::SwitchesWorkStateSearchCond cond;
     cond.searchID = "{S}";
@@ -216,7 +208,7 @@ TEST_F(SimulatorTest, WorkStateSearchPagesByPositionAndSize)
     EXPECT_TRUE(isNotSupport(ask(s28, "POST /VEXNA/Transfers/Switches/workState/search", cond.createXml())));
 }
 
-TEST_F(SimulatorTest, ControllerSearchesCountTheirOwnFirstPosition)
+TEST_F(ShippedDevices, ControllerSearchesCountTheirOwnFirstPosition)
 {
     // Access points: positions from 0.
     Abilex::ApInfoSearchCond apCond;
@@ -265,35 +257,35 @@ TEST_F(SimulatorTest, ControllerSearchesCountTheirOwnFirstPosition)
               "NO MATCH");
 }
 
-TEST_F(SimulatorTest, FailDelayAndBodyControls)
+TEST_F(ShippedDevices, FailDelayAndBodyControls)
 {
     const std::string line = "GET /VEXNA/Transfers/Switches/workState";
     std::string body;
 
     // The third matching request fails with the given code, the others pass.
-    const int fail = sim->failRequest(simulator::RequestMatch{s28, line, 2, 1}, 17, 99);
+    const int fail = m_sim->failRequest(simulator::RequestMatch{s28, line, 2, 1}, 17, 99);
     std::vector<bool> results;
     for (int i = 0; i < 4; ++i)
         results.push_back(vexna(s28, line, body));
     EXPECT_EQ(results, (std::vector<bool>{true, true, false, true}));
-    sim->removeControl(fail);
+    m_sim->removeControl(fail);
     EXPECT_TRUE(vexna(s52, line, body)) << "controls name their device";
 
-    sim->failRequest(s28, line, 3, 5);
+    m_sim->failRequest(s28, line, 3, 5);
     Vantel::Error::SetLastError(0, 0);
     EXPECT_FALSE(vexna(s28, line, body));
     EXPECT_EQ(Vantel::Error::GetLastError(), (Vantel::Error::ErrorCode{3, 5}));
-    sim->clearControls();
+    m_sim->clearControls();
 
     // A given body replaces the profile's answer.
-    sim->answerWith(s28, line, "<WorkState><portStates>");
+    m_sim->answerWith(s28, line, "<WorkState><portStates>");
     EXPECT_TRUE(vexna(s28, line, body));
     EXPECT_EQ(body, "<WorkState><portStates>");
-    sim->clearControls();
+    m_sim->clearControls();
 
     // Slow answers: within the time-out they arrive late; beyond it the
     // request fails once the time-out has passed.
-    sim->delayRequest(s28, line, 120ms);
+    m_sim->delayRequest(s28, line, 120ms);
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(vexna(s28, line, body, "", 5000));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 120ms);
@@ -307,17 +299,17 @@ TEST_F(SimulatorTest, FailDelayAndBodyControls)
               (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTimeout}));
 }
 
-TEST_F(SimulatorTest, TheLogRecordsEachRequestExactly)
+TEST_F(ShippedDevices, TheLogRecordsEachRequestExactly)
 {
-    sim->clearRequests();
+    m_sim->clearRequests();
     std::string body;
     vexna(s52, "GET /VEXNA/System/status\r\n", body, "", 15000);
     vexna(s52, "POST /VEXNA/Transfers/Switches/workState/search", body, "<x/>", 20000);
-    sim->failRequest(s52, "GET /VEXNA/Transfers/Switches/workState", 1, 2);
+    m_sim->failRequest(s52, "GET /VEXNA/Transfers/Switches/workState", 1, 2);
     vexna(s52, "GET /VEXNA/Transfers/Switches/workState", body);
     vexna(s28, "GET /VEXNA/Transfers/Switches/workState", body);
 
-    const auto log = sim->requests(s52);
+    const auto log = m_sim->requests(s52);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].requestLine, "GET /VEXNA/System/status\r\n");
     EXPECT_EQ(log[0].recvTimeOut, 15000);
@@ -326,17 +318,17 @@ TEST_F(SimulatorTest, TheLogRecordsEachRequestExactly)
     EXPECT_EQ(log[1].recvTimeOut, 20000);
     EXPECT_FALSE(log[2].answered);
     EXPECT_LE(log[0].receivedAt, log[1].receivedAt);
-    EXPECT_EQ(sim->requests().size(), 4u);
+    EXPECT_EQ(m_sim->requests().size(), 4u);
 }
 
-TEST_F(SimulatorTest, UnknownOfflineAndKavroDevicesFailClearly)
+TEST_F(ShippedDevices, UnknownOfflineAndKavroDevicesFailClearly)
 {
     std::string body;
     Vantel::Error::SetLastError(0, 0);
     EXPECT_FALSE(vexna("{no such device}", "GET /VEXNA/System/status\r\n", body));
     EXPECT_EQ(Vantel::Error::GetLastError().code, relvar::ErrorDeviceNotFound);
 
-    sim->updateProfile(s28, [](simulator::DeviceProfile& p) { p.device.online = false; });
+    m_sim->updateProfile(s28, [](simulator::DeviceProfile& p) { p.device.online = false; });
     EXPECT_FALSE(vexna(s28, "GET /VEXNA/System/status\r\n", body));
     EXPECT_EQ(Vantel::Error::GetLastError().code, relvar::ErrorDeviceOffline);
     EXPECT_FALSE(quellon::CDeviceManagerDelegate().createDeviceCopy(s28)->isOnline())
@@ -349,14 +341,14 @@ TEST_F(SimulatorTest, UnknownOfflineAndKavroDevicesFailClearly)
     protocol::KavroPassThroughRspData reply;
     EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(reply, kavro, s52));
     EXPECT_EQ(Vantel::Error::GetLastError().code, relvar::ErrorNotSupported);
-    EXPECT_EQ(sim->requests(s52).back().requestLine, "PortMgr/SearchPortStatus/OPERATE");
+    EXPECT_EQ(m_sim->requests(s52).back().requestLine, "PortMgr/SearchPortStatus/OPERATE");
 
     // The seam of the KAVRO device: a control or an answerer gives the body.
-    sim->answerWith(s52, "PortMgr/SearchPortStatus/OPERATE", "{\"a\":1}");
+    m_sim->answerWith(s52, "PortMgr/SearchPortStatus/OPERATE", "{\"a\":1}");
     EXPECT_TRUE(relvar::CKAVROPassThroughComm::request(reply, kavro, s52));
     EXPECT_EQ(reply.kavroPassThroughRsp.outBuffer, "{\"a\":1}");
-    sim->clearControls();
-    sim->setKavroAnswerer([](simulator::DeviceProfile& p, const protocol::KavroPassThroughReq& r, std::string& out) {
+    m_sim->clearControls();
+    m_sim->setKavroAnswerer([](simulator::DeviceProfile& p, const protocol::KavroPassThroughReq& r, std::string& out) {
         out = p.device.guid + ":" + r.identifier;
         return r.domain == "PortMgr";
     });
@@ -366,7 +358,7 @@ TEST_F(SimulatorTest, UnknownOfflineAndKavroDevicesFailClearly)
     EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(reply, kavro, s52));
 }
 
-TEST_F(SimulatorTest, WritingRequestsChangeTheDevice)
+TEST_F(ShippedDevices, WritingRequestsChangeTheDevice)
 {
     ask(s28, "PUT /VEXNA/Transfers/Switches/portSumClear");
     const Abilex::SwitchesWorkState ws(ask(s28, "GET /VEXNA/Transfers/Switches/workState"));
@@ -390,7 +382,7 @@ TEST_F(SimulatorTest, WritingRequestsChangeTheDevice)
     EXPECT_EQ(Abilex::CBridgeRegion(ask(bridge, "GET /VEXNA/System/Network/wirelessServer/Region")).region, 3);
 }
 
-TEST_F(SimulatorTest, TopologyAndPortAlarms)
+TEST_F(ShippedDevices, TopologyAndPortAlarms)
 {
     protocol::DeviceNode node;
     ASSERT_TRUE(relvar::CTopologyConfigComm::getOneDeviceNode(s28, node));
@@ -410,7 +402,7 @@ TEST_F(SimulatorTest, TopologyAndPortAlarms)
     EXPECT_FALSE(relvar::CTopoAlarmComm::request(alarms, "{no such device}"));
 }
 
-TEST_F(SimulatorTest, DevicesJoinAndLeaveTheHostRegistry)
+TEST_F(ShippedDevices, DevicesJoinAndLeaveTheHostRegistry)
 {
     const quellon::CDeviceManagerDelegate delegate;
     auto copy = delegate.createDeviceCopy(ac);
@@ -418,15 +410,15 @@ TEST_F(SimulatorTest, DevicesJoinAndLeaveTheHostRegistry)
     EXPECT_EQ(copy->getDeviceCategory(), talora::Device::WirelessController);
     EXPECT_EQ(copy->getDeviceModel(), "VK-Gy239");
 
-    sim->updateProfile(ac, [](simulator::DeviceProfile& p) { p.device.accessProtocol = 8; });
+    m_sim->updateProfile(ac, [](simulator::DeviceProfile& p) { p.device.accessProtocol = 8; });
     EXPECT_EQ(delegate.createDeviceCopy(ac)->getAccessProtocol(), 8);
-    EXPECT_TRUE(sim->removeDevice(ac));
+    EXPECT_TRUE(m_sim->removeDevice(ac));
     EXPECT_FALSE(delegate.createDeviceCopy(ac));
-    EXPECT_FALSE(sim->hasDevice(ac));
+    EXPECT_FALSE(m_sim->hasDevice(ac));
 
-    const std::string quiet = sim->loadProfile(kDir + "/router.json", nullptr, false);
+    const std::string quiet = m_sim->loadProfile(simulator::profilePath("router.json"), nullptr, false);
     EXPECT_EQ(quiet, router);
-    const std::vector<std::string> all = sim->loadProfileDirectory(kDir);
+    const std::vector<std::string> all = m_sim->loadProfileDirectory(simulator::profileDirectory());
     for (const std::string& guid : {s28, s52, ac, ap, bridge, router, fiber})
         EXPECT_NE(std::find(all.begin(), all.end(), guid), all.end()) << guid;
     EXPECT_TRUE(delegate.createDeviceCopy(ac)) << "loaded again from the folder";
@@ -435,7 +427,7 @@ TEST_F(SimulatorTest, DevicesJoinAndLeaveTheHostRegistry)
 // Requests from several threads while the device changes and controls come
 // and go: every request is answered or fails with a simulator error, and
 // each answer is a whole document.
-TEST_F(SimulatorTest, ConcurrentRequestsStayConsistent)
+TEST_F(ShippedDevices, ConcurrentRequestsStayConsistent)
 {
     std::atomic<bool> stop{false};
     std::atomic<int> answered{0}, broken{0};
@@ -454,14 +446,18 @@ TEST_F(SimulatorTest, ConcurrentRequestsStayConsistent)
             }
         });
     for (int i = 0; i < 300; ++i) {
-        sim->updateProfile(s28, [i](simulator::DeviceProfile& p) {
+        m_sim->updateProfile(s28, [i](simulator::DeviceProfile& p) {
             p.workState->portStates[0].linkStatus = i % 2 ? "connected" : "disconnected";
         });
-        const int id = sim->failRequest(s52, "", 17, 1);
+        const int id = m_sim->failRequest(s52, "", 17, 1);
         std::this_thread::yield();
-        sim->removeControl(id);
+        m_sim->removeControl(id);
         ask(s28, "PUT /VEXNA/Transfers/Switches/portSumClear");
     }
+    // On a loaded machine the threads may not have started yet.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answered == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
     stop = true;
     for (auto& t : threads)
         t.join();

@@ -5,7 +5,7 @@
 // transport, and then drive the query layer as against real devices:
 //
 //     auto sim = simulator::CSimulator::create();
-//     std::string guid = sim->loadProfile(OSTREL_DEVICE_PROFILE_DIR "/switch-28-poe.json");
+//     std::string guid = sim->loadProfile(simulator::profilePath("switch-28-poe.json"));
 //     sim->install();                              // relvar now reaches it
 //     sim->failRequest(guid, "GET /VEXNA/Transfers/Switches/workState", 17, 99);
 //     ... ostrel::ParamInterface::getSwitchesWorkState(state, guid) ...
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Relvar/Transport.h"
+#include "Simulator/ProfileDirectory.h"
 #include "Simulator/DeviceProfile.h"
 
 namespace simulator {

@@ -7,7 +7,7 @@
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "TestRecords.h"
 
-using namespace testrec;
+using namespace ostrel_test;
 using Vantel::details::CLogCapture;
 using Vantel::details::LogLevel;
 

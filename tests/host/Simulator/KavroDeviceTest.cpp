@@ -10,13 +10,13 @@
 #include "Abilex/KavroDeviceRecords.h"
 #include "Abilex/KavroSearchRecords.h"
 #include "KavroDevice.h"
-#include "KavroFixture.h"
+#include "SimulatorTest.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Relvar/PassThroughComm.h"
 #include "Relvar/Transport.h"
 #include "Vantel/Error.h"
 
-using kavro_test::KavroTest;
+using ostrel_test::SimulatorTest;
 
 namespace {
 
@@ -35,7 +35,7 @@ simulator::DeviceProfile shipped(const char* file)
 {
     simulator::DeviceProfile profile;
     std::string error;
-    EXPECT_TRUE(simulator::DeviceProfile::fromFile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/" + file, profile, &error))
+    EXPECT_TRUE(simulator::DeviceProfile::fromFile(simulator::profilePath(file), profile, &error))
         << error;
     return profile;
 }
@@ -188,7 +188,7 @@ TEST(KavroCapabilityWrap, ReadsAndWritesTheNestedPayload)
     EXPECT_EQ(regions->regionList, (std::vector<int>{4, 5}));
 }
 
-class KavroDeviceControlTest : public KavroTest
+class KavroDeviceControlTest : public SimulatorTest
 {
 };
 

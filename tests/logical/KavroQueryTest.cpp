@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "KavroFixture.h"
+#include "SimulatorTest.h"
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/ParamInterface.h"
 
-using kavro_test::KavroTest;
-using kavro_test::refusedText;
+using ostrel_test::SimulatorTest;
+using ostrel_test::refusedText;
 
 namespace {
 
-class KavroQueryTest : public KavroTest
+class KavroQueryTest : public SimulatorTest
 {
 protected:
     ostrel::KAVROParamInterface m_kavro;

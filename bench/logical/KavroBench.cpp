@@ -40,7 +40,7 @@ struct Stack
     Stack()
     {
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
-        guid = sim->loadProfile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/kavro-stack-switch-52.json");
+        guid = sim->loadProfile(simulator::profilePath("kavro-stack-switch-52.json"));
         sim->install();
         simulator::DeviceProfile profile = sim->profile(guid);
         protocol::KavroPassThroughReq request;

@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "KavroFixture.h"
+#include "SimulatorTest.h"
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/VEXNAParamInterface.h"
 
-using kavro_test::KavroTest;
-using kavro_test::refusedText;
+using ostrel_test::refusedText;
+using ostrel_test::SimulatorTest;
 
 namespace {
 
@@ -47,7 +47,7 @@ Condition conditionOf(const std::string& body)
     return c;
 }
 
-class KavroSearchTest : public KavroTest
+class KavroSearchTest : public SimulatorTest
 {
 protected:
     std::vector<Condition> conditions(const std::string& guid, const std::string& triple) const

@@ -4,7 +4,7 @@
 
 #include "TestRecords.h"
 
-using namespace testrec;
+using namespace ostrel_test;
 
 namespace {
 

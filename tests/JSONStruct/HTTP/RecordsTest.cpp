@@ -3,7 +3,7 @@
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 #include "TestRecords.h"
 
-using namespace testrec;
+using namespace ostrel_test;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "Protocol/JSONStruct/JSONField.h"
 
-namespace testrec {
+namespace ostrel_test {
 
 struct Inner : protocol::ReturnRecord<Inner>
 {
@@ -94,4 +94,4 @@ R readFrom(const std::string& text)
     return record;
 }
 
-} // namespace testrec
+} // namespace ostrel_test

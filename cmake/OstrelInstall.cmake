@@ -1,0 +1,38 @@
+# The installed package: libostrel.so with the message framework, their
+# headers below include/Ostrel, and the stand-in host that the package
+# carries (its shared libraries, headers below include/OstrelHost, the
+# device profiles and the demo). A host finds it with
+#     find_package(Ostrel 0.1 REQUIRED)
+#     target_link_libraries(app PRIVATE Ostrel::ostrel)
+# or with pkg-config (`pkg-config --cflags --libs ostrel`).
+
+include(CMakePackageConfigHelpers)
+
+get_property(_ostrel_targets GLOBAL PROPERTY OSTREL_EXPORTED_TARGETS)
+install(TARGETS ${_ostrel_targets}
+  EXPORT OstrelTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ostrel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT OstrelTargets
+  NAMESPACE Ostrel::
+  DESTINATION ${OSTREL_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/OstrelConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/OstrelConfig.cmake
+  INSTALL_DESTINATION ${OSTREL_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/OstrelConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMinorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/OstrelConfig.cmake
+  ${PROJECT_BINARY_DIR}/OstrelConfigVersion.cmake
+  DESTINATION ${OSTREL_INSTALL_CMAKEDIR})
+
+# The prefix is found from the file's own place, so a copy installed with
+# --prefix works too.
+file(RELATIVE_PATH OSTREL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrel.pc.in ${PROJECT_BINARY_DIR}/ostrel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ostrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,61 @@
+# Where things go in the build tree and in an installed copy. The build tree
+# mirrors the installed layout: shared libraries in <libdir>, the simulated
+# device profiles in <datadir>/ostrel/devices, so the simulator finds its
+# profiles next to its library in both.
+
+set(OSTREL_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/Ostrel)
+set(OSTREL_HOST_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/OstrelHost)
+set(OSTREL_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Ostrel)
+set(OSTREL_INSTALL_PROFILEDIR ${CMAKE_INSTALL_DATADIR}/ostrel/devices)
+
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR})
+
+# The simulator's default profile folder, relative to its library.
+file(RELATIVE_PATH OSTREL_PROFILEDIR_FROM_LIBDIR
+  ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_DATADIR}/ostrel/devices)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/ostrel)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/demo/devices
+  ${PROJECT_BINARY_DIR}/${OSTREL_INSTALL_PROFILEDIR} SYMBOLIC)
+
+# Installed programs and libraries find the package's libraries by a path
+# relative to themselves.
+file(RELATIVE_PATH _ostrel_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/${_ostrel_bin_to_lib}")
+
+# The library's own headers are included by their folder ("logical/...",
+# "ui/...", "JSONStruct/..."). In the build tree they are reached through a
+# folder that holds only those folders, laid out as the installed
+# include/Ostrel; generated headers have a folder of their own.
+set(OSTREL_SOURCE_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include/Ostrel)
+set(OSTREL_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/generated/include/Ostrel)
+file(MAKE_DIRECTORY ${OSTREL_SOURCE_INCLUDE_DIR} ${OSTREL_GENERATED_INCLUDE_DIR})
+foreach(dir logical ui JSONStruct)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${OSTREL_SOURCE_INCLUDE_DIR}/${dir} SYMBOLIC)
+endforeach()
+
+# Targets that the package installs and exports, in the order they are made.
+set_property(GLOBAL PROPERTY OSTREL_EXPORTED_TARGETS "")
+
+# Installs the headers of the calling folder below `destination`: every *.h
+# under `folder` (relative to the calling folder), keeping the sub-folders.
+function(ostrel_install_headers folder destination)
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
+    DESTINATION ${destination}
+    FILES_MATCHING PATTERN "*.h")
+endfunction()
+
+# One of the host's shared libraries, made in the calling folder: headers in
+# its include/ folder, installed with the stand-in host that the package
+# carries, exported as Ostrel::<export name>.
+function(ostrel_host_library target)
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    WINDOWS_EXPORT_ALL_SYMBOLS ON)
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${OSTREL_HOST_INSTALL_INCLUDEDIR}>)
+  ostrel_warnings(${target})
+  set_property(GLOBAL APPEND PROPERTY OSTREL_EXPORTED_TARGETS ${target})
+  install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include/ DESTINATION ${OSTREL_HOST_INSTALL_INCLUDEDIR})
+endfunction()

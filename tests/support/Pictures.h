@@ -1,0 +1,13 @@
+#pragma once
+
+// Reading rendered pictures: widgets are checked by what they draw.
+
+#include <QImage>
+
+namespace ostrel_test {
+
+// How many colours a grid of every `step`-th pixel shows: enough of them
+// tell a drawn window from a blank.
+int distinctColours(const QImage& image, int step = 3);
+
+} // namespace ostrel_test
