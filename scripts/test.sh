@@ -11,7 +11,12 @@ bash scripts/setup.sh
 
 preset=default
 case "${1:-}" in
-  --sanitize) preset=asan ;;
+  --sanitize)
+    preset=asan
+    # Also for the programs that run during the build (the picture generator).
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ;;
   --fuzz) preset=fuzz ;;
   "") ;;
   *) echo "usage: $0 [--sanitize|--fuzz]" >&2; exit 2 ;;

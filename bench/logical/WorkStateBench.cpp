@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "Abilex/Abilex.h"
+#include "Profile.h"
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
 #include "Vantel/StringUtil.h"
@@ -42,8 +43,7 @@ struct Devices
         sim->install();
 
         simulator::DeviceProfile big;
-        big.device.guid = "{BENCH000-1000-4000-8000-000000001000}";
-        big.device.name = "Bench switch 1000";
+        ostrel_test::Profile("{BENCH000-1000-4000-8000-000000001000}").name("Bench switch 1000").read(big);
         Abilex::SwitchesWorkState state;
         for (int i = 1; i <= 1000; ++i) {
             Abilex::PortState port;

@@ -56,4 +56,9 @@ std::string Profile::text() const
     return text + "}";
 }
 
+bool Profile::read(simulator::DeviceProfile& out, std::string* error) const
+{
+    return simulator::DeviceProfile::fromJson(text(), out, error);
+}
+
 } // namespace ostrel_test

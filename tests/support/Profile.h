@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "Simulator/DeviceProfile.h"
+
 namespace ostrel_test {
 
 class Profile
@@ -25,6 +27,9 @@ public:
     const std::string& guid() const { return m_guid; }
     // The profile as the simulator reads it.
     std::string text() const;
+    // The profile read into the simulator's record, for typed records to be
+    // filled in; false (with the reason) when a section does not read.
+    bool read(simulator::DeviceProfile& out, std::string* error = nullptr) const;
 
 private:
     std::string m_guid;

@@ -36,7 +36,7 @@ protected:
     {
         simulator::DeviceProfile device;
         std::string error;
-        EXPECT_TRUE(simulator::DeviceProfile::fromJson(profile.text(), device, &error)) << error;
+        EXPECT_TRUE(profile.read(device, &error)) << error;
         fill(device);
         return m_sim->addDevice(device);
     }

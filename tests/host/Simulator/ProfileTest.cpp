@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "Simulator/DeviceProfile.h"
@@ -130,4 +131,31 @@ TEST(DeviceProfiles, UnusableProfilesAreRefusedWithAReason)
     ASSERT_TRUE(p.status);
     EXPECT_EQ(p.status->runTime, 0u);
     EXPECT_EQ(p.status->cpuList.at(0).cpuUsage, 5);
+}
+
+// The profile folder is looked up at run time: the process's own setting,
+// then the environment, then the data folder next to the simulator's
+// library (the build tree is laid out as an installed copy).
+TEST(DeviceProfiles, TheFolderIsARunTimeSetting)
+{
+    const char* given = std::getenv("OSTREL_DEVICE_PROFILE_DIR");
+    const std::string saved = given ? given : "";
+
+    ::setenv("OSTREL_DEVICE_PROFILE_DIR", "/srv/profiles", 1);
+    EXPECT_EQ(simulator::profileDirectory(), "/srv/profiles");
+    simulator::setProfileDirectory("/opt/other");
+    EXPECT_EQ(simulator::profileDirectory(), "/opt/other");
+    EXPECT_EQ(simulator::profilePath("a.json"), "/opt/other/a.json");
+    simulator::setProfileDirectory("");
+    EXPECT_EQ(simulator::profileDirectory(), "/srv/profiles");
+
+    ::unsetenv("OSTREL_DEVICE_PROFILE_DIR");
+    const std::string folder = simulator::profileDirectory();
+    EXPECT_NE(folder.find("share/ostrel/devices"), std::string::npos) << folder;
+    DeviceProfile p;
+    std::string error;
+    EXPECT_TRUE(DeviceProfile::fromFile(simulator::profilePath("switch-28-poe.json"), p, &error)) << error;
+
+    if (given)
+        ::setenv("OSTREL_DEVICE_PROFILE_DIR", saved.c_str(), 1);
 }
