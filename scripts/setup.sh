@@ -10,6 +10,8 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Further packages that one script needs (the fuzz and thread-sanitizer runs).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
