@@ -50,7 +50,34 @@ TEST(ParseWithoutRoot, BadTextLogsTheTextAndWhereTheParseStopped)
 
     log.clear();
     EXPECT_FALSE(protocol::TParseJSONStrWithoutRoot(r, "{"));
-    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{] ). Error info: [{]."});
+    // A truncated text stops at its end, as cJSON's own text parse reports it.
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{] ). Error info: []."});
+}
+
+// All the bytes of a literal, embedded NULs included.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
+TEST(ParseWithoutRoot, TextEndsAtAnEmbeddedNul)
+{
+    CLogCapture log;
+    // Before the NUL the object is unfinished: nothing after it is read.
+    Everything r;
+    r.text = "kept";
+    EXPECT_FALSE(protocol::TParseJSONStrWithoutRoot(r, bytes("{\"number\":5,\0\"text\":\"past\"}")));
+    EXPECT_EQ(r.text, "kept");
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{\"number\":5,] ). Error info: []."});
+
+    // A whole object before the NUL is read; what follows is not.
+    log.clear();
+    Everything whole;
+    ASSERT_TRUE(protocol::TParseJSONStrWithoutRoot(whole, bytes("{\"number\":5}\0{\"text\":\"past\"}")));
+    EXPECT_EQ(whole.number, 5);
+    EXPECT_EQ(whole.text, "preset");
+    EXPECT_TRUE(log.records().empty());
 }
 
 TEST(ParseWithoutRoot, FailurePositionBelongsToEachThreadsOwnParse)
@@ -199,4 +226,35 @@ TEST(Checks, InvalidCharactersAndMaximumLength)
         EXPECT_EQ(protocol::checkMaxLength(error, "name", c.value), c.ok) << c.value;
         EXPECT_EQ(error, c.error) << c.value;
     }
+}
+
+TEST(CJsonText, ParseStopsAtTheBufferOrItsFirstNulAndPrintRoundTrips)
+{
+    const std::string buffer = bytes("{\"a\":[1,2]}{\"b\":\0junk");
+    struct Case
+    {
+        std::size_t size;
+        bool parsed;
+        const char* stop; // where a failed parse stopped
+    };
+    const Case cases[] = {
+        {11, true, nullptr},   // exactly the first object, no terminator in the buffer
+        {buffer.size(), true, nullptr}, // a complete value, then ignored text
+        {5, false, ":"},       // cut after the key, no NUL: stops on the last character
+        {0, false, ""},
+    };
+    for (const Case& c : cases) {
+        const char* stop = "untouched";
+        const protocol::CJsonPtr tree = protocol::parseJson(buffer.data(), c.size, &stop);
+        EXPECT_EQ(tree != nullptr, c.parsed) << c.size;
+        if (c.parsed) {
+            EXPECT_EQ(protocol::printJson(tree.get()), R"({"a":[1,2]})");
+            EXPECT_EQ(stop, nullptr);
+        } else {
+            ASSERT_NE(stop, nullptr);
+            EXPECT_STREQ(std::string(stop, buffer.data() + c.size - stop).c_str(), c.stop) << c.size;
+        }
+    }
+    EXPECT_EQ(protocol::printJson(nullptr), "");
+    EXPECT_EQ(protocol::printJsonFormatted(protocol::parseJson(R"({"a":1})").get()), "{\n\t\"a\":\t1\n}");
 }
