@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
-  libcjson-dev libboost-dev libboost-thread-dev rapidjson-dev liblog4cxx-dev
+  libcjson-dev libboost-dev libboost-thread-dev libboost-regex-dev rapidjson-dev liblog4cxx-dev
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
