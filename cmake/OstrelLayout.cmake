@@ -24,13 +24,17 @@ file(RELATIVE_PATH _ostrel_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTA
 set(CMAKE_INSTALL_RPATH "$ORIGIN" "$ORIGIN/${_ostrel_bin_to_lib}")
 
 # The library's own headers are included by their folder ("logical/...",
-# "ui/...", "JSONStruct/..."). In the build tree they are reached through a
-# folder that holds only those folders, laid out as the installed
-# include/Ostrel; generated headers have a folder of their own.
-set(OSTREL_SOURCE_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include/Ostrel)
+# "ui/...", "JSONStruct/..."), as they are installed below include/Ostrel. In
+# the build tree each library reaches its folders through an include folder
+# that holds only them (links to the sources), never the whole tree:
+# the message records for the message framework, logical/ and ui/ for the
+# library. Generated headers have a folder of their own.
+set(OSTREL_RECORDS_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include/records)
+set(OSTREL_SOURCE_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include/library)
 set(OSTREL_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/generated/include/Ostrel)
-file(MAKE_DIRECTORY ${OSTREL_SOURCE_INCLUDE_DIR} ${OSTREL_GENERATED_INCLUDE_DIR})
-foreach(dir logical ui JSONStruct)
+file(MAKE_DIRECTORY ${OSTREL_RECORDS_INCLUDE_DIR} ${OSTREL_SOURCE_INCLUDE_DIR} ${OSTREL_GENERATED_INCLUDE_DIR})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/JSONStruct ${OSTREL_RECORDS_INCLUDE_DIR}/JSONStruct SYMBOLIC)
+foreach(dir logical ui)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${OSTREL_SOURCE_INCLUDE_DIR}/${dir} SYMBOLIC)
 endforeach()
 

@@ -23,4 +23,7 @@ flags=$(PKG_CONFIG_PATH="$pcdir" pkg-config --cflags --libs ostrel)
 # shellcheck disable=SC2086
 c++ -std=c++17 -fPIC tests/package/consumer/main.cpp -o "$work/ostrel-consumer-pc" $flags
 LD_LIBRARY_PATH="$(dirname "$pcdir")" QT_QPA_PLATFORM=offscreen "$work/ostrel-consumer-pc"
+
+# The installed demo finds the installed profiles by itself.
+env -u OSTREL_DEVICE_PROFILE_DIR QT_QPA_PLATFORM=offscreen "$prefix/bin/ostrel-demo" --list-profiles | grep -q switch-28-poe.json
 echo "package: the consumer builds and runs against the installed copy"
