@@ -16,16 +16,6 @@ struct JsonDeleter
 };
 using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
 
-std::string printed(const cJSON* item)
-{
-    char* text = cJSON_PrintUnformatted(item);
-    if (!text)
-        return std::string();
-    std::string out(text);
-    cJSON_free(text);
-    return out;
-}
-
 // A profile section holds the JSON form of a record: the record's own field
 // description reads it, whatever the record's reply format is.
 template <class T>
@@ -35,7 +25,7 @@ void readSection(const cJSON* root, const char* key, std::optional<T>& out)
     if (!cJSON_IsObject(section))
         return;
     T record;
-    Abilex::engine::parseJson(printed(section), Abilex::engine::FieldVisitor::refOf(record));
+    Abilex::engine::readJson(section, record);
     out = std::move(record);
 }
 
@@ -49,7 +39,7 @@ void readSectionMap(const cJSON* root, const char* key, std::map<std::string, T>
         if (!cJSON_IsObject(entry) || !entry->string)
             continue;
         T record;
-        Abilex::engine::parseJson(printed(entry), Abilex::engine::FieldVisitor::refOf(record));
+        Abilex::engine::readJson(entry, record);
         out[entry->string] = std::move(record);
     }
 }
