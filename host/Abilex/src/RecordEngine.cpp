@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/JSONField.h"
 
 namespace Abilex {
@@ -333,11 +334,7 @@ private:
 
 // ---------------------------------------------------------------- JSON
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonPtr = protocol::CJsonPtr;
 
 // A value of another JSON type than the field's takes the message records'
 // rule (protocol::json): the empty text, 0 or false; an integer field reads
@@ -485,7 +482,7 @@ JsonPtr loadJson(const std::string& body)
 {
     if (body.empty())
         return JsonPtr();
-    JsonPtr root(cJSON_ParseWithLength(body.data(), body.size()));
+    JsonPtr root = protocol::parseJson(body);
     if (!cJSON_IsObject(root.get()))
         return JsonPtr();
     return root;
@@ -549,15 +546,8 @@ void readJson(const cJSON* object, const Table& table, void* record)
 
 std::string renderJson(const Table& table, const void* record)
 {
-    JsonPtr root(jsonObject(table, record));
-    if (!root)
-        return std::string();
-    char* printed = cJSON_PrintUnformatted(root.get());
-    if (!printed)
-        return std::string();
-    std::string text(printed);
-    cJSON_free(printed);
-    return text;
+    const JsonPtr root(jsonObject(table, record));
+    return protocol::printJson(root.get());
 }
 
 } // namespace detail

@@ -6,15 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
+
 namespace simulator {
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonPtr = protocol::CJsonPtr;
 
 // A profile section holds the JSON form of a record: the record's own field
 // description reads it, whatever the record's reply format is.
@@ -145,7 +143,7 @@ void derive(DeviceProfile& p)
 
 bool DeviceProfile::fromJson(const std::string& json, DeviceProfile& out, std::string* error)
 {
-    JsonPtr root(cJSON_ParseWithLength(json.data(), json.size()));
+    JsonPtr root = protocol::parseJson(json);
     if (!cJSON_IsObject(root.get())) {
         if (error)
             *error = "the profile is no JSON object";
