@@ -217,7 +217,8 @@ void readXmlObject(const pugi::xml_node& node, const Table& table, void* record)
     XmlChildren children(node);
     for (const auto& f : table.fields) {
         void* member = f->at(record);
-        clearList(*f, member);
+        if (f->kind >= Kind::TextList)
+            clearList(*f, member);
         if (pugi::xml_node n = children.find(f->key))
             readXmlField(*f, member, n);
     }
@@ -407,7 +408,8 @@ void readJsonObject(const cJSON* object, const Table& table, void* record)
 {
     for (const auto& f : table.fields) {
         void* member = f->at(record);
-        clearList(*f, member);
+        if (f->kind >= Kind::TextList)
+            clearList(*f, member);
         if (const cJSON* item = protocol::json::member(object, f->key))
             readJsonField(*f, member, item);
     }

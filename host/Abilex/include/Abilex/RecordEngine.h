@@ -79,6 +79,7 @@ namespace engine {
 template <class T>
 class Schema;
 
+// The list kinds come last: a back-end tells a list by kind >= TextList.
 enum class Kind : unsigned char
 {
     Text,
