@@ -216,11 +216,11 @@ void readXmlObject(const pugi::xml_node& node, const Table& table, void* record)
 {
     XmlChildren children(node);
     for (const auto& f : table.fields) {
-        void* member = f->at(record);
-        if (f->kind >= Kind::TextList)
-            clearList(*f, member);
-        if (pugi::xml_node n = children.find(f->key))
-            readXmlField(*f, member, n);
+        void* member = f.at(record);
+        if (f.kind >= Kind::TextList)
+            clearList(f, member);
+        if (pugi::xml_node n = children.find(f.key))
+            readXmlField(f, member, n);
     }
 }
 
@@ -233,7 +233,7 @@ public:
     void object(const Table& table, const void* record)
     {
         for (const auto& f : table.fields)
-            field(*f, f->at(record));
+            field(f, f.at(record));
     }
 
 private:
@@ -407,11 +407,11 @@ void readJsonField(const Field& f, void* member, const cJSON* item)
 void readJsonObject(const cJSON* object, const Table& table, void* record)
 {
     for (const auto& f : table.fields) {
-        void* member = f->at(record);
-        if (f->kind >= Kind::TextList)
-            clearList(*f, member);
-        if (const cJSON* item = protocol::json::member(object, f->key))
-            readJsonField(*f, member, item);
+        void* member = f.at(record);
+        if (f.kind >= Kind::TextList)
+            clearList(f, member);
+        if (const cJSON* item = protocol::json::member(object, f.key))
+            readJsonField(f, member, item);
     }
 }
 
@@ -464,8 +464,8 @@ cJSON* jsonObject(const Table& table, const void* record)
     if (!object)
         return nullptr;
     for (const auto& f : table.fields)
-        if (cJSON* item = jsonValue(*f, f->at(record)))
-            cJSON_AddItemToObject(object, f->key, item);
+        if (cJSON* item = jsonValue(f, f.at(record)))
+            cJSON_AddItemToObject(object, f.key, item);
     return object;
 }
 

@@ -107,18 +107,18 @@ struct ListOps
     void (*clear)(void* list);
 };
 
-// One row of a table.
+// One row of a table. The member is found by its place in the record,
+// taken once from a record built for the purpose, so that reading a field
+// costs no call.
 struct Field
 {
-    Field(const char* k, const char* i, Kind kd) : key(k), item(i), kind(kd) {}
-    virtual ~Field() = default;
-    // The member inside a record of the table's type.
-    virtual void* at(void* record) const = 0;
-    const void* at(const void* record) const { return at(const_cast<void*>(record)); }
+    void* at(void* record) const { return static_cast<char*>(record) + offset; }
+    const void* at(const void* record) const { return static_cast<const char*>(record) + offset; }
 
     const char* key;
-    const char* item;                  // lists: the XML element of one entry
+    const char* item;                   // lists: the XML element of one entry
     Kind kind;
+    std::size_t offset;                 // of the member inside the record
     const Table& (*nested)() = nullptr; // Record and RecordList: the element's table
     const ListOps* list = nullptr;      // RecordList
 };
@@ -127,7 +127,7 @@ struct Field
 struct Table
 {
     const char* typeName = "";
-    std::vector<std::unique_ptr<const Field>> fields;
+    std::vector<Field> fields;
 };
 
 namespace detail {
@@ -229,36 +229,38 @@ public:
 
 private:
     template <class M>
-    struct FieldOf final : Field
-    {
-        FieldOf(M T::*m, const char* k, const char* i, Kind kd) : Field(k, i, kd), member(m) {}
-        void* at(void* record) const override { return &(static_cast<T*>(record)->*member); }
-        M T::*member;
-    };
-
-    template <class M>
     Schema& add(M T::*member, const char* key, const char* item)
     {
-        std::unique_ptr<FieldOf<M>> f;
+        Field f{key, item, Kind::Text, offsetOf(member)};
         if constexpr (detail::IsList<M>::value) {
             using E = typename M::value_type;
             if constexpr (std::is_same<E, std::string>::value) {
-                f.reset(new FieldOf<M>(member, key, item, Kind::TextList));
+                f.kind = Kind::TextList;
             } else if constexpr (std::is_same<E, int>::value) {
-                f.reset(new FieldOf<M>(member, key, item, Kind::IntList));
+                f.kind = Kind::IntList;
             } else {
                 static_assert(detail::IsRecord<E>::value, "unsupported list element");
-                f.reset(new FieldOf<M>(member, key, item, Kind::RecordList));
-                f->nested = &Schema<E>::table;
-                f->list = detail::listOps<E>();
+                f.kind = Kind::RecordList;
+                f.nested = &Schema<E>::table;
+                f.list = detail::listOps<E>();
             }
         } else {
-            f.reset(new FieldOf<M>(member, key, item, detail::scalarKind<M>()));
+            f.kind = detail::scalarKind<M>();
             if constexpr (detail::IsRecord<M>::value)
-                f->nested = &Schema<M>::table;
+                f.nested = &Schema<M>::table;
         }
-        m_table.fields.emplace_back(std::move(f));
+        m_table.fields.push_back(f);
         return *this;
+    }
+
+    template <class M>
+    std::size_t offsetOf(M T::*member)
+    {
+        if (!m_probe)
+            m_probe.reset(new T());
+        const T& probe = *m_probe;
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                        reinterpret_cast<const char*>(&probe));
     }
 
     void finish()
@@ -267,11 +269,12 @@ private:
         const auto& fields = m_table.fields;
         for (std::size_t i = 0; i < fields.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (std::string(fields[i]->key) == fields[j]->key)
-                    detail::schemaFault(m_table.typeName, "key declared twice", fields[i]->key);
+                if (std::string(fields[i].key) == fields[j].key)
+                    detail::schemaFault(m_table.typeName, "key declared twice", fields[i].key);
     }
 
     Table m_table;
+    std::unique_ptr<T> m_probe;
 };
 
 // Whole bodies of any record, whatever form its device uses. The parse
