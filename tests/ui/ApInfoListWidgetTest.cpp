@@ -224,7 +224,7 @@ TEST_F(ApListPageTest, ListLongerThanOnePageIsReadWhole)
     EXPECT_EQ(uitest::SimulatorTest::count(kGuid, apSearchLine()), 3);
 }
 
-TEST_F(ApListPageTest, FailedOrKavroQueryShowsWhatTheListHolds)
+TEST_F(ApListPageTest, FailedQueryShowsWhatTheListHolds)
 {
     add(fiveAps());
     refresh();
