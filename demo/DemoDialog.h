@@ -72,6 +72,9 @@ public:
     ostrel::CSwitchDeviceStatusWidget* release();
 
 private:
+    // Opens the view of the first access point of a controller's list.
+    bool openAccessPointView();
+
     ostrel::CSwitchDeviceStatusWidget* m_dialog = nullptr;
     Form m_form;
     int m_shown = 0;

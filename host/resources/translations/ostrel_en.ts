@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>SendThePowernyjbsHqe</source>
-        <translation>Transmit Power</translation>
+        <translation>Tx Power</translation>
     </message>
     <message>
         <source>dBm</source>
@@ -417,11 +417,11 @@
     </message>
     <message>
         <source>TransmissionChannelUCQyiMcrM</source>
-        <translation>Transmit Utilization</translation>
+        <translation>Tx Usage</translation>
     </message>
     <message>
         <source>ReceivingChannelUtilzZTLbJtC</source>
-        <translation>Receive Utilization</translation>
+        <translation>Rx Usage</translation>
     </message>
     <message>
         <source>ChannelInterferenceCxNqnewIU</source>
