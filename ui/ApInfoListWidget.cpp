@@ -83,15 +83,18 @@ void CApInfoListWidget::startFetch()
         else
             ++it;
     }
-    m_fetches.append(QtConcurrent::run(QThreadPool::globalInstance(), [this] { fetchApInfoList(); }));
+    // The device handle is read here, on the GUI thread: the factory hands
+    // the page its records again on every selection, also while a fetch runs.
+    const std::string guid = m_pDevice ? m_pDevice->getDeviceGuid() : std::string();
+    m_fetches.append(QtConcurrent::run(QThreadPool::globalInstance(), [this, guid] { fetchApInfoList(guid); }));
 }
 
-void CApInfoListWidget::fetchApInfoList()
+void CApInfoListWidget::fetchApInfoList(const std::string& deviceGuid)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_apInfoList.apInfoList.clear();
     // A failure leaves what the pages before it brought (the query logs it).
-    ParamInterface::getApInfoList(m_apInfoList, m_pDevice ? m_pDevice->getDeviceGuid() : std::string());
+    ParamInterface::getApInfoList(m_apInfoList, deviceGuid);
     emit signalUpdateData();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <mutex>
+#include <string>
 
 #include "Abilex/WirelessRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
@@ -34,7 +35,8 @@ class CApInfoListModel;
 // queued on the GUI thread, which holds the same mutex while it fills the
 // table from the list. Everything else runs on the GUI thread. The
 // destructor waits for every fetch that is still queued or running, so no
-// worker touches a destroyed page.
+// worker touches a destroyed page. The worker takes the device GUID from the
+// GUI thread and never reads the device handle itself.
 class CApInfoListWidget : public CDeviceStatusOptionBase
 {
     Q_OBJECT
@@ -69,7 +71,7 @@ protected slots:
 
 private:
     void startFetch();
-    void fetchApInfoList();
+    void fetchApInfoList(const std::string& deviceGuid);
 
     Ui::CApInfoListWidget* m_pUi = nullptr;
     CApInfoListModel* m_pModel = nullptr;

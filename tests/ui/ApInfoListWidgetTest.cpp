@@ -307,6 +307,22 @@ TEST_F(ApListPageTest, FetchStillRunningWhenHiddenCompletesAndFills)
     EXPECT_EQ(page->model()->rowCount(), 5);
 }
 
+// The factory hands the page its records on every selection; a fetch that
+// runs meanwhile keeps the device it started with (a race under TSan before).
+TEST_F(ApListPageTest, RecordsHandedAgainWhileAFetchRuns)
+{
+    add(fiveAps());
+    sim->delayRequest(kGuid, apSearchLine(), std::chrono::milliseconds(40));
+    page->showStatus();
+    for (int i = 0; i < 20; ++i) {
+        page->setDeviceBasicInfo(uitest::makeDevice(kGuid, 124, 0));
+        QTest::qWait(2);
+    }
+    page->waitForFetches();
+    QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
+    EXPECT_EQ(page->model()->rowCount(), 5);
+}
+
 TEST_F(ApListPageTest, DestroyingThePageWaitsForRunningFetches)
 {
     add(fiveAps());

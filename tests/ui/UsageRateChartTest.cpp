@@ -136,9 +136,9 @@ TEST_F(RfInfoTabTest, InterferenceLevelGivesTextPictureAndColour)
         bool error;
     };
     const Case cases[] = {
-        {0, "Normal", CRfInfoTab::NormalPicture, false},       {15, "Normal", CRfInfoTab::NormalPicture, false},
-        {20, "Normal", CRfInfoTab::NormalPicture, false},      {10, "Interference", CRfInfoTab::InterferencePicture, false},
-        {14, "Interference", CRfInfoTab::InterferencePicture, false}, {9, "", CRfInfoTab::NoPicture, true},
+        {0, "Clear", CRfInfoTab::NormalPicture, false},       {15, "Clear", CRfInfoTab::NormalPicture, false},
+        {20, "Clear", CRfInfoTab::NormalPicture, false},      {10, "Noisy", CRfInfoTab::InterferencePicture, false},
+        {14, "Noisy", CRfInfoTab::InterferencePicture, false}, {9, "", CRfInfoTab::NoPicture, true},
         {1, "", CRfInfoTab::NoPicture, true},                  {21, "", CRfInfoTab::NoPicture, true},
         {-1, "", CRfInfoTab::NoPicture, true},
     };

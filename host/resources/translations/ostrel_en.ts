@@ -425,18 +425,18 @@
     </message>
     <message>
         <source>ChannelInterferenceCxNqnewIU</source>
-        <translation>Channel Interference</translation>
+        <translation>Interference</translation>
     </message>
 </context>
 <context>
     <name>ostrel::CRfInfoTab</name>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>InterferenceULcuQKdYGZ</source>
-        <translation>Interference</translation>
+        <translation>Noisy</translation>
     </message>
 </context>
 <context>
