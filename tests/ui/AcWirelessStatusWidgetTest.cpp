@@ -46,6 +46,13 @@ protected:
         });
     }
 
+    // The SSID of the first row, empty for an empty table.
+    QString firstSsid() const
+    {
+        const std::vector<Row> all = rows();
+        return all.empty() ? QString() : all.front().front();
+    }
+
     // The table as the view shows it, through the proxy.
     std::vector<Row> rows() const
     {
@@ -140,13 +147,13 @@ TEST_F(AcWirelessPageTest, ChosenGroupSurvivesByExactNameOrFallsBackToTheFirst)
     add({group("A", {ssid(1, 0, true, "a-ssid", "none")}), group("B", {ssid(2, 0, true, "b-ssid", "none")})});
     page.showStatus();
     combo()->setCurrentIndex(1);
-    ASSERT_EQ(rows().front().front(), QStringLiteral("b-ssid"));
+    ASSERT_EQ(firstSsid(), QStringLiteral("b-ssid"));
 
     change({group("C"), group("B", {ssid(2, 0, true, "b-ssid", "none")}), group("A")});
     page.showStatus();
     EXPECT_EQ(groups(), (std::vector<QString>{"C", "B", "A"}));
     EXPECT_EQ(combo()->currentText(), QStringLiteral("B"));
-    EXPECT_EQ(rows().front().front(), QStringLiteral("b-ssid"));
+    EXPECT_EQ(firstSsid(), QStringLiteral("b-ssid"));
 
     // "b" is not "B": the match is case-sensitive.
     change({group("b"), group("C")});
@@ -209,7 +216,9 @@ TEST_F(AcWirelessPageTest, FailedQueriesAreLoggedAndKeepTheLastList)
         Vantel::details::CLogCapture log;
         page.showStatus();
         EXPECT_TRUE(log.contains(c.message)) << c.message;
-        EXPECT_EQ(log.messages(Vantel::details::LogLevel::Info).back(), c.message);
+        const std::vector<std::string> infos = log.messages(Vantel::details::LogLevel::Info);
+        ASSERT_FALSE(infos.empty());
+        EXPECT_EQ(infos.back(), c.message);
         EXPECT_EQ(rows(), (std::vector<Row>{{"kept", kOpen, "", "", "None"}})) << c.message;
         EXPECT_EQ(groups(), (std::vector<QString>{"A"}));
         sim->removeControl(control);
