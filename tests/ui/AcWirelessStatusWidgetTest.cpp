@@ -92,8 +92,8 @@ TEST_F(AcWirelessPageTest, ModelHeadersAndTableSettings)
     QAbstractItemModelTester tester(page.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     const CAcSSIDStatusModel* model = page.model();
     ASSERT_EQ(model->columnCount(), 5);
-    const std::vector<QString> headers = {QStringLiteral("SSID"), QStringLiteral("2.4 GHz Band"),
-                                          QStringLiteral("5 GHz Band (1)"), QStringLiteral("5 GHz Band (2)"),
+    const std::vector<QString> headers = {QStringLiteral("SSID"), QStringLiteral("2.4 GHz"),
+                                          QStringLiteral("5 GHz (1)"), QStringLiteral("5 GHz (2)"),
                                           QStringLiteral("Security Mode")};
     auto* view = child<TaloraGUIToolkit::CTableView>(&page, "m_pConnectedDeviceTreeView");
     const int widths[] = {200, 100, 100, 100, 100};

@@ -336,15 +336,15 @@
     </message>
     <message>
         <source>GHZFrequencyBandJxjGQbMf</source>
-        <translation>2.4 GHz Band</translation>
+        <translation>2.4 GHz</translation>
     </message>
     <message>
         <source>GHZFrequencyBandtaVmJsgCA</source>
-        <translation>5 GHz Band (1)</translation>
+        <translation>5 GHz (1)</translation>
     </message>
     <message>
         <source>GHZFrequencyBandxmrbPirNUV</source>
-        <translation>5 GHz Band (2)</translation>
+        <translation>5 GHz (2)</translation>
     </message>
     <message>
         <source>SecurityMode</source>
