@@ -1,7 +1,10 @@
 #include "ui/DeviceStatusWidget.h"
 
 #include <QHideEvent>
+#include <QLabel>
 #include <QLayoutItem>
+#include <QProgressBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,6 +23,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kProtocolKAVRO = 8;
+// A usage bar gives way down to this width when the row lacks room.
+constexpr int kNarrowestBar = 120;
 
 // Progress of a part against its whole, truncated to an integer; 0 when the
 // whole is not above 0.
@@ -67,6 +72,28 @@ void CDeviceStatusWidget::initControl()
     m_pUi->m_cpuProgressBar->setTextVisible(false);
     m_pUi->m_poeProgressBar->setTextVisible(false);
     m_pUi->m_wholePOEProgressBar->setTextVisible(false);
+
+    // The usage row is wider than the list form of the dialog leaves it.
+    // The texts keep their width (a minimum of their own would let the grid
+    // squeeze them below their text); the bars and the two gaps between the
+    // columns give way instead, up to their full widths where there is room.
+    for (QLabel* value : {m_pUi->memoryPercentLabel, m_pUi->cpuPercentLabel, m_pUi->poePercentLabel,
+                          m_pUi->wholeMachinePOEValue})
+        value->setMinimumWidth(0);
+    for (QProgressBar* bar : {m_pUi->m_memoryProgressBar, m_pUi->m_cpuProgressBar, m_pUi->m_poeProgressBar,
+                              m_pUi->m_wholePOEProgressBar}) {
+        bar->setMinimumWidth(kNarrowestBar);
+        bar->setSizePolicy(QSizePolicy::Expanding, bar->sizePolicy().verticalPolicy());
+    }
+    for (QLabel* gap : {m_pUi->label_2, m_pUi->label_3}) {
+        gap->setMinimumWidth(0);
+        gap->setSizePolicy(QSizePolicy::Expanding, gap->sizePolicy().verticalPolicy());
+    }
+    // The row's side spacers take only what the bars and gaps leave over.
+    for (QSpacerItem* side : {m_pUi->horizontalSpacer_3, m_pUi->horizontalSpacer_4})
+        side->changeSize(side->sizeHint().width(), side->sizeHint().height(), QSizePolicy::Preferred,
+                         side->sizePolicy().verticalPolicy());
+    m_pUi->horizontalLayout_2->invalidate();
 }
 
 std::string CDeviceStatusWidget::deviceGuid() const
