@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QProgressBar>
-#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -74,9 +73,11 @@ void CDeviceStatusWidget::initControl()
     m_pUi->m_wholePOEProgressBar->setTextVisible(false);
 
     // The usage row is wider than the list form of the dialog leaves it.
-    // The texts keep their width (a minimum of their own would let the grid
-    // squeeze them below their text); the bars and the two gaps between the
-    // columns give way instead, up to their full widths where there is room.
+    // Its values keep the width of their text (a minimum of their own would
+    // let the grid squeeze them below it); the bars and the two gaps between
+    // the columns give way instead, down to 120 and 0. Where there is room
+    // the row takes it before its side spacers do, so the bars and gaps get
+    // their full 240 and 120.
     for (QLabel* value : {m_pUi->memoryPercentLabel, m_pUi->cpuPercentLabel, m_pUi->poePercentLabel,
                           m_pUi->wholeMachinePOEValue})
         value->setMinimumWidth(0);
@@ -89,10 +90,7 @@ void CDeviceStatusWidget::initControl()
         gap->setMinimumWidth(0);
         gap->setSizePolicy(QSizePolicy::Expanding, gap->sizePolicy().verticalPolicy());
     }
-    // The row's side spacers take only what the bars and gaps leave over.
-    for (QSpacerItem* side : {m_pUi->horizontalSpacer_3, m_pUi->horizontalSpacer_4})
-        side->changeSize(side->sizeHint().width(), side->sizeHint().height(), QSizePolicy::Preferred,
-                         side->sizePolicy().verticalPolicy());
+    m_pUi->horizontalLayout_2->setStretchFactor(m_pUi->gridLayout_7, 1);
     m_pUi->horizontalLayout_2->invalidate();
 }
 
