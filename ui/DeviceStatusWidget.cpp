@@ -91,7 +91,6 @@ void CDeviceStatusWidget::initControl()
         gap->setSizePolicy(QSizePolicy::Expanding, gap->sizePolicy().verticalPolicy());
     }
     m_pUi->horizontalLayout_2->setStretchFactor(m_pUi->gridLayout_7, 1);
-    m_pUi->horizontalLayout_2->invalidate();
 }
 
 std::string CDeviceStatusWidget::deviceGuid() const
