@@ -26,7 +26,9 @@ inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QSt
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(OSTREL_DEMO_PATH), arguments);
     DemoRun run;
-    if (!process.waitForFinished(60000)) {
+    // Generous: the gallery renders every page of every device, slower under
+    // the sanitizers.
+    if (!process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
         return run;
