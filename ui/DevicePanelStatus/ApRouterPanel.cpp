@@ -12,8 +12,8 @@ namespace ostrel {
 
 namespace {
 
-const std::string kElectrical = "electrical";
-const std::string kConnected = "connected";
+constexpr const char* kElectrical = "electrical";
+constexpr const char* kConnected = "connected";
 
 } // namespace
 

@@ -10,9 +10,9 @@ namespace ostrel {
 
 namespace {
 
-const std::string kElectrical = "electrical";
-const std::string kOptical = "optical";
-const std::string kConnected = "connected";
+constexpr const char* kElectrical = "electrical";
+constexpr const char* kOptical = "optical";
+constexpr const char* kConnected = "connected";
 
 } // namespace
 
