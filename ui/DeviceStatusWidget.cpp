@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <set>
+
 #include "Relvar/PassThroughComm.h"
 #include "Talora/IAbstractDevice.h"
 #include "TaloraGUIToolkit/File.h"
@@ -14,6 +16,7 @@
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
+#include "ui/PanelChooser.h"
 #include "ui/PortDetailInfoModel.h"
 #include "ui/UsageBar.h"
 #include "ui_PanelStatusWidget.h"
@@ -244,13 +247,10 @@ void CDeviceStatusWidget::showPortDetailInfo()
 
 void CDeviceStatusWidget::showPanelStatus()
 {
-    // Remove the old picture.
+    // Remove the old picture. Each panel is destroyed at once, so a rebuild
+    // never leaves the previous panels behind.
     if (m_pPanelLayout) {
-        const int count = m_pPanelLayout->count();
-        for (int i = 0; i < count; ++i) {
-            QLayoutItem* item = m_pPanelLayout->takeAt(0);
-            if (!item)
-                break;
+        while (QLayoutItem* item = m_pPanelLayout->takeAt(0)) {
             QWidget* widget = item->widget();
             delete item;
             delete widget;
@@ -267,15 +267,83 @@ void CDeviceStatusWidget::showPanelStatus()
         return;
     VANTEL_LOG_INFO("CDeviceStatusWidget::showPanelStatus=============2");
 
+    // Devices that describe their own front panel get logical panels.
+    const bool logical = !panelStatus.panelList.empty() &&
+                         (m_pDevice->getAccessProtocol() == kProtocolKAVRO || m_caps.bIsSupportPanelStatus);
+
     if (!m_pPanelLayout) {
         m_pPanelLayout = new QVBoxLayout(m_pUi->m_pPanelFrame);
         m_pPanelLayout->setContentsMargins(5, 5, 5, 5);
         m_pPanelLayout->setSpacing(5);
     }
 
-    // The panel chooser (logical panels from the reported layout, or the
-    // model panel of the device) builds the picture from here on; until it
-    // is there the panel area stays empty.
+    if (logical)
+        showLogicalPanels(panelStatus);
+    else
+        showModelPanel();
+}
+
+void CDeviceStatusWidget::showLogicalPanels(const Abilex::PanelStatus& panels)
+{
+    // The logical road joins here: one logical switch panel per reported
+    // slot or stack member, labelled from the slot list
+    // (getSwitchSlotInfolList), with isShowGroupID and
+    // isSlotIDAndGroupIDExist deciding the titles. Until the logical panel
+    // exists such a device shows no picture.
+    (void)panels;
+}
+
+void CDeviceStatusWidget::showModelPanel()
+{
+    const std::string deviceModel = m_pDevice->getDeviceModel();
+    Abilex::CSwitchBaseInfo basicInfo;
+    if (!ParamInterface::getSwitchBasicInfoConfig(basicInfo, deviceGuid())) {
+        VANTEL_LOG_ERROR("call getSwitchBasicInfoConfig failed[%s, %s].", deviceModel.c_str(),
+                         basicInfo.model.c_str());
+        return;
+    }
+
+    const int kind = static_cast<int>(m_pDevice->getDeviceCategory());
+    const PanelModelEntry* entry = CPanelChooser::choose(kind, deviceModel, basicInfo.model);
+    if (!entry)
+        return;
+    CPanelStatusBase* panel = CPanelChooser::create(*entry, this);
+    if (!panel)
+        return;
+    m_pMainPanel = panel;
+    if (entry->frameHeight > 0)
+        m_pUi->m_pPanelFrame->setFixedHeight(entry->frameHeight);
+    if (CPanelChooser::hidesConnectedLegend(kind))
+        panel->hideConnectedLegend(true);
+
+    while (QLayoutItem* item = m_pPanelLayout->takeAt(0))
+        delete item;
+    m_pPanelLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPanelLayout->addWidget(panel);
+    panel->setDeviceBasicInfo(m_pDevice);
+    panel->showPanelStatus();
+}
+
+bool CDeviceStatusWidget::isShowGroupID(const Abilex::PanelStatus& panels)
+{
+    std::set<int> groups;
+    for (const Abilex::Panel& panel : panels.panelList) {
+        if (panel.rowNum > 0)
+            groups.insert(panel.groupNo);
+    }
+    return groups.size() > 1;
+}
+
+bool CDeviceStatusWidget::isSlotIDAndGroupIDExist(int groupId, int slotId, const std::vector<int>& groupIds,
+                                                  const std::vector<int>& slotIds)
+{
+    if (groupIds.size() != slotIds.size())
+        return false;
+    for (std::size_t i = 0; i < slotIds.size(); ++i) {
+        if (slotIds[i] == slotId && groupIds[i] == groupId)
+            return true;
+    }
+    return false;
 }
 
 void CDeviceStatusWidget::refreshUnConfirmedPortAlarmByDeviceGuid()
