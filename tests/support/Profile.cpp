@@ -45,6 +45,16 @@ Profile& Profile::section(const std::string& key, const std::string& jsonValue)
     return *this;
 }
 
+Profile& Profile::members(const std::string& jsonMembers)
+{
+    if (jsonMembers.empty())
+        return *this;
+    if (!m_sections.empty())
+        m_sections += ",";
+    m_sections += jsonMembers;
+    return *this;
+}
+
 std::string Profile::text() const
 {
     std::string text = "{\"device\":{\"guid\":\"" + m_guid + "\",\"name\":\"" + m_name +

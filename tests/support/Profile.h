@@ -23,6 +23,8 @@ public:
     Profile& model(std::string value);
     // Adds `"key": value`; the value is JSON text.
     Profile& section(const std::string& key, const std::string& jsonValue);
+    // Adds object members as JSON text (`"a": 1, "b": {}`); empty adds none.
+    Profile& members(const std::string& jsonMembers);
 
     const std::string& guid() const { return m_guid; }
     // The profile as the simulator reads it.

@@ -454,9 +454,9 @@ TEST_F(ShippedDevices, ConcurrentRequestsStayConsistent)
         m_sim->removeControl(id);
         ask(s28, "PUT /VEXNA/Transfers/Switches/portSumClear");
     }
-    // On a loaded machine the threads may not have started yet.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (answered == 0 && std::chrono::steady_clock::now() < deadline)
+    // On a loaded machine the readers may not have run yet: let them finish
+    // at least one read before they stop.
+    while (answered.load() == 0)
         std::this_thread::yield();
     stop = true;
     for (auto& t : threads)
