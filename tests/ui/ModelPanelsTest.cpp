@@ -290,7 +290,8 @@ TEST_F(ModelPanelTest, BridgePicturesComeFromCopperPortsOnly)
 
 TEST_F(ModelPanelTest, BridgeAlarmsHoldThroughReadsAndClearToTheLinkedPicture)
 {
-    const std::string guid = answer(portState(1, "electrical", "disconnected"));
+    const std::string guid = answer(portState(1, "electrical", "disconnected") + "," +
+                                    portState(2, "electrical", "connected"));
     auto panel = makePanel("ostrel::CThreePortElevatorBridgePanelStatus");
     panel->showPanelStatus();
     const int before = reads(guid);
@@ -305,6 +306,7 @@ TEST_F(ModelPanelTest, BridgeAlarmsHoldThroughReadsAndClearToTheLinkedPicture)
     EXPECT_EQ(reads(guid), before + 1) << "alarm calls read nothing";
     panel->showPanelStatus();
     EXPECT_EQ(shownPicture(*panel, 1), 1);
+    EXPECT_EQ(shownPicture(*panel, 2), 2) << "a port the replies no longer list keeps its picture";
 
     // A port beyond the model's three enters the set and is never drawn.
     panel->setPortAlarmState(9, true, false);
