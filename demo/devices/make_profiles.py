@@ -459,6 +459,10 @@ PANEL_GUIDS = {
     "receiver": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1221}",
     "sender": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1222}",
     "unknown": "{6A1C0E52-A9A0-4C3B-9E01-0000000A9999}",
+    "kt150": "{6A1C0E52-5150-4C3B-9E01-000000005150}",
+    "kt119": "{6A1C0E52-5119-4C3B-9E01-000000005119}",
+    "kv172": "{6A1C0E52-5172-4C3B-9E01-000000005172}",
+    "kt140": "{6A1C0E52-5140-4C3B-9E01-000000005140}",
 }
 
 
@@ -542,6 +546,26 @@ def model_panels():
             port_state(1, "LAN", "electrical", "connected", "1000M")]))
 
 
+def switch_panels():
+    # One switch per family of switch model panels; any switch profile shows
+    # any other model with ostrel-demo --model.
+    def ports(media_of, count, down=(), speed="1000M"):
+        return [port_state(n, "GE%d" % n, media_of(n), "disconnected" if n in down else "connected", speed)
+                for n in range(1, count + 1)]
+    write("panel-switch-kt150.json", panel_device(
+        "kt150", "Gatehouse switch", 120, "VK-Kt150", "VK-Kt150", "10.10.3.150",
+        ports(lambda n: "optical" if n in (11, 12) else "electrical", 13, down=(2, 5, 12)), alarms=(7,)))
+    write("panel-switch-kt119.json", panel_device(
+        "kt119", "Office floor switch", 120, "VK-Kt119", "VK-Kt119", "10.10.3.119",
+        ports(lambda n: "electrical", 24, down=(4, 9, 10, 17, 22)), alarms=(3,)))
+    write("panel-switch-kv172.json", panel_device(
+        "kv172", "Camera aggregation switch", 120, "VK-Kv172", "VK-Kv172", "10.10.3.172",
+        ports(lambda n: "optical" if n > 24 else "electrical", 28, down=(6, 13, 20, 27)), alarms=(11, 26)))
+    write("panel-switch-kt140.json", panel_device(
+        "kt140", "Fiber distribution switch", 120, "VK-Kt140", "VK-Kt140", "10.10.3.140",
+        ports(lambda n: "optical", 52, down=(5, 18, 31, 44, 51)), alarms=(8, 50)))
+
+
 if __name__ == "__main__":
     switch28()
     switch52()
@@ -551,3 +575,4 @@ if __name__ == "__main__":
     bridge()
     fiber()
     model_panels()
+    switch_panels()
