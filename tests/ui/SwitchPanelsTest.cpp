@@ -473,3 +473,69 @@ TEST_F(SwitchPanelTest, ThePaintDrawsEachPortPictureAtItsPlaceOnTheFrame)
 }
 
 } // namespace
+
+namespace {
+
+// The parts of the pattern that the later model families use: the
+// alarm-painting form, presets, and the base call for a port without a kind.
+ostrel::switchpanel::SwitchPanelSheet alarmPaintingSheet()
+{
+    using namespace ostrel::switchpanel;
+    SwitchPanelSheet s;
+    s.frames = {{kAnyVariant, "switch_kt150.png"}};
+    s.pictures = {
+        {1, "19_14_optional_disconnected_positive.png"}, {2, "19_14_optional_alarm_positive.png"},
+        {3, "19_14_optional_normal_positive.png"},       {4, "port_electrical_positive_unconnected.png"},
+        {5, "port_electrical_positive_alarm.png"},       {6, "port_electrical_positive_connected.png"},
+    };
+    s.runs = {{PortRun::Single, 1, 4, {10}, px(10), {}, W(6) + px(2), W(6) + px(2)}};
+    s.form = SwitchPanelSheet::AlarmPainting;
+    s.multiplexIsElectrical = true;
+    s.presets = {{4, 1}};
+    s.stateRules = {
+        {Media::Electrical, 0, kLastPort, Parity::Any, 4, 6, 5},
+        {Media::Optical, 0, kLastPort, Parity::Any, 1, 3, 2},
+    };
+    s.portKinds = true;
+    s.unknownPort = SwitchPanelSheet::BaseOnly;
+    s.alarmRules = {
+        {Media::Electrical, 0, kLastPort, Parity::Any, 5, 6},
+        {Media::Optical, 0, kLastPort, Parity::Any, 2, 3},
+    };
+    return s;
+}
+const ostrel::switchpanel::SwitchPanelSheet kAlarmPainting = alarmPaintingSheet();
+
+class AlarmPaintingPanel : public ostrel::CSwitchPanel
+{
+public:
+    AlarmPaintingPanel()
+        : CSwitchPanel(kAlarmPainting, 0, nullptr)
+    {
+    }
+};
+
+TEST_F(SwitchPanelTest, TheAlarmPaintingFormPaintsMarkedPortsAndCountsOnlyExactCopperThere)
+{
+    answer({{1, "electrical", "down"}, {2, "optical", "connected"}, {3, "multiplex", "connected"},
+            {4, "electrical", "connected"}});
+    AlarmPaintingPanel panel;
+    for (unsigned int port : {1u, 2u, 3u})
+        panel.CPanelStatusBase::setPortAlarmState(port, true, false);
+    panel.showPanelStatus();
+    EXPECT_EQ(shown(panel, 1), 5);     // alarmed copper, whatever its link
+    EXPECT_EQ(shown(panel, 2), 2);     // alarmed optical
+    EXPECT_EQ(shown(panel, 3), kNone); // alarmed multiplex: left alone
+    EXPECT_EQ(panel.portKind(3), -1);
+    EXPECT_EQ(shown(panel, 4), 6);     // the preset, then the report
+    // A port without a kind reaches the base and repaints.
+    EXPECT_GT(paintsDuring(panel, [&] { panel.setPortAlarmState(9, true, false); }), 0);
+    EXPECT_TRUE(panel.isPortAlarmed(9));
+    EXPECT_EQ(shown(panel, 9), kNone);
+    // The preset comes back on every read for a port the device leaves out.
+    answer({});
+    panel.showPanelStatus();
+    EXPECT_EQ(shown(panel, 4), 1);
+}
+
+} // namespace
