@@ -7,6 +7,11 @@
 #include "logical/interface/ParamInterface.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
 
 namespace ostrel {
 
@@ -141,15 +146,20 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
     switch (option) {
     case DeviceStatus:
         return new CDeviceStatusWidget(parent);
+    case FiberPanelStatus:
+        return new CFiberPanelStatusWidget(parent);
+    case PortStatus:
+        return new CPortStatusWidget(parent);
+    case PortStatistic:
+        return new CPortStatisticWidget(parent);
+    case POEPortStatus:
+        return new CPOEPortStatusWidget(parent);
+    case PPPoEStatus:
+        return new CPPPoEStatusWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
-    case FiberPanelStatus:  // CFiberPanelStatusWidget
     case BasicWirelessInfo: // CBasicWirelessInfoWidget
-    case PortStatus:        // CPortStatusWidget
-    case PortStatistic:     // CPortStatisticWidget
-    case POEPortStatus:     // CPOEPortStatusWidget
     case WirelessStatus:    // CWirelessStatusWidget
-    case PPPoEStatus:       // CPPPoEStatusWidget
     case AcWirelessStatus:  // CAcWirelessStatusWidget
     case ApDeviceStatus:    // CApDeviceStatusWidget
     case ClientListInfo:    // CClientListInfoWidget
