@@ -62,6 +62,8 @@ protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
     const bool given = cJSON_IsObject(section);
     if (given)
         caps.Parse(section);
+    // A KAVRO device that answers the PoE port search has PoE configuration.
+    const bool kavroPoe = cJSON_IsObject(cJSON_GetObjectItem(cJSON_GetObjectItem(root, "kavro"), "poe"));
     cJSON_Delete(root);
     if (given)
         return caps;
@@ -77,7 +79,7 @@ protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
     caps.supportPortStatistic = profile.workState.has_value() || profile.fiberSlots.has_value();
     caps.bIsChassisDevice = profile.slotInfo.has_value() && profile.slotInfo->slotInfos.size() > 1;
     caps.isSupportAPGroup = profile.apGroups.has_value();
-    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value();
+    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value() || kavroPoe;
     return caps;
 }
 
