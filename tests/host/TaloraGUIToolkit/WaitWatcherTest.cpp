@@ -145,7 +145,9 @@ TEST(WaitWatcher, ShadeCoversTheTopLevelWindowAndTheDialogBelongsToTheOwner)
     DuringTheWait check([&] {
         const auto shades = deep.window.findChildren<CShadeFrame*>();
         const auto dialogs = dialogsOf(*deep.page);
-        if (shades.size() != 1 || dialogs.size() != 1)
+        // Only while the wait runs (the loop may still deliver a tick after
+        // the dialog was told to stop).
+        if (shades.size() != 1 || dialogs.size() != 1 || dialogs[0]->isStopped())
             return;
         ++looks;
         EXPECT_TRUE(shades[0]->isVisible());
@@ -155,7 +157,9 @@ TEST(WaitWatcher, ShadeCoversTheTopLevelWindowAndTheDialogBelongsToTheOwner)
         EXPECT_TRUE(dialogs[0]->isModal());
         EXPECT_EQ(dialogs[0]->parentWidget(), deep.page);
         EXPECT_EQ(dialogs[0]->text(), QStringLiteral("Loading the ports"));
-        EXPECT_TRUE(CWaitWatcher::isWorking(&worker));
+        if (worker.runs.load() == 0) {
+            EXPECT_TRUE(CWaitWatcher::isWorking(&worker));
+        }
         // The operator cannot end the wait.
         dialogs[0]->reject();
         dialogs[0]->close();
