@@ -127,13 +127,22 @@ void CPortStatisticWidget::showStatus()
     if (!runPageFetch(this, &CPortStatisticWidget::getSwitchInfo, m_bFetching, tr("InTheProcessing")))
         return;
 
-    m_rows.reserve(m_workState.portStates.size());
-    for (const Abilex::PortState& port : m_workState.portStates) {
+    m_rows = portRows(m_workState, m_baseInfo, m_bWorkKavro);
+    VANTEL_LOG_INFO("CPortStatisticWidget::showStatus=============3");
+    m_pModel->setPortList(m_rows);
+    VANTEL_LOG_INFO("CPortStatisticWidget::showStatus=============4");
+}
+
+std::vector<PortStatisticInfo> CPortStatisticWidget::portRows(const Abilex::SwitchesWorkState& workState,
+                                                             const Abilex::CSwitchBaseInfo& baseInfo, bool kavro)
+{
+    std::vector<PortStatisticInfo> rows;
+    rows.reserve(workState.portStates.size());
+    for (const Abilex::PortState& port : workState.portStates) {
         if (port.portType == "wireless")
             continue;
         PortStatisticInfo row;
-        row.strPortName =
-            QString::fromStdString(m_bWorkKavro ? port.portName : basicPortName(m_baseInfo, port.portNo));
+        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(baseInfo, port.portNo));
         if (port.linkStatus == "disconnected") {
             row.bConnected = false;
             row.strSendBytes = row.strSendPackets = row.strSendRate = row.strReceiveBytes = row.strReceivePackets =
@@ -149,11 +158,9 @@ void CPortStatisticWidget::showStatus()
             row.strPeakSendRate = peakText(port.peakSendRate);
             row.strPeakReceiveRate = peakText(port.peakReceiveRate);
         }
-        m_rows.push_back(row);
+        rows.push_back(row);
     }
-    VANTEL_LOG_INFO("CPortStatisticWidget::showStatus=============3");
-    m_pModel->setPortList(m_rows);
-    VANTEL_LOG_INFO("CPortStatisticWidget::showStatus=============4");
+    return rows;
 }
 
 void CPortStatisticWidget::hideEvent(QHideEvent* event)

@@ -36,6 +36,11 @@ public:
     static const std::map<std::string, int>& refreshRateTable();
     static int rememberedRefreshRate();
 
+    // The rows of the wired ports of a work state: names from the basic
+    // information (a VEXNA device) or the ports themselves (KAVRO).
+    static std::vector<PortStatisticInfo> portRows(const Abilex::SwitchesWorkState& workState,
+                                                   const Abilex::CSwitchBaseInfo& baseInfo, bool kavro);
+
     // Read access for owners and tests.
     CPortStatisticModel* model() const { return m_pModel; }
     QTimer* refreshTimer() const { return m_pTimer; }
