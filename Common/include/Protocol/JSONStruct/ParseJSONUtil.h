@@ -11,6 +11,7 @@
 #include <Vantel/Log.h>
 #include <Vantel/StringUtil.h>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
 
 namespace protocol {
@@ -18,22 +19,20 @@ namespace protocol {
 // Parses the text and reads its top-level value into out (the value is the
 // record's own object, not wrapped under a root key). An empty text returns
 // false without a log; a text that is no JSON logs the failure at Error level
-// and returns false. out changes only on success.
+// and returns false. out changes only on success. The text ends at its first
+// NUL byte, as a C string does.
 template <class T>
 bool TParseJSONStrWithoutRoot(T& out, const std::string& text)
 {
     if (text.empty())
         return false;
     const char* stop = nullptr;
-    // The failure position comes from this call's own parse, never from
-    // cJSON's process-wide error pointer.
-    cJSON* root = cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &stop, 0);
+    const CJsonPtr root = parseJson(text, &stop);
     if (!root) {
         VANTEL_LOG_ERROR("Failed to cJSON_Parse( [%s] ). Error info: [%s].", text.c_str(), stop ? stop : "");
         return false;
     }
-    out.Parse(root);
-    cJSON_Delete(root);
+    out.Parse(root.get());
     return true;
 }
 
