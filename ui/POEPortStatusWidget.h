@@ -1,6 +1,5 @@
 #pragma once
 
-#include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
 
 namespace Ui {
@@ -14,7 +13,7 @@ class CPOEPortStatusModel;
 // Page option 6: name, PoE switch and output power of every PoE port. Asks
 // the device on the GUI thread each time it is shown; a failed query leaves
 // the table as it was.
-class OSTREL_EXPORT CPOEPortStatusWidget : public CDeviceStatusOptionBase
+class CPOEPortStatusWidget : public CDeviceStatusOptionBase
 {
     Q_OBJECT
 public:

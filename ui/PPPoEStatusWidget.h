@@ -1,6 +1,5 @@
 #pragma once
 
-#include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
 
 class QTimer;
@@ -20,7 +19,7 @@ class CPPPoEStatusModel;
 // Page option 8: a sortable table of the device's WAN ports with state,
 // networking way, addresses and rates. Refreshes every 10 s on the GUI
 // thread; a refresh keeps the operator's sort.
-class OSTREL_EXPORT CPPPoEStatusWidget : public CDeviceStatusOptionBase
+class CPPPoEStatusWidget : public CDeviceStatusOptionBase
 {
     Q_OBJECT
 public:

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/PortStatisticModel.h"
 
@@ -21,7 +20,7 @@ namespace ostrel {
 // every 10, 20 or 30 s as the operator chooses (one choice for the whole
 // process), on demand, and 2 s after the counters were cleared. Fetches on
 // the thread pool behind the wait dialog.
-class OSTREL_EXPORT CPortStatisticWidget : public CDeviceStatusOptionBase
+class CPortStatisticWidget : public CDeviceStatusOptionBase
 {
     Q_OBJECT
 public:

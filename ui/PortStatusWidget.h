@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
 
 namespace Ui {
@@ -15,7 +14,7 @@ class CPortStatusModel;
 // Page option 4: name, rate, duplex mode and flow control of every wired
 // port. The port states are fetched on the thread pool behind the wait
 // dialog; the rows are built on the GUI thread afterwards.
-class OSTREL_EXPORT CPortStatusWidget : public CDeviceStatusOptionBase
+class CPortStatusWidget : public CDeviceStatusOptionBase
 {
     Q_OBJECT
 public:
