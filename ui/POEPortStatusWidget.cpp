@@ -27,6 +27,7 @@ CPOEPortStatusWidget::CPOEPortStatusWidget(QWidget* parent)
 {
     m_pUi->setupUi(this);
     m_pUi->m_pPOEPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The width needs the model's columns in the header.
     m_pUi->m_pPOEPortStatusTreeView->setModel(m_pModel);
     m_pUi->m_pPOEPortStatusTreeView->setColumnWidth(0, 150);
 }
