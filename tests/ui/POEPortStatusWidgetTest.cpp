@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PageTestSupport.h"
+#include "TaloraGUIToolkit/ItemViews.h"
 #include "ui/POEPortStatusModel.h"
 #include "ui/POEPortStatusWidget.h"
 
@@ -80,6 +81,7 @@ TEST_P(POEPortRows, RowsAndFailuresKeepingThem)
     page->showStatus();
     EXPECT_EQ(uitest::headersOf(*page->model()), (std::vector<std::string>{"Port Name", "PoE", "Output Power (W)"}));
     EXPECT_EQ(uitest::rowsOf(*page->model()), *c.rows);
+    EXPECT_EQ(uitest::child<TaloraGUIToolkit::CTableView>(page.get(), "m_pPOEPortStatusTreeView")->columnWidth(0), 150);
 
     for (const std::string& line : c.failingLines) {
         const int id = sim->failRequest(guid, line, 17, 5);

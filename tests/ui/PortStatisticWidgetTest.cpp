@@ -9,6 +9,7 @@
 #include "PageTestSupport.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ComboBox.h"
+#include "TaloraGUIToolkit/ItemViews.h"
 #include "Vantel/LogCapture.h"
 #include "ui/PortStatisticModel.h"
 #include "ui/PortStatisticWidget.h"
@@ -111,6 +112,9 @@ TEST_P(PortStatisticRows, BuildsOneRowPerWiredPort)
     QAbstractItemModelTester tester(page->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     page->showStatus();
     EXPECT_EQ(uitest::rowsOf(*page->model()), *c.rows);
+    auto* view = uitest::child<TaloraGUIToolkit::CTableView>(page.get(), "m_pPortStatisticsTreeView");
+    for (int column : {0, 7, 8})
+        EXPECT_EQ(view->columnWidth(column), 150) << column;
     EXPECT_EQ(uitest::headersOf(*page->model()),
               (std::vector<std::string>{"Port Name", "Bytes Sent", "Packets Sent", "Bytes Received", "Packets Received",
                                         "Sending Rate", "Receiving Rate", "Peak Sending Rate (7 Days)",
