@@ -5,6 +5,9 @@
 #include "Talora/IAbstractDevice.h"
 #include "Vantel/Log.h"
 #include "logical/interface/ParamInterface.h"
+#include "ui/AcWirelessStatusWidget.h"
+#include "ui/ApDeviceStatusWidget.h"
+#include "ui/ApInfoListWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/FiberPanelStatusWidget.h"
@@ -156,14 +159,17 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
         return new CPOEPortStatusWidget(parent);
     case PPPoEStatus:
         return new CPPPoEStatusWidget(parent);
+    case AcWirelessStatus:
+        return new CAcWirelessStatusWidget(parent);
+    case ApDeviceStatus:
+        return new CApDeviceStatusWidget(parent);
+    case ApInfoList:
+        return new CApInfoListWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
     case BasicWirelessInfo: // CBasicWirelessInfoWidget
     case WirelessStatus:    // CWirelessStatusWidget
-    case AcWirelessStatus:  // CAcWirelessStatusWidget
-    case ApDeviceStatus:    // CApDeviceStatusWidget
     case ClientListInfo:    // CClientListInfoWidget
-    case ApInfoList:        // CApInfoListWidget
     default:
         return nullptr;
     }

@@ -274,6 +274,26 @@ def controller():
         ap["clientCount"] += 1
         ap["rfInfoList"][band]["clientCount"] += 1
 
+    # As a controller reports its radios in the field: every fifth access
+    # point carries a second 5 GHz radio, the interference levels run through
+    # every range of the channel state (normal, interference, out of range)
+    # on every band, and two pairs of access points share an address (the
+    # later entry wins on the access point's page).
+    levels = [0, 12, 17, 10, 20, 5, 14, 15, 25, -1, 11, 19, 3]
+    k = 0
+    for i, a in enumerate(aps):
+        if i % 5 == 1:
+            a["rfInfoList"].append({
+                "band": 2, "channelWidth": 80, "transmitPower": 24, "channel": 149 + 4 * (i % 4),
+                "interferenceLevel": 0, "clientCount": 0,
+                "sendUsage": (7 * i) % 60, "receiveUsage": (11 * i) % 60,
+            })
+        for r in a["rfInfoList"]:
+            r["interferenceLevel"] = levels[k % len(levels)]
+            k += 1
+    aps[58]["ipAddress"] = aps[3]["ipAddress"]
+    aps[59]["ipAddress"] = aps[8]["ipAddress"]
+
     write("controller-ac.json", {
         "device": {"guid": guid, "name": "Campus wireless controller", "category": 124, "protocol": 0,
                    "model": "VK-Gy239", "ipAddress": "10.10.1.2", "port": 80,

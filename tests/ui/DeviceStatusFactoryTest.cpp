@@ -51,7 +51,7 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 3, 7, 9, 10, 11, 12, 13, -1}) {
+    for (int option : {0, 3, 7, 11, 13, -1}) {
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
         EXPECT_EQ(factory.getPage(option), nullptr) << option;
     }

@@ -110,6 +110,35 @@ QImage previousPage(int size)
     return image;
 }
 
+// The channel state of a radio: a signal fan in a round badge, green and
+// calm for a clear channel, red with a jagged stroke across for interference.
+QImage channelStatus(int size, bool interference)
+{
+    QImage image = blank(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QColor colour = interference ? QColor(203, 94, 94) : QColor(41, 204, 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
+    p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+    p.setPen(QPen(colour, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(s * 0.5, s * 0.68);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = s * 0.12 * i;
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+    }
+    p.setBrush(colour);
+    p.drawEllipse(centre, s / 22.0, s / 22.0);
+    if (interference) {
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(s * 0.2, s * 0.3), QPointF(s * 0.38, s * 0.42), QPointF(s * 0.5, s * 0.24),
+                                  QPointF(s * 0.64, s * 0.44), QPointF(s * 0.8, s * 0.3)}));
+    }
+    return image;
+}
+
 QString refreshSvg(const char* colour)
 {
     return QStringLiteral(
@@ -376,6 +405,10 @@ std::vector<Entry> entries()
         {QStringLiteral("/Talora/Ostrel/Images/LogicalRes/icon_stack.svg"), [] { return stackSvg().toUtf8(); }},
         {sw + QStringLiteral("logo.svg"), [] { return logoSvg().toUtf8(); }},
         {fiber + QStringLiteral("optical_port.png"), [] { return png(opticalPort(20, 20, PortState::Linked)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_normal.png"),
+         [] { return png(channelStatus(46, false)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_interference.png"),
+         [] { return png(channelStatus(46, true)); }},
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.
