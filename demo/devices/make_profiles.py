@@ -304,6 +304,13 @@ def controller():
                       "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0",
                       "portList": [{"portNo": 1, "portName": "WAN1"}, {"portNo": 2, "portName": "WAN2"}]},
         "acCapabilities": {"isSupportAPGroupSearch": True, "isSupportTerminalSearch": True, "maxAPNum": 256},
+        # The gateway front: the WAN port and four LAN ports.
+        "workState": {"portStates": [
+            wan(port_state(1, "WAN", "electrical", "connected", "1000M", counters=False)),
+            port_state(2, "LAN1", "electrical", "connected", "1000M", counters=False),
+            port_state(3, "LAN2", "electrical", "connected", "1000M", counters=False),
+            port_state(4, "LAN3", "electrical", "disconnected", "1000M", counters=False),
+            port_state(5, "LAN4", "electrical", "connected", "100M", counters=False)], "topLeftPort": ""},
         "apGroups": {"apGroupList": ap_groups},
         "accessPoints": {"apInfoList": aps},
         "terminals": {"terminalList": terminals},
@@ -506,6 +513,104 @@ def enterprise_router():
     })
 
 
+# ---------------------------------------------------------------- front panels of the model classes
+# One small device per panel family, with ports linked, unlinked, alarmed
+# and (access points and routers) carrying the internet link. The exact
+# table entries compare the model of the basic-information reply, the
+# substring entries the device record's model, so some profiles give the
+# two different texts on purpose.
+PANEL_GUIDS = {
+    "ap": "{6A1C0E52-A9A0-4C3B-9E01-0000000A9002}",
+    "mesh": "{6A1C0E52-B1A0-4C3B-9E01-0000000B1271}",
+    "gateway": "{6A1C0E52-ACA0-4C3B-9E01-0000000AC273}",
+    "bridge": "{6A1C0E52-B4A0-4C3B-9E01-0000000B4195}",
+    "bridge4": "{6A1C0E52-B4A0-4C3B-9E01-0000000B4216}",
+    "receiver": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1221}",
+    "sender": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1222}",
+    "unknown": "{6A1C0E52-A9A0-4C3B-9E01-0000000A9999}",
+}
+
+
+def panel_device(key, name, category, record_model, basic_model, ip, ports, alarms=(), extra=None):
+    guid = PANEL_GUIDS[key]
+    serial = basic_model.replace("-", "")[:8] + "2026P" + guid[-4:-1]
+    profile = {
+        "device": {"guid": guid, "name": name, "category": category, "protocol": 0, "model": record_model,
+                   "ipAddress": ip, "port": 80, "serialNumber": serial,
+                   "macAddress": "5c:3e:0a:%s:%s:%s" % (guid[-7:-5], guid[-5:-3], guid[-3:-1])},
+        "status": status(rnd.randint(3600, 5_000_000), rnd.randint(3, 40), 40.0, 88.0),
+        "basicInfo": {"deviceName": name, "model": basic_model, "serialNumber": serial,
+                      "macAddress": "5c:3e:0a:%s:%s:%s" % (guid[-7:-5], guid[-5:-3], guid[-3:-1]),
+                      "firmwareVersion": "V1.2.0", "hardwareVersion": "1.0"},
+        "workState": {"portStates": ports, "topLeftPort": ""},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+        "portAlarms": {"switchAlarmList": [{"port": p, "isAlarm": True} for p in alarms]},
+    }
+    if extra:
+        profile.update(extra)
+    return profile
+
+
+def wan(state):
+    state["internetConnection"] = "connected"
+    return state
+
+
+def model_panels():
+    # Access point with two ports: the uplink carries the internet link.
+    write("panel-ap-dual-port.json", panel_device(
+        "ap", "Corridor AP", 125, "VK-Lq223", "VK-Lq223", "10.10.2.125", [
+            wan(port_state(1, "LAN1", "electrical", "connected", "1000M")),
+            port_state(2, "LAN2", "electrical", "disconnected", "1000M"),
+            port_state(3, "WLAN", "wireless", "connected", "auto")]))
+    # Mesh router: the record says "VK-Nx252-R", the basic information
+    # "VK-Nx252", which the exact entry matches.
+    write("panel-mesh-router.json", panel_device(
+        "mesh", "Warehouse mesh router", 126, "VK-Nx252-R", "VK-Nx252", "10.10.2.126", [
+            wan(port_state(1, "WAN", "electrical", "connected", "1000M")),
+            port_state(2, "LAN1", "electrical", "connected", "1000M"),
+            port_state(3, "LAN2", "electrical", "disconnected", "1000M"),
+            port_state(4, "LAN3", "electrical", "connected", "100M"),
+            port_state(5, "LAN4", "electrical", "connected", "1000M")], alarms=(4,)))
+    # Wireless controller with a five-port gateway front.
+    write("panel-gateway.json", panel_device(
+        "gateway", "Depot wireless controller", 124, "VK-Gy243", "VK-Gy243", "10.10.2.124", [
+            wan(port_state(1, "WAN", "electrical", "connected", "1000M")),
+            port_state(2, "LAN1", "electrical", "connected", "1000M"),
+            port_state(3, "LAN2", "electrical", "connected", "1000M"),
+            port_state(4, "LAN3", "electrical", "disconnected", "1000M"),
+            port_state(5, "LAN4", "electrical", "connected", "100M")], alarms=(3,),
+        extra={"acCapabilities": {"isSupportAPGroupSearch": True, "isSupportTerminalSearch": True,
+                                  "maxAPNum": 64}}))
+    # Elevator bridge with three copper ports and its radio.
+    write("panel-bridge.json", panel_device(
+        "bridge", "Lift shaft bridge", 121, "VK-Bz195", "VK-Bz195", "10.10.2.121", [
+            port_state(1, "LAN1", "electrical", "connected", "100M"),
+            port_state(2, "LAN2", "electrical", "disconnected", "100M"),
+            port_state(3, "LAN3", "electrical", "connected", "100M"),
+            port_state(4, "WLAN", "wireless", "connected", "auto")], alarms=(3,)))
+    write("panel-bridge-multiport.json", panel_device(
+        "bridge4", "Yard bridge", 121, "VK-Bz216", "VK-Bz216", "10.10.2.122", [
+            port_state(1, "LAN1", "electrical", "connected", "1000M"),
+            port_state(2, "LAN2", "electrical", "connected", "1000M"),
+            port_state(3, "LAN3", "electrical", "disconnected", "1000M"),
+            port_state(4, "LAN4", "electrical", "connected", "1000M")], alarms=(2,)))
+    # Fiber receiving card: the record's "VK-Fj221-SC" contains the
+    # substring entry's "VK-Fj221"; the basic information says otherwise.
+    write("panel-fiber-receiver.json", panel_device(
+        "receiver", "Pole 7 receiver card", 122, "VK-Fj221-SC", "FJ221 receiver", "10.10.2.221", [
+            port_state(1, "LAN", "electrical", "connected", "100M"),
+            port_state(2, "FX", "optical", "connected", "1000M")], alarms=(2,)))
+    write("panel-fiber-sender.json", panel_device(
+        "sender", "Pole 7 sending unit", 122, "VK-Fj222", "VK-Fj222", "10.10.2.222", [
+            port_state(1, "LAN", "electrical", "disconnected", "100M"),
+            port_state(2, "FX", "optical", "connected", "1000M")]))
+    # An access point whose model no table entry knows: no picture.
+    write("panel-unknown-model.json", panel_device(
+        "unknown", "Unlisted AP", 125, "VK-Lq999", "VK-Lq999", "10.10.2.199", [
+            port_state(1, "LAN", "electrical", "connected", "1000M")]))
+
+
 if __name__ == "__main__":
     switch28()
     switch52()
@@ -515,3 +620,4 @@ if __name__ == "__main__":
     bridge()
     fiber()
     enterprise_router()
+    model_panels()
