@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
-  libcjson-dev libboost-dev libboost-thread-dev rapidjson-dev liblog4cxx-dev
+  libcjson-dev libboost-dev libboost-thread-dev libboost-regex-dev rapidjson-dev liblog4cxx-dev
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Further packages that one script needs (the fuzz and thread-sanitizer runs).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 
 #include <Vantel/Log.h>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/JSONField.h"
 #include "Protocol/JSONStruct/LogSafeText.h"
 
@@ -34,12 +35,6 @@ std::int32_t pieceNumber(const std::string& piece)
     }
     return static_cast<std::int32_t>(value);
 }
-
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
 
 // Whether arrays and objects nest deeper than limit anywhere in the text
 // (brackets inside strings do not count).
@@ -175,9 +170,7 @@ bool ReturnData::Parse(const std::string& text)
     if (text.empty())
         return false;
     const char* stop = nullptr;
-    // The failure position comes from this parse's own end pointer, not from
-    // cJSON's process-wide error state.
-    JsonPtr root(cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &stop, 0));
+    const CJsonPtr root = parseJson(text, &stop);
     if (!root) {
         std::size_t at = text.size();
         if (stop && stop >= text.c_str() && stop <= text.c_str() + text.size())
@@ -198,7 +191,7 @@ bool ReturnData::Parse(const std::string& text)
 
 std::string ReturnData::Serialize() const
 {
-    JsonPtr object(cJSON_CreateObject());
+    CJsonPtr object(cJSON_CreateObject());
     if (!object || !cJSON_AddStringToObject(object.get(), "code", ErrorCode2Str(code).c_str()) ||
         !cJSON_AddStringToObject(object.get(), "msg", msg.c_str()))
         return std::string();
@@ -211,12 +204,7 @@ std::string ReturnData::Serialize() const
             return std::string();
         }
     }
-    char* printed = cJSON_Print(object.get());
-    if (!printed)
-        return std::string();
-    std::string out(printed);
-    cJSON_free(printed);
-    return out;
+    return printJsonFormatted(object.get());
 }
 
 RJReturnData::RJReturnData(const std::shared_ptr<IRJReturnData>& body) : data(body) {}
@@ -281,7 +269,7 @@ void RJRecordBody::parse(const rapidjson::Value& value)
 {
     if (!m_record)
         return;
-    JsonPtr tree(toCJSON(value));
+    CJsonPtr tree(toCJSON(value));
     m_record->Parse(tree.get());
 }
 
@@ -289,7 +277,7 @@ rapidjson::Value RJRecordBody::toValue(rapidjson::Document::AllocatorType& alloc
 {
     if (!m_record)
         return rapidjson::Value(rapidjson::kObjectType);
-    JsonPtr tree(m_record->CJSONPtr());
+    CJsonPtr tree(m_record->CJSONPtr());
     if (!tree)
         return rapidjson::Value(rapidjson::kObjectType);
     return toRapid(tree.get(), allocator);

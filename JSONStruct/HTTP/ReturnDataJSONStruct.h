@@ -44,7 +44,8 @@ public:
     // changed. Otherwise "code", "msg" and "data" (any JSON type, into the
     // body record when one is set) are looked up without regard to case,
     // absent ones leave their members alone, and the result is true. What
-    // follows the first JSON value is ignored.
+    // follows the first JSON value is ignored, and the text ends at its first
+    // NUL byte.
     bool Parse(const std::string& text);
 
     // The envelope as formatted JSON text: "code", "msg" and, with a body

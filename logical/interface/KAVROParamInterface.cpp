@@ -17,6 +17,7 @@
 #include "Abilex/KavroSearchRecords.h"
 #include "JSONStruct/HTTP/DeviceFunctionJSONStruct.h"
 #include "JSONStruct/HTTP/PassThroughJSONStruct.h"
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Relvar/PassThroughComm.h"
 #include "Vantel/Error.h"
@@ -33,11 +34,7 @@ using Vantel::details::CLog;
 using Vantel::details::LogLocation;
 using Vantel::StringUtil::FormatString;
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonPtr = protocol::CJsonPtr;
 
 // ---------------------------------------------------------------- values
 
@@ -99,23 +96,15 @@ bool readCardNumber(const std::string& text, int& number)
 // the record builds no tree or printing fails.
 std::string printBody(const protocol::IJSONStruct& record)
 {
-    JsonPtr tree(record.CJSONPtr());
-    if (!tree)
-        return std::string();
-    char* text = cJSON_Print(tree.get());
-    if (!text)
-        return std::string();
-    std::string body(text);
-    cJSON_free(text);
-    return body;
+    const JsonPtr tree(record.CJSONPtr());
+    return protocol::printJsonFormatted(tree.get());
 }
 
 // Reads a reply body into a record with cJSON. A body that is no JSON leaves
 // the record as it was and returns false.
 bool readBody(protocol::IJSONStruct& record, const std::string& body)
 {
-    const char* stop = nullptr;
-    JsonPtr tree(cJSON_ParseWithLengthOpts(body.c_str(), body.size(), &stop, 0));
+    const JsonPtr tree = protocol::parseJson(body);
     if (!tree)
         return false;
     record.Parse(tree.get());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <pthread.h>
+#include <regex>
 #include <thread>
 
 #include <Vantel/LogCapture.h>
@@ -50,7 +53,34 @@ TEST(ParseWithoutRoot, BadTextLogsTheTextAndWhereTheParseStopped)
 
     log.clear();
     EXPECT_FALSE(protocol::TParseJSONStrWithoutRoot(r, "{"));
-    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{] ). Error info: [{]."});
+    // A truncated text stops at its end, as cJSON's own text parse reports it.
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{] ). Error info: []."});
+}
+
+// All the bytes of a literal, embedded NULs included.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
+TEST(ParseWithoutRoot, TextEndsAtAnEmbeddedNul)
+{
+    CLogCapture log;
+    // Before the NUL the object is unfinished: nothing after it is read.
+    Everything r;
+    r.text = "kept";
+    EXPECT_FALSE(protocol::TParseJSONStrWithoutRoot(r, bytes("{\"number\":5,\0\"text\":\"past\"}")));
+    EXPECT_EQ(r.text, "kept");
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Failed to cJSON_Parse( [{\"number\":5,] ). Error info: []."});
+
+    // A whole object before the NUL is read; what follows is not.
+    log.clear();
+    Everything whole;
+    ASSERT_TRUE(protocol::TParseJSONStrWithoutRoot(whole, bytes("{\"number\":5}\0{\"text\":\"past\"}")));
+    EXPECT_EQ(whole.number, 5);
+    EXPECT_EQ(whole.text, "preset");
+    EXPECT_TRUE(log.records().empty());
 }
 
 TEST(ParseWithoutRoot, FailurePositionBelongsToEachThreadsOwnParse)
@@ -168,6 +198,79 @@ TEST(Checks, FormatMatchesTheWholeValue)
     EXPECT_TRUE(protocol::checkFormat(error, "ip", "10.0.0.1", "[0-9.]+"));
 }
 
+// The value rules of the patterns the records use, with the old engine's
+// ECMAScript reading as the reference: "." takes neither line feed nor
+// carriage return (a form feed it takes), bytes of any value are characters.
+TEST(Checks, FormatKeepsTheEcmaScriptRules)
+{
+    struct Case
+    {
+        const char* pattern;
+        std::string value;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"^.{1,32}$", std::string(32, 'n'), true},
+        {"^.{1,32}$", std::string(33, 'n'), false},
+        {"^.{1,32}$", "two\nlines", false},
+        {"^.{1,32}$", "carriage\rreturn", false},
+        {"^.{1,32}$", "form\ffeed", true},
+        {"^.{1,32}$", "\xD6\xD0\x85\xA1", true}, // code-page bytes, one character each
+        {"^.{1,64}$", "10.0.0.1\n", false},
+        {"^[a-z0-9-]{6,32}$", "ab-c12", true},
+        {"^[a-z0-9-]{6,32}$", "ab-C12", false},
+        {"^[a-z0-9-]{6,32}$", "ab-c1", false},
+        {"^[a-zA-Z0-9]{1,9}$", "Z9", true},
+        {"^[a-zA-Z0-9]{1,9}$", "abc\n", false},
+        {"[.]+", "...", true}, // a dot in brackets is a dot
+        {"[.]+", "a", false},
+        {"\\.x", ".x", true},
+        {"\\.x", "ax", false},
+        {"^(ab|c)+$", "abcab", true},
+        {"^a$|^b$", "b", true},
+    };
+    std::string error;
+    for (const Case& c : cases) {
+        EXPECT_EQ(protocol::checkFormat(error, "v", c.value, c.pattern), c.matches) << c.pattern << " " << c.value;
+        EXPECT_EQ(std::regex_match(c.value, std::regex(c.pattern, std::regex::ECMAScript)), c.matches)
+            << "reference: " << c.pattern << " " << c.value;
+    }
+}
+
+namespace {
+
+// Runs work on a thread of its own with the given stack size.
+void runWithStack(std::size_t stackBytes, std::function<void()> work)
+{
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, stackBytes), 0);
+    pthread_t thread;
+    auto body = [](void* arg) -> void* {
+        (*static_cast<std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, body, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+} // namespace
+
+TEST(Checks, FormatOfAHugeValueNeedsNoDeepStack)
+{
+    const std::string huge(10 * 1024 * 1024, 'a');
+    std::vector<bool> results;
+    runWithStack(1024 * 1024, [&] {
+        std::string error;
+        results.push_back(protocol::checkFormat(error, "v", huge, "^[a-z]+$"));
+        results.push_back(protocol::checkFormat(error, "v", huge + "-", "^[a-z]+$"));
+        results.push_back(protocol::checkFormat(error, "v", huge, "^.{1,64}$"));
+        results.push_back(protocol::checkFormat(error, "v", huge, "^[a-z0-9-]{6,32}$"));
+    });
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false, false}));
+}
+
 TEST(Checks, InvalidCharactersAndMaximumLength)
 {
     const std::string invalid = "name contain invalid char [/:*?\xA1\xB0<>|].";
@@ -199,4 +302,35 @@ TEST(Checks, InvalidCharactersAndMaximumLength)
         EXPECT_EQ(protocol::checkMaxLength(error, "name", c.value), c.ok) << c.value;
         EXPECT_EQ(error, c.error) << c.value;
     }
+}
+
+TEST(CJsonText, ParseStopsAtTheBufferOrItsFirstNulAndPrintRoundTrips)
+{
+    const std::string buffer = bytes("{\"a\":[1,2]}{\"b\":\0junk");
+    struct Case
+    {
+        std::size_t size;
+        bool parsed;
+        const char* stop; // where a failed parse stopped
+    };
+    const Case cases[] = {
+        {11, true, nullptr},   // exactly the first object, no terminator in the buffer
+        {buffer.size(), true, nullptr}, // a complete value, then ignored text
+        {5, false, ":"},       // cut after the key, no NUL: stops on the last character
+        {0, false, ""},
+    };
+    for (const Case& c : cases) {
+        const char* stop = "untouched";
+        const protocol::CJsonPtr tree = protocol::parseJson(buffer.data(), c.size, &stop);
+        EXPECT_EQ(tree != nullptr, c.parsed) << c.size;
+        if (c.parsed) {
+            EXPECT_EQ(protocol::printJson(tree.get()), R"({"a":[1,2]})");
+            EXPECT_EQ(stop, nullptr);
+        } else {
+            ASSERT_NE(stop, nullptr);
+            EXPECT_STREQ(std::string(stop, buffer.data() + c.size - stop).c_str(), c.stop) << c.size;
+        }
+    }
+    EXPECT_EQ(protocol::printJson(nullptr), "");
+    EXPECT_EQ(protocol::printJsonFormatted(protocol::parseJson(R"({"a":1})").get()), "{\n\t\"a\":\t1\n}");
 }

@@ -6,25 +6,14 @@
 #include <memory>
 #include <sstream>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
+
 namespace simulator {
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
-
-std::string printed(const cJSON* item)
-{
-    char* text = cJSON_PrintUnformatted(item);
-    if (!text)
-        return std::string();
-    std::string out(text);
-    cJSON_free(text);
-    return out;
-}
+using JsonPtr = protocol::CJsonPtr;
+using protocol::printJson;
 
 // A profile section holds the JSON form of a record: the record's own field
 // description reads it, whatever the record's reply format is.
@@ -35,7 +24,7 @@ void readSection(const cJSON* root, const char* key, std::optional<T>& out)
     if (!cJSON_IsObject(section))
         return;
     T record;
-    Abilex::engine::parseJson(printed(section), Abilex::engine::FieldVisitor::refOf(record));
+    Abilex::engine::parseJson(printJson(section), Abilex::engine::FieldVisitor::refOf(record));
     out = std::move(record);
 }
 
@@ -49,7 +38,7 @@ void readSectionMap(const cJSON* root, const char* key, std::map<std::string, T>
         if (!cJSON_IsObject(entry) || !entry->string)
             continue;
         T record;
-        Abilex::engine::parseJson(printed(entry), Abilex::engine::FieldVisitor::refOf(record));
+        Abilex::engine::parseJson(printJson(entry), Abilex::engine::FieldVisitor::refOf(record));
         out[entry->string] = std::move(record);
     }
 }
@@ -155,7 +144,7 @@ void derive(DeviceProfile& p)
 
 bool DeviceProfile::fromJson(const std::string& json, DeviceProfile& out, std::string* error)
 {
-    JsonPtr root(cJSON_ParseWithLength(json.data(), json.size()));
+    JsonPtr root = protocol::parseJson(json);
     if (!cJSON_IsObject(root.get())) {
         if (error)
             *error = "the profile is no JSON object";

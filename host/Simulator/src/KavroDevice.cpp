@@ -10,46 +10,27 @@
 #include "Abilex/KavroRecords.h"
 #include "Abilex/KavroSearchRecords.h"
 #include "JSONStruct/HTTP/DeviceFunctionJSONStruct.h"
+#include "Protocol/JSONStruct/CJsonUtil.h"
 
 namespace simulator {
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
-
-JsonPtr parse(const std::string& text)
-{
-    const char* stop = nullptr;
-    return JsonPtr(cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &stop, 0));
-}
-
-std::string print(const cJSON* tree)
-{
-    if (!tree)
-        return std::string();
-    char* text = cJSON_PrintUnformatted(tree);
-    if (!text)
-        return std::string();
-    std::string out(text);
-    cJSON_free(text);
-    return out;
-}
+using JsonPtr = protocol::CJsonPtr;
+using protocol::parseJson;
+using protocol::printJson;
 
 // The JSON body of a record, as the device sends it.
 std::string render(const protocol::IJSONStruct& record)
 {
     JsonPtr tree(record.CJSONPtr());
-    return print(tree.get());
+    return printJson(tree.get());
 }
 
 // Reads a request body into a record; false when it is no JSON object.
 bool readRequest(protocol::IJSONStruct& record, const std::string& body)
 {
-    JsonPtr tree = parse(body);
+    JsonPtr tree = parseJson(body);
     if (!cJSON_IsObject(tree.get()))
         return false;
     record.Parse(tree.get());
@@ -165,7 +146,7 @@ std::vector<StatisticsMatch> statistics(const cJSON* kavro)
 // Replaces one member of the "kavro" section of the profile text.
 void rewrite(DeviceProfile& profile, const char* key, cJSON* value)
 {
-    JsonPtr root = parse(profile.profileJson);
+    JsonPtr root = parseJson(profile.profileJson);
     cJSON* kavro = cJSON_GetObjectItemCaseSensitive(root.get(), "kavro");
     if (!cJSON_IsObject(kavro)) {
         cJSON_Delete(value);
@@ -175,7 +156,7 @@ void rewrite(DeviceProfile& profile, const char* key, cJSON* value)
         cJSON_ReplaceItemInObjectCaseSensitive(kavro, key, value);
     else
         cJSON_AddItemToObject(kavro, key, value);
-    profile.profileJson = print(root.get());
+    profile.profileJson = printJson(root.get());
 }
 
 bool is(const protocol::KavroPassThroughReq& r, const char* domain, const char* identifier, const char* method)
@@ -187,7 +168,7 @@ bool is(const protocol::KavroPassThroughReq& r, const char* domain, const char* 
 
 bool answerKavro(DeviceProfile& profile, const protocol::KavroPassThroughReq& request, std::string& body)
 {
-    JsonPtr root = parse(profile.profileJson);
+    JsonPtr root = parseJson(profile.profileJson);
     const cJSON* kavro = cJSON_GetObjectItemCaseSensitive(root.get(), "kavro");
     if (!cJSON_IsObject(kavro))
         return false;

@@ -11,6 +11,7 @@
 #include <Vantel/Log.h>
 #include <Vantel/StringUtil.h>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
 #include "Protocol/JSONStruct/LogSafeText.h"
 
@@ -19,17 +20,16 @@ namespace protocol {
 // Parses the text and reads its top-level value into out (the value is the
 // record's own object, not wrapped under a root key). An empty text returns
 // false without a log; a text that is no JSON logs the failure at Error level
-// (the text in its log-safe form, see LogSafeText.h)
-// and returns false. out changes only on success.
+// (the text in its log-safe form, see LogSafeText.h) and returns false. out
+// changes only on success. The text ends at its first NUL byte, as a C string
+// does.
 template <class T>
 bool TParseJSONStrWithoutRoot(T& out, const std::string& text)
 {
     if (text.empty())
         return false;
     const char* stop = nullptr;
-    // The failure position comes from this call's own parse, never from
-    // cJSON's process-wide error pointer.
-    cJSON* root = cJSON_ParseWithLengthOpts(text.c_str(), text.size(), &stop, 0);
+    const CJsonPtr root = parseJson(text, &stop);
     if (!root) {
         // Bodies carry passwords and keys: the text is logged in its safe form.
         const std::size_t at = stop ? static_cast<std::size_t>(stop - text.c_str()) : text.size();
@@ -37,8 +37,7 @@ bool TParseJSONStrWithoutRoot(T& out, const std::string& text)
                          logSafeText(text, at).c_str());
         return false;
     }
-    out.Parse(root);
-    cJSON_Delete(root);
+    out.Parse(root.get());
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 
+#include <exception>
 #include <map>
-#include <regex>
+
+#include <boost/regex.hpp>
 
 namespace protocol {
 
@@ -11,20 +13,67 @@ const char* const kInvalidCharMessage = "%s contain invalid char [/:*?\xA1\xB0<>
 
 namespace {
 
-// Compiled patterns, per thread: the patterns that hooks pass are constants.
-const std::regex* compiledPattern(const std::string& pattern)
+// The pattern as the matching engine takes it. The patterns are ECMAScript;
+// the engine reads that grammar too, except that its "." also refuses a form
+// feed, where ECMAScript's refuses only line feed and carriage return. So a
+// "." outside a bracket expression is spelt out as ECMAScript means it.
+std::string enginePattern(const std::string& pattern)
 {
-    thread_local std::map<std::string, std::regex> t_cache;
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    bool inClass = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '\\' && i + 1 < pattern.size()) {
+            out += c;
+            out += pattern[++i];
+        } else if (inClass) {
+            out += c;
+            if (c == ']')
+                inClass = false;
+        } else if (c == '[') {
+            out += c;
+            inClass = true;
+        } else if (c == '.') {
+            out += "[^\\n\\r]";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Compiled patterns, per thread: the patterns that hooks pass are constants.
+// The engine keeps its backtracking state on the heap, so a long value needs
+// no stack in proportion to its length.
+const boost::regex* compiledPattern(const std::string& pattern)
+{
+    thread_local std::map<std::string, boost::regex> t_cache;
     auto it = t_cache.find(pattern);
     if (it == t_cache.end()) {
         try {
-            it = t_cache.emplace(pattern, std::regex(pattern, std::regex::ECMAScript)).first;
-        } catch (const std::regex_error& e) {
+            // ^ and $ stand for the ends of the value, never for line ends.
+            const boost::regex::flag_type flags = boost::regex::ECMAScript | boost::regex::no_mod_m;
+            it = t_cache.emplace(pattern, boost::regex(enginePattern(pattern), flags)).first;
+        } catch (const std::exception& e) {
             VANTEL_LOG_ERROR("Invalid format pattern [%s]: %s.", pattern.c_str(), e.what());
             return nullptr;
         }
     }
     return &it->second;
+}
+
+// Whether the whole value matches. A match that the engine gives up on (it
+// bounds the work and the memory one match may take) counts as no match.
+bool matchesWhole(const std::string& value, const boost::regex& re, const std::string& pattern)
+{
+    try {
+        return boost::regex_match(value, re);
+    } catch (const std::exception& e) {
+        VANTEL_LOG_ERROR("Format pattern [%s] not decided for a value of %zu bytes: %s.", pattern.c_str(),
+                         value.size(), e.what());
+        return false;
+    }
 }
 
 } // namespace
@@ -113,9 +162,9 @@ bool checkFormat(std::string& error, const std::string& name, const std::string&
     if (!checkStringNotEmpty(error, name, value))
         return false;
     error.clear();
-    const std::regex* re = compiledPattern(pattern);
+    const boost::regex* re = compiledPattern(pattern);
     const std::string local = Vantel::UTF8ToLocal(value);
-    if (re && std::regex_match(local, *re))
+    if (re && matchesWhole(local, *re, pattern))
         return true;
     error = FormatString("%s not match format!", name.c_str());
     return false;
