@@ -27,6 +27,8 @@ TEST(ResourceElements, ZoneKeepsItsDetectorTypeAsTheNumbersText)
     readInto(zone, R"({"name":"hall"})");
     EXPECT_EQ(zone.detectorType, "7"); // an absent key keeps the text
     EXPECT_EQ(zone.partitionNo, 2);
+    // Lossy by design: the written text is a JSON string, which reads back as "0".
+    EXPECT_EQ(readFrom<protocol::Zone>(written(zone)).detectorType, "0");
 }
 
 TEST(ResourceElements, HeadKeysAndTheSwitchPortWithoutOnline)
