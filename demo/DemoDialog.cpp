@@ -39,10 +39,10 @@ DialogSession::DialogSession(const std::string& guid, const protocol::SwitchCapa
     : m_form(form)
 {
     if (form == Form::Tabs) {
-        m_dialog = new ostrel::CSwitchDeviceStatusWidget();
+        m_dialog = std::make_unique<ostrel::CSwitchDeviceStatusWidget>();
         m_dialog->initDeviceInfo(guid, caps);
     } else {
-        m_dialog = new ostrel::CSwitchDeviceStatusWidget(guid, caps);
+        m_dialog = std::make_unique<ostrel::CSwitchDeviceStatusWidget>(guid, caps);
     }
     m_dialog->resize(dialogSize(form));
     // Both forms open on their first page (the device status page).
@@ -51,16 +51,11 @@ DialogSession::DialogSession(const std::string& guid, const protocol::SwitchCapa
         m_shown = listed.front();
 }
 
-DialogSession::~DialogSession()
-{
-    delete m_dialog;
-}
+DialogSession::~DialogSession() = default;
 
 ostrel::CSwitchDeviceStatusWidget* DialogSession::release()
 {
-    ostrel::CSwitchDeviceStatusWidget* dialog = m_dialog;
-    m_dialog = nullptr;
-    return dialog;
+    return m_dialog.release();
 }
 
 std::vector<int> DialogSession::options() const
@@ -68,7 +63,7 @@ std::vector<int> DialogSession::options() const
     std::vector<int> options;
     if (m_form == Form::Tabs) {
         for (const auto& entry : m_dialog->tabButtons()) {
-            if (entry.second->isVisibleTo(m_dialog))
+            if (entry.second->isVisibleTo(m_dialog.get()))
                 options.push_back(entry.first);
         }
         return options;
@@ -101,7 +96,7 @@ Selection DialogSession::select(int option)
     if (m_form == Form::Tabs) {
         const auto& buttons = m_dialog->tabButtons();
         const auto it = buttons.find(option);
-        if (it == buttons.end() || !it->second->isVisibleTo(m_dialog))
+        if (it == buttons.end() || !it->second->isVisibleTo(m_dialog.get()))
             return Selection::NotListed;
         it->second->click();
     } else {

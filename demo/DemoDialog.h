@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,12 @@ public:
     // The dialog as it looks now.
     QImage capture();
 
-    // Gives the dialog up to the caller (who then owns it).
+    // Gives the dialog up to the caller, who then owns it; the session is
+    // done with it.
     ostrel::CSwitchDeviceStatusWidget* release();
 
 private:
-    ostrel::CSwitchDeviceStatusWidget* m_dialog = nullptr;
+    std::unique_ptr<ostrel::CSwitchDeviceStatusWidget> m_dialog;
     Form m_form;
     int m_shown = 0;
 };

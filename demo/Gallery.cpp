@@ -93,10 +93,11 @@ QString galleryIndex(const std::vector<GalleryShot>& shots)
                              QString::fromStdString(shot.deviceName).toHtmlEscaped());
         }
         const QString file = shot.file.toHtmlEscaped();
+        const QString form = shot.form == QLatin1String("tabs") ? QStringLiteral("tab") : shot.form.toHtmlEscaped();
         html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" alt=\"%2, page %3, %4 form\"></a>"
-                               "<figcaption>%2 &middot; page %3 %5 &middot; %4 form%6</figcaption></figure>\n")
+                               "<figcaption>%2 &middot; page %3 (%5) &middot; %4 form%6</figcaption></figure>\n")
                     .arg(file, QString::fromStdString(shot.profile).toHtmlEscaped(), QString::number(shot.option),
-                         shot.form.toHtmlEscaped(), shot.title.toHtmlEscaped(),
+                         form, shot.title.toHtmlEscaped(),
                          shot.hasPage ? QString() : QStringLiteral(" <span class=\"note\">(no page yet)</span>"));
     }
     if (!profile.empty())

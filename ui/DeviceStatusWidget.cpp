@@ -1,7 +1,9 @@
 #include "ui/DeviceStatusWidget.h"
 
 #include <QHideEvent>
+#include <QLabel>
 #include <QLayoutItem>
+#include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,6 +22,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kProtocolKAVRO = 8;
+// A usage bar gives way down to this width when the row lacks room.
+constexpr int kNarrowestBar = 120;
 
 // Progress of a part against its whole, truncated to an integer; 0 when the
 // whole is not above 0.
@@ -67,6 +71,26 @@ void CDeviceStatusWidget::initControl()
     m_pUi->m_cpuProgressBar->setTextVisible(false);
     m_pUi->m_poeProgressBar->setTextVisible(false);
     m_pUi->m_wholePOEProgressBar->setTextVisible(false);
+
+    // The usage row is wider than the list form of the dialog leaves it.
+    // Its values keep the width of their text (a minimum of their own would
+    // let the grid squeeze them below it); the bars and the two gaps between
+    // the columns give way instead, down to 120 and 0. Where there is room
+    // the row takes it before its side spacers do, so the bars and gaps get
+    // their full 240 and 120.
+    for (QLabel* value : {m_pUi->memoryPercentLabel, m_pUi->cpuPercentLabel, m_pUi->poePercentLabel,
+                          m_pUi->wholeMachinePOEValue})
+        value->setMinimumWidth(0);
+    for (QProgressBar* bar : {m_pUi->m_memoryProgressBar, m_pUi->m_cpuProgressBar, m_pUi->m_poeProgressBar,
+                              m_pUi->m_wholePOEProgressBar}) {
+        bar->setMinimumWidth(kNarrowestBar);
+        bar->setSizePolicy(QSizePolicy::Expanding, bar->sizePolicy().verticalPolicy());
+    }
+    for (QLabel* gap : {m_pUi->label_2, m_pUi->label_3}) {
+        gap->setMinimumWidth(0);
+        gap->setSizePolicy(QSizePolicy::Expanding, gap->sizePolicy().verticalPolicy());
+    }
+    m_pUi->horizontalLayout_2->setStretchFactor(m_pUi->gridLayout_7, 1);
 }
 
 std::string CDeviceStatusWidget::deviceGuid() const

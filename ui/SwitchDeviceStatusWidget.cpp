@@ -117,6 +117,11 @@ bool CSwitchDeviceStatusWidget::setUpForm(const QSize& size)
     SetTitle(tr("DeviceStatus"));
     SetCloseBtnVisible(true);
     resize(size);
+    // The tab row's spacer only fills what the tabs leave: with its designed
+    // width as a size hint the row would squeeze the tabs and both buttons
+    // below their texts to make room for it.
+    m_pUi->horizontalSpacer_2->changeSize(0, m_pUi->horizontalSpacer_2->sizeHint().height(), QSizePolicy::Expanding,
+                                          QSizePolicy::Minimum);
     m_pUi->m_pBackButton->hide();
     return true;
 }
