@@ -5,8 +5,16 @@
 #include "Talora/IAbstractDevice.h"
 #include "Vantel/Log.h"
 #include "logical/interface/ParamInterface.h"
+#include "ui/AcWirelessStatusWidget.h"
+#include "ui/ApDeviceStatusWidget.h"
+#include "ui/ApInfoListWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
 
 namespace ostrel {
 
@@ -141,19 +149,27 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
     switch (option) {
     case DeviceStatus:
         return new CDeviceStatusWidget(parent);
+    case FiberPanelStatus:
+        return new CFiberPanelStatusWidget(parent);
+    case PortStatus:
+        return new CPortStatusWidget(parent);
+    case PortStatistic:
+        return new CPortStatisticWidget(parent);
+    case POEPortStatus:
+        return new CPOEPortStatusWidget(parent);
+    case PPPoEStatus:
+        return new CPPPoEStatusWidget(parent);
+    case AcWirelessStatus:
+        return new CAcWirelessStatusWidget(parent);
+    case ApDeviceStatus:
+        return new CApDeviceStatusWidget(parent);
+    case ApInfoList:
+        return new CApInfoListWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
-    case FiberPanelStatus:  // CFiberPanelStatusWidget
     case BasicWirelessInfo: // CBasicWirelessInfoWidget
-    case PortStatus:        // CPortStatusWidget
-    case PortStatistic:     // CPortStatisticWidget
-    case POEPortStatus:     // CPOEPortStatusWidget
     case WirelessStatus:    // CWirelessStatusWidget
-    case PPPoEStatus:       // CPPPoEStatusWidget
-    case AcWirelessStatus:  // CAcWirelessStatusWidget
-    case ApDeviceStatus:    // CApDeviceStatusWidget
     case ClientListInfo:    // CClientListInfoWidget
-    case ApInfoList:        // CApInfoListWidget
     default:
         return nullptr;
     }
