@@ -4,8 +4,6 @@
 #include <limits>
 #include <memory>
 
-#include <boost/thread/locks.hpp>
-#include <boost/thread/mutex.hpp>
 
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"
@@ -13,34 +11,11 @@
 
 namespace ostrel {
 
-namespace {
-
-std::atomic<WorkStatusInferface*> s_instance{nullptr};
-boost::mutex s_instanceMutex;
-
-// Destroys the reader when the library is unloaded.
-std::unique_ptr<WorkStatusInferface>& instanceHolder()
-{
-    static std::unique_ptr<WorkStatusInferface> holder;
-    return holder;
-}
-
-} // namespace
-
 WorkStatusInferface* WorkStatusInferface::getInstance()
 {
-    WorkStatusInferface* instance = s_instance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    boost::unique_lock<boost::mutex> lock(s_instanceMutex);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        std::unique_ptr<WorkStatusInferface>& holder = instanceHolder();
-        holder.reset(new WorkStatusInferface);
-        instance = holder.get();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    // Built once, thread-safely; deliberately never deleted.
+    static WorkStatusInferface* const s_instance = new WorkStatusInferface;
+    return s_instance;
 }
 
 void WorkStatusInferface::initMode(const std::string& deviceGuid, protocol::SwitchCapabilities caps)

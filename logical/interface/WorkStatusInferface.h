@@ -27,7 +27,8 @@ public:
     // this; the read then fails.
     static constexpr int kMaxSearchPages = 10000;
 
-    // The process-wide reader, created on the first call.
+    // The process-wide reader, created on the first call and never
+    // destroyed, so that calls during shutdown still find it.
     static WorkStatusInferface* getInstance();
 
     // Makes the device the current one. With supportWorkStatusBatch the reader
@@ -43,7 +44,6 @@ public:
 private:
     WorkStatusInferface() = default;
     ~WorkStatusInferface() = default;
-    friend struct std::default_delete<WorkStatusInferface>;
 
     struct Target
     {

@@ -38,6 +38,11 @@ struct LogRecord
 // The host's logger. Every line goes to log4cxx (logger named after the
 // category; the root logger for the empty category) and to the sinks that
 // have been added, which is how tests capture what was logged.
+//
+// The logger is created on first use and never destroyed, so a line logged
+// from a static destructor, an atexit handler or a pool task during unload
+// still finds it. Once the process has begun to exit, lines no longer go to
+// log4cxx (whose own objects may be gone); sinks still get them.
 class CLog : private CNoncopyable
 {
 public:
@@ -52,12 +57,23 @@ public:
                const LogLocation& location);
 
     // Sinks receive every line on the thread that logged it; they must be
-    // thread-safe themselves. The id removes the sink again.
+    // thread-safe themselves. The id removes the sink again: removeSink
+    // returns only when no other thread is still inside a call of that sink,
+    // so whatever the sink refers to may be destroyed right after. A sink may
+    // remove itself (or another sink) from inside its own call.
     int addSink(Sink sink);
     void removeSink(int id);
 
-    // Whether lines are also passed on to log4cxx (on by default).
+    // The host's setting: whether lines are also passed on to log4cxx (on by
+    // default).
     void setForwardToLog4cxx(bool on);
+    bool forwardToLog4cxx() const;
+
+    // Silences the passing on to log4cxx while at least one mute is held,
+    // whatever the host's setting; the setting itself is left as it is.
+    // Captures that keep their lines to themselves use this.
+    void addForwardMute();
+    void removeForwardMute();
 
 private:
     CLog();
@@ -72,6 +88,16 @@ const char* logLevelName(LogLevel level);
 } // namespace Vantel
 
 #define VANTEL_LOG_LOCATION (::Vantel::details::LogLocation{__FILE__, __PRETTY_FUNCTION__, __LINE__})
+
+// Log with the empty category at a location the caller gives (a
+// Vantel::details::LogLocation, typically VANTEL_LOG_LOCATION taken where a
+// shared helper was called); the message is printf-formatted.
+#define VANTEL_LOG_INFO_AT(location, ...) \
+    ::Vantel::details::CLog::instance().Info(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
+#define VANTEL_LOG_WARN_AT(location, ...) \
+    ::Vantel::details::CLog::instance().Warn(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
+#define VANTEL_LOG_ERROR_AT(location, ...) \
+    ::Vantel::details::CLog::instance().Error(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
 
 // Log with the empty category, the caller's file, full signature and line;
 // the message is printf-formatted with Vantel::StringUtil::FormatString.
