@@ -19,8 +19,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kProtocolKAVRO = 8;
-
 // Progress of a part against its whole, truncated to an integer; 0 when the
 // whole is not above 0.
 int percentOf(float part, float whole)
@@ -163,7 +161,7 @@ void CDeviceStatusWidget::showProgressBarWidget()
         ++hidden;
     }
 
-    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO;
+    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO;
     const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
     if (showPoe) {
         const Abilex::POEPower& poe = status.poeList.front();

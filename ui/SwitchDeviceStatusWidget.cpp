@@ -24,8 +24,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kWirelessController = 124;
-
 const char* const kApSignal = SIGNAL(signalUpdateToApStatus(QString, QString));
 const char* const kApSlot = SLOT(onUpdateToApStatus(QString, QString));
 
@@ -176,7 +174,7 @@ void CSwitchDeviceStatusWidget::initDeviceInfo(const std::string& strDeviceGuid,
 
     bool deviceStatusTab = false;
     for (const auto& entry : m_pFactory->deviceItems()) {
-        createTabBtn(static_cast<CDeviceStatusFactory::DeviceStatusOption>(entry.first), entry.second);
+        createTabBtn(entry.first, entry.second);
         if (entry.first == CDeviceStatusFactory::DeviceStatus)
             deviceStatusTab = true;
     }
@@ -235,7 +233,7 @@ void CSwitchDeviceStatusWidget::selectRow(int row)
     emit m_pUi->m_pItemTreeView->SignalClicked(index);
 }
 
-void CSwitchDeviceStatusWidget::showPage(int option)
+void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOption option)
 {
     if (!m_pFactory)
         return;
@@ -257,7 +255,7 @@ void CSwitchDeviceStatusWidget::showPage(int option)
     }
     m_pCurrentPage->showStatus();
 
-    if (m_pDevice && static_cast<int>(m_pDevice->getDeviceCategory()) == kWirelessController &&
+    if (m_pDevice && m_pDevice->getDeviceCategory() == talora::Device::WirelessController &&
         m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList && hasApSignal(page)) {
         // Connected once, however often the list is shown.
         connect(page, kApSignal, this, kApSlot, Qt::UniqueConnection);
@@ -268,7 +266,7 @@ void CSwitchDeviceStatusWidget::onModelIndexChanged(QModelIndex modelIndex)
 {
     if (!modelIndex.isValid())
         return;
-    showPage(modelIndex.data(Qt::UserRole).toInt());
+    showPage(static_cast<CDeviceStatusFactory::DeviceStatusOption>(modelIndex.data(Qt::UserRole).toInt()));
 }
 
 void CSwitchDeviceStatusWidget::onBtnClicked()

@@ -1,6 +1,7 @@
 #include "logical/interface/ParamInterfaceManager.h"
 
 #include "Quellon/DeviceManagerDelegate.h"
+#include "Talora/IAbstractDevice.h"
 #include "Vantel/Log.h"
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/VEXNAParamInterface.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kVexnaKey = 0;
 constexpr int kKavroKey = 1;
-constexpr int kVexnaProtocol = 0;
-constexpr int kKavroProtocol = 8;
 
 } // namespace
 
@@ -47,9 +46,9 @@ bool CParamInterfaceManager::GetDeviceCommByDevice(std::shared_ptr<ParamInterfac
     }
 
     int key = -1;
-    if (protocol == kVexnaProtocol)
+    if (protocol == talora::AccessProtocolVEXNA)
         key = kVexnaKey;
-    else if (protocol == kKavroProtocol)
+    else if (protocol == talora::AccessProtocolKAVRO)
         key = kKavroKey;
     else
         return false;
