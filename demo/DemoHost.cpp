@@ -52,6 +52,48 @@ std::string resolveProfile(const std::string& folder, const std::string& nameOrP
     return std::string();
 }
 
+namespace {
+
+void replaceModel(cJSON* object, const std::string& model)
+{
+    if (!cJSON_IsObject(object))
+        return;
+    cJSON* value = cJSON_CreateString(model.c_str());
+    if (cJSON_GetObjectItem(object, "model"))
+        cJSON_ReplaceItemInObject(object, "model", value);
+    else
+        cJSON_AddItemToObject(object, "model", value);
+}
+
+bool hasKavroSection(const std::string& profileText, const char* name)
+{
+    cJSON* root = cJSON_Parse(profileText.c_str());
+    const cJSON* kavro = cJSON_GetObjectItem(root, "kavro");
+    const bool present = cJSON_IsObject(kavro) && cJSON_IsObject(cJSON_GetObjectItem(kavro, name));
+    cJSON_Delete(root);
+    return present;
+}
+
+} // namespace
+
+std::string withModel(const std::string& profileText, const std::string& model)
+{
+    cJSON* root = cJSON_Parse(profileText.c_str());
+    if (!cJSON_IsObject(root)) {
+        cJSON_Delete(root);
+        return profileText;
+    }
+    replaceModel(cJSON_GetObjectItem(root, "device"), model);
+    replaceModel(cJSON_GetObjectItem(root, "basicInfo"), model);
+    if (cJSON* kavro = cJSON_GetObjectItem(root, "kavro"); cJSON_IsObject(kavro))
+        replaceModel(cJSON_GetObjectItem(kavro, "deviceDescription"), model);
+    char* printed = cJSON_PrintUnformatted(root);
+    std::string text = printed ? printed : profileText;
+    cJSON_free(printed);
+    cJSON_Delete(root);
+    return text;
+}
+
 protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
 {
     protocol::SwitchCapabilities caps;
@@ -77,7 +119,8 @@ protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
     caps.supportPortStatistic = profile.workState.has_value() || profile.fiberSlots.has_value();
     caps.bIsChassisDevice = profile.slotInfo.has_value() && profile.slotInfo->slotInfos.size() > 1;
     caps.isSupportAPGroup = profile.apGroups.has_value();
-    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value();
+    // A KAVRO device answers PoE from its own section of the profile.
+    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value() || hasKavroSection(profileText, "poe");
     return caps;
 }
 

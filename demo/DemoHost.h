@@ -34,6 +34,12 @@ std::string resolveProfile(const std::string& folder, const std::string& nameOrP
 // without one, a record inferred from the sections the device answers.
 protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText);
 
+// The profile text with the device's model string replaced wherever the
+// device reports it (the device record, the basic information and a KAVRO
+// device description), so that any profile can show any panel model. Text
+// that is no JSON object comes back unchanged.
+std::string withModel(const std::string& profileText, const std::string& model);
+
 std::string readText(const std::string& path);
 
 } // namespace demo

@@ -6,15 +6,17 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
-#include <QPixmap>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
+#include "DemoDialog.h"
 #include "DemoHost.h"
+#include "Gallery.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
@@ -23,6 +25,8 @@
 namespace {
 
 const char* const kDefaultProfile = "switch-28-poe";
+// Exit code of a bad command line (unknown profile, page not offered).
+constexpr int kUsageError = 2;
 
 int listProfiles(const std::string& folder)
 {
@@ -38,23 +42,49 @@ int listProfiles(const std::string& folder)
     return 0;
 }
 
-// Lets queued paints and timers run for a while.
-void settle(int milliseconds)
+// Qt's own chatter on a machine without a display (the runtime folder, the
+// size hints the offscreen platform cannot pass on) is not for the user;
+// --verbose lets it through. Critical and fatal messages always pass.
+bool g_verbose = false;
+QtMessageHandler g_defaultHandler = nullptr;
+
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::sendPostedEvents();
+    if (!g_verbose && (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg))
+        return;
+    g_defaultHandler(type, context, message);
+}
+
+bool verboseRequested(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-v") == 0 || std::strcmp(argv[i], "--verbose") == 0)
+            return true;
     }
+    return false;
+}
+
+bool isHeadless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+QString defaultPictureName(const std::string& profilePath, demo::Form form)
+{
+    return QStringLiteral("ostrel-%1-%2.png")
+        .arg(QFileInfo(QString::fromStdString(profilePath)).completeBaseName(), QLatin1String(demo::formName(form)));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    g_verbose = verboseRequested(argc, argv);
+    g_defaultHandler = qInstallMessageHandler(filterMessages);
+
     // Without a display the demo still lists profiles and renders
-    // screenshots: it picks the offscreen platform when none is set.
+    // pictures: it picks the offscreen platform when none is set.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,7 +92,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ostrel-demo"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Opens the status dialog of a simulated device."));
+    parser.setApplicationDescription(QStringLiteral("Opens the status dialog of a simulated device. Without a "
+                                                    "display it writes a picture of the dialog instead."));
     parser.addHelpOption();
     const QCommandLineOption profileOption({QStringLiteral("p"), QStringLiteral("profile")},
                                            QStringLiteral("Device profile: a file name in the profile folder "
@@ -74,6 +105,13 @@ int main(int argc, char** argv)
                                         QStringLiteral("List the profiles and exit."));
     const QCommandLineOption tabsOption(QStringLiteral("tabs"),
                                         QStringLiteral("Open the tab form of the dialog (built bare, then filled)."));
+    const QCommandLineOption pageOption(QStringLiteral("page"),
+                                        QStringLiteral("Open the dialog on page option N of the device's list."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption modelOption(QStringLiteral("model"),
+                                         QStringLiteral("Override the device's model string (the panel follows "
+                                                        "it)."),
+                                         QStringLiteral("model"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"),
                                            QStringLiteral("Simulated latency of every device request."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
@@ -81,68 +119,122 @@ int main(int argc, char** argv)
                                               QStringLiteral("Render the window once it has settled, write it as "
                                                              "a PNG and exit."),
                                               QStringLiteral("file"));
+    const QCommandLineOption galleryOption(QStringLiteral("gallery"),
+                                           QStringLiteral("Write a PNG of every page of every profile in both "
+                                                          "forms, and an index.html, into the folder, and exit."),
+                                           QStringLiteral("folder"));
     const QCommandLineOption settleOption(QStringLiteral("settle"),
-                                          QStringLiteral("Time to let the window settle before a screenshot."),
-                                          QStringLiteral("ms"), QStringLiteral("400"));
+                                          QStringLiteral("Time to let the window settle before a picture "
+                                                         "(default 400, 100 per gallery picture)."),
+                                          QStringLiteral("ms"));
     const QCommandLineOption verboseOption({QStringLiteral("v"), QStringLiteral("verbose")},
-                                           QStringLiteral("Print the library's log lines."));
-    parser.addOptions({profileOption, folderOption, listOption, tabsOption, latencyOption, screenshotOption,
-                       settleOption, verboseOption});
+                                           QStringLiteral("Print the library's log lines and Qt's messages."));
+    parser.addOptions({profileOption, folderOption, listOption, tabsOption, pageOption, modelOption, latencyOption,
+                       screenshotOption, galleryOption, settleOption, verboseOption});
     parser.process(app);
-    Vantel::details::CLog::instance().setForwardToLog4cxx(parser.isSet(verboseOption));
+    Vantel::details::CLog::instance().setForwardToLog4cxx(g_verbose);
 
     const std::string folder = parser.value(folderOption).toStdString();
     if (parser.isSet(listOption))
         return listProfiles(folder);
 
-    const std::string path = demo::resolveProfile(folder, parser.value(profileOption).toStdString());
-    if (path.empty()) {
-        std::fprintf(stderr, "unknown profile %s (try --list-profiles)\n", qPrintable(parser.value(profileOption)));
-        return 2;
+    bool ok = false;
+    int settleMs = -1;
+    if (parser.isSet(settleOption)) {
+        settleMs = parser.value(settleOption).toInt(&ok);
+        if (!ok || settleMs < 0) {
+            std::fprintf(stderr, "--settle wants a number of milliseconds, not %s\n",
+                         qPrintable(parser.value(settleOption)));
+            return kUsageError;
+        }
+    }
+    int page = 0;
+    if (parser.isSet(pageOption)) {
+        page = parser.value(pageOption).toInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "--page wants a page option number, not %s\n", qPrintable(parser.value(pageOption)));
+            return kUsageError;
+        }
     }
 
     HostResources::registerResources();
     if (!HostResources::installEnglishTranslation(&app))
         std::fprintf(stderr, "the English translation could not be loaded\n");
+    demo::applyHostFont();
 
     auto sim = simulator::CSimulator::create();
+
+    if (parser.isSet(galleryOption)) {
+        const auto profiles = demo::listProfiles(folder);
+        if (profiles.empty()) {
+            std::fprintf(stderr, "no device profiles in %s\n", folder.c_str());
+            return 1;
+        }
+        for (const auto& entry : profiles)
+            sim->loadProfile(entry.path);
+        sim->install();
+        const QString out = parser.value(galleryOption);
+        std::vector<demo::GalleryShot> shots;
+        const bool written = demo::writeGallery(profiles, out, settleMs >= 0 ? settleMs : 100, &shots);
+        sim->uninstall();
+        if (!written)
+            return 1;
+        std::printf("%zu pictures of %zu devices in %s (open index.html there)\n", shots.size(), profiles.size(),
+                    qPrintable(QDir(out).absoluteFilePath(QStringLiteral("index.html"))));
+        return 0;
+    }
+
+    const std::string path = demo::resolveProfile(folder, parser.value(profileOption).toStdString());
+    if (path.empty()) {
+        std::fprintf(stderr, "unknown profile %s (try --list-profiles)\n", qPrintable(parser.value(profileOption)));
+        return kUsageError;
+    }
+
     // The other profiles are the neighbours that the device's topology names.
     for (const auto& entry : demo::listProfiles(folder)) {
         if (entry.path != path)
             sim->loadProfile(entry.path);
     }
+    std::string text = demo::readText(path);
+    if (parser.isSet(modelOption))
+        text = demo::withModel(text, parser.value(modelOption).toStdString());
     std::string error;
-    const std::string guid = sim->loadProfile(path, &error);
+    const std::string guid = sim->loadProfileText(text, &error);
     if (guid.empty()) {
         std::fprintf(stderr, "cannot load %s: %s\n", path.c_str(), error.c_str());
-        return 2;
+        return kUsageError;
     }
+    const std::string deviceName = sim->profile(guid).device.name;
     sim->install();
 
-    bool ok = false;
     const int latency = parser.value(latencyOption).toInt(&ok);
     if (ok && latency > 0)
         sim->delayRequest(simulator::RequestMatch{}, std::chrono::milliseconds(latency));
 
-    const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(path));
-
-    ostrel::CSwitchDeviceStatusWidget* dialog = nullptr;
-    if (parser.isSet(tabsOption)) {
-        dialog = new ostrel::CSwitchDeviceStatusWidget();
-        dialog->initDeviceInfo(guid, caps);
-    } else {
-        dialog = new ostrel::CSwitchDeviceStatusWidget(guid, caps);
+    const demo::Form form = parser.isSet(tabsOption) ? demo::Form::Tabs : demo::Form::List;
+    demo::DialogSession session(guid, demo::capabilitiesOf(text), form);
+    if (page != 0) {
+        const demo::Selection selection = session.select(page);
+        if (selection == demo::Selection::NotListed) {
+            std::fprintf(stderr, "page %d is not in the page list of %s (its pages: %s)\n", page,
+                         QFileInfo(QString::fromStdString(path)).completeBaseName().toUtf8().constData(),
+                         demo::optionsText(session.options()).c_str());
+            sim->uninstall();
+            return kUsageError;
+        }
+        if (selection == demo::Selection::NoPage)
+            std::fprintf(stderr, "page %d is listed, but the library makes no page for it yet\n", page);
     }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The host opens the dialog wide enough for the whole usage row.
-    dialog->resize(qMax(dialog->width(), 1280), qMax(dialog->height(), 800));
+    ostrel::CSwitchDeviceStatusWidget* dialog = session.release();
     QObject::connect(dialog, &ostrel::CSwitchDeviceStatusWidget::signalDeviceRemoteCfg,
                      [](std::string strDeviceGuid) { std::cout << strDeviceGuid << std::endl; });
 
-    if (parser.isSet(screenshotOption)) {
-        const QString file = parser.value(screenshotOption);
+    const bool headless = isHeadless();
+    if (parser.isSet(screenshotOption) || headless) {
+        const QString file =
+            parser.isSet(screenshotOption) ? parser.value(screenshotOption) : defaultPictureName(path, form);
         dialog->show();
-        settle(parser.value(settleOption).toInt() + (latency > 0 ? latency : 0));
+        demo::settle((settleMs >= 0 ? settleMs : 400) + (latency > 0 ? latency : 0));
         const QImage image = dialog->grab().toImage();
         const bool written = !image.isNull() && image.save(file, "PNG");
         delete dialog;
@@ -151,10 +243,20 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
-        std::printf("%s\n", qPrintable(QDir(file).absolutePath()));
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        if (parser.isSet(screenshotOption))
+            std::printf("%s\n", qPrintable(absolute));
+        else
+            std::printf("No display here: wrote the status dialog of %s to %s (open it in an image viewer; "
+                        "where a display is set, the demo opens the window itself)\n",
+                        deviceName.c_str(), qPrintable(absolute));
         return 0;
     }
 
+    std::printf("Showing %s (%s); pick another device with --profile NAME, --list-profiles lists them\n",
+                deviceName.c_str(), qPrintable(QFileInfo(QString::fromStdString(path)).completeBaseName()));
+    std::fflush(stdout);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, &app, &QApplication::quit);
     dialog->show();
     const int rc = app.exec();

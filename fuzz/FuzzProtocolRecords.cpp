@@ -1,14 +1,18 @@
-// text -> record -> JSON -> text -> record: whatever the text, reading never
-// crashes, and a record written and read again writes the same JSON.
+// JSON text -> message record -> JSON -> record: whatever the text, reading
+// never crashes, and a record written and read again writes the same JSON.
+// The first input byte picks the record type (modulo the number of types in
+// the table); the rest is the text. New record families join the table.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include <Vantel/Log.h>
-
+#include "FuzzTarget.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
+#include "RecordTypes.h"
+#include "Vantel/Log.h"
 
 namespace {
 
@@ -37,20 +41,30 @@ void roundTrip(const std::string& text)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+struct RoundTrips
 {
-    static const bool quiet = [] {
+    std::vector<void (*)(const std::string&)> functions;
+
+    template <class... R>
+    static RoundTrips of(ostrel_fuzz::RecordTypes<R...>)
+    {
+        return RoundTrips{{&roundTrip<R>...}};
+    }
+};
+
+int fuzzProtocolRecords(const std::uint8_t* data, std::size_t size)
+{
+    static const RoundTrips table = [] {
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
-        return true;
+        return RoundTrips::of(ostrel_fuzz::FuzzedRecords{});
     }();
-    (void)quiet;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    roundTrip<protocol::DeviceNode>(text);
-    roundTrip<protocol::SwitchCapabilities>(text);
-    roundTrip<protocol::VexnaPassThroughReq>(text);
-    roundTrip<protocol::SwitchAlarmListData>(text);
-    roundTrip<protocol::DeviceDescriptionData>(text);
+    if (size == 0)
+        return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    table.functions[data[0] % table.functions.size()](text);
     return 0;
 }
+
+} // namespace
+
+OSTREL_FUZZ_TARGET(protocol_records, fuzzProtocolRecords)

@@ -9,7 +9,10 @@ packages=(
   libcjson-dev libboost-dev libboost-thread-dev libboost-regex-dev rapidjson-dev liblog4cxx-dev
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
 )
+# Further packages that one script needs (the fuzz and thread-sanitizer runs).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,16 +3,23 @@
 #include <cctype>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <string>
 #include <vector>
 
+#include "DemoRun.h"
+
 namespace {
+
+using demotest::DemoRun;
+using demotest::runDemo;
 
 std::vector<std::string> profileNames()
 {
@@ -21,32 +28,6 @@ std::vector<std::string> profileNames()
     for (const QString& file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
         names.push_back(QFileInfo(file).completeBaseName().toStdString());
     return names;
-}
-
-struct DemoRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-DemoRun runDemo(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(OSTREL_DEMO_PATH), arguments);
-    DemoRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
 }
 
 // Enough colours that the picture shows a window, not a blank.
@@ -77,8 +58,8 @@ TEST_P(DemoScreenshot, WritesAPictureOfTheDialog)
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage image(file);
         ASSERT_FALSE(image.isNull()) << file.toStdString();
-        EXPECT_GE(image.width(), 900);
-        EXPECT_GE(image.height(), 600);
+        // The host opens the dialog at its own size in each form.
+        EXPECT_EQ(image.size(), form == QStringLiteral("tabs") ? QSize(1200, 700) : QSize(920, 700));
         EXPECT_GT(distinctColours(image), 20);
     }
 }
@@ -102,6 +83,58 @@ TEST(Demo, ListsProfilesAndRefusesAnUnknownOne)
                                  QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown profile")));
+}
+
+// Without a display and without --screenshot the demo still ends by itself:
+// it leaves a picture in the current folder and says so in one line, with
+// none of Qt's start-up chatter.
+TEST(Demo, WithoutADisplayWritesAPictureAndNamesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const DemoRun run = runDemo({}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(QImage(QDir(dir.path()).filePath(pictures.front())).size(), QSize(920, 700));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.out.toStdString();
+    EXPECT_TRUE(lines.front().contains(pictures.front())) << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(Demo, PageOptionRefusesAPageTheDeviceDoesNotList)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--page"), QStringLiteral("1")}, 0, nullptr},
+        {{QStringLiteral("--page"), QStringLiteral("4"), QStringLiteral("--tabs")}, 0, nullptr},
+        // A PoE switch lists 1, 4, 5 and 6: no chassis, wireless or PPPoE page.
+        {{QStringLiteral("--page"), QStringLiteral("9")}, 2, "page 9 is not in the page list"},
+        {{QStringLiteral("--page"), QStringLiteral("2"), QStringLiteral("--tabs")}, 2, "page 2 is not in the page list"},
+        {{QStringLiteral("--page"), QStringLiteral("13")}, 2, "page 13 is not in the page list"},
+        {{QStringLiteral("--page"), QStringLiteral("four")}, 2, "--page wants a page option number"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QStringLiteral("switch-28-poe"),
+                                                QStringLiteral("--screenshot"), file}
+                                    << c.arguments);
+        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(file), c.exitCode == 0) << what;
+        if (c.error) {
+            EXPECT_TRUE(run.err.contains(QLatin1String(c.error))) << what << ": " << run.err.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -189,6 +189,10 @@ TEST_F(RelvarTest, ConcurrentCallsWhileTheTransportChanges)
     // may start late on a busy machine).
     for (int i = 0; i < 2000 || carried.load() + refused.load() < 100; ++i)
         relvar::setTransport(i % 3 == 2 ? nullptr : std::make_shared<FakeTransport>());
+    // On a loaded machine the callers may not have run yet: let them finish
+    // at least one call before they stop.
+    while (carried.load() + refused.load() == 0)
+        std::this_thread::yield();
     stop = true;
     for (auto& c : callers)
         c.join();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
+
+namespace ostrel {
+class CSwitchDeviceStatusWidget;
+}
+
+namespace demo {
+
+// The two forms of the status dialog: pages as list rows (built with the
+// device identifier) or as tab buttons (built bare, then filled).
+enum class Form
+{
+    List,
+    Tabs,
+};
+
+const char* formName(Form form);
+
+// The size the host opens the dialog at in each form.
+QSize dialogSize(Form form);
+
+// Applies the client language's font (family and pixel size from the host
+// toolkit's font table) to the application, as the host does before it
+// opens any window.
+void applyHostFont();
+
+// What selecting a page did.
+enum class Selection
+{
+    NotListed, // the device's list has no such page
+    NoPage,    // listed, but the library makes no page for it
+    Shown,
+};
+
+// One status dialog as the host opens it for a device it knows, in one form,
+// at the form's size, driven as an operator would drive it.
+class DialogSession
+{
+public:
+    DialogSession(const std::string& guid, const protocol::SwitchCapabilities& caps, Form form);
+    ~DialogSession();
+
+    DialogSession(const DialogSession&) = delete;
+    DialogSession& operator=(const DialogSession&) = delete;
+
+    ostrel::CSwitchDeviceStatusWidget& dialog() { return *m_dialog; }
+    Form form() const { return m_form; }
+
+    // The page options the dialog offers, in its order.
+    std::vector<int> options() const;
+    // The page's title as the list row or the tab button shows it.
+    QString title(int option) const;
+    // The option whose page is on show; 0 before any page was shown.
+    int shownOption() const { return m_shown; }
+
+    // Selects a page with a click on its list row or tab button.
+    Selection select(int option);
+
+    // The dialog as it looks now.
+    QImage capture();
+
+    // Gives the dialog up to the caller, who then owns it; the session is
+    // done with it.
+    ostrel::CSwitchDeviceStatusWidget* release();
+
+private:
+    // Opens the view of the first access point of a controller's list.
+    bool openAccessPointView();
+
+    std::unique_ptr<ostrel::CSwitchDeviceStatusWidget> m_dialog;
+    Form m_form;
+    int m_shown = 0;
+};
+
+// Lets queued paints and timers run for a while.
+void settle(int milliseconds);
+
+// "1 4 5 6": options as one line of text.
+std::string optionsText(const std::vector<int>& options);
+
+} // namespace demo

@@ -1,0 +1,176 @@
+// Writes the seed corpora of the fuzz targets from the simulated devices:
+// every query of the library is sent to every device profile, and what the
+// devices answered (reply bodies, pass-through requests and replies,
+// topology nodes, port alarms) becomes one seed file each, named by a hash of
+// its content.
+//
+//     ostrel-fuzz-seeds PROFILE_DIR CORPUS_DIR
+//
+// Run it after a profile or a query changes and commit the files it writes.
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "DeviceQueries.h"
+#include "DeviceReplyInput.h"
+#include "Protocol/JSONStruct/ParseJSONUtil.h"
+#include "RecordTypes.h"
+#include "Simulator/Simulator.h"
+#include "Vantel/Log.h"
+
+namespace {
+
+// Bodies larger than this make slow seeds; the small profiles cover their shape.
+constexpr std::size_t kMaxSeedSize = 64 * 1024;
+
+std::string hashName(const std::string& bytes)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+    return name;
+}
+
+class SeedWriter
+{
+public:
+    explicit SeedWriter(std::string folder) : m_folder(std::move(folder)) { ::mkdir(m_folder.c_str(), 0755); }
+
+    void write(const std::string& bytes)
+    {
+        if (bytes.size() > kMaxSeedSize || !m_written.insert(bytes).second)
+            return;
+        std::ofstream(m_folder + "/" + hashName(bytes), std::ios::binary) << bytes;
+    }
+
+    std::size_t count() const { return m_written.size(); }
+
+private:
+    std::string m_folder;
+    std::set<std::string> m_written;
+};
+
+template <class R>
+std::string recordSeed(const R& record)
+{
+    cJSON* json = record.CJSONPtr();
+    char* printed = cJSON_PrintUnformatted(json);
+    std::string text(1, static_cast<char>(ostrel_fuzz::RecordIndex<R, ostrel_fuzz::FuzzedRecords>::value));
+    text += printed ? printed : "";
+    cJSON_free(printed);
+    cJSON_Delete(json);
+    return text;
+}
+
+// Forwards every request to the simulator and keeps what went and came back.
+class RecordingTransport : public relvar::ITransport
+{
+public:
+    explicit RecordingTransport(std::shared_ptr<simulator::CSimulator> sim) : m_sim(std::move(sim)) {}
+
+    std::vector<std::string> bodies;
+    std::vector<std::string> records;
+
+    bool vexnaRequest(protocol::VexnaPassThroughRspData& reply, const protocol::VexnaPassThroughReq& request,
+                      const std::string& guid, Vantel::Error::ErrorCode& error) override
+    {
+        const bool ok = m_sim->vexnaRequest(reply, request, guid, error);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        records.push_back(recordSeed(request));
+        if (ok) {
+            bodies.push_back(reply.vexnaPassThroughRsp.outBuffer);
+            records.push_back(recordSeed(reply));
+        }
+        return ok;
+    }
+
+    bool kavroRequest(protocol::KavroPassThroughRspData& reply, const protocol::KavroPassThroughReq& request,
+                      const std::string& guid, Vantel::Error::ErrorCode& error) override
+    {
+        const bool ok = m_sim->kavroRequest(reply, request, guid, error);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        records.push_back(recordSeed(request));
+        if (ok) {
+            bodies.push_back(reply.kavroPassThroughRsp.outBuffer);
+            records.push_back(recordSeed(reply));
+        }
+        return ok;
+    }
+
+    bool getOneDeviceNode(const std::string& guid, protocol::DeviceNode& node,
+                          Vantel::Error::ErrorCode& error) override
+    {
+        return m_sim->getOneDeviceNode(guid, node, error);
+    }
+
+    bool getPortAlarms(protocol::SwitchAlarmListData& alarms, const std::string& guid,
+                       Vantel::Error::ErrorCode& error) override
+    {
+        return m_sim->getPortAlarms(alarms, guid, error);
+    }
+
+private:
+    std::shared_ptr<simulator::CSimulator> m_sim;
+    std::mutex m_mutex;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: ostrel-fuzz-seeds PROFILE_DIR CORPUS_DIR\n";
+        return 2;
+    }
+    Vantel::details::CLog::instance().setForwardToLog4cxx(false);
+    const std::string corpus = argv[2];
+    ::mkdir(corpus.c_str(), 0755);
+    SeedWriter replies(corpus + "/device_replies");
+    SeedWriter records(corpus + "/protocol_records");
+
+    auto sim = simulator::CSimulator::create();
+    const std::vector<std::string> guids = sim->loadProfileDirectory(argv[1]);
+    auto recorder = std::make_shared<RecordingTransport>(sim);
+    relvar::setTransport(recorder);
+
+    for (const std::string& guid : guids) {
+        const bool kavro = sim->profile(guid).device.accessProtocol == talora::AccessProtocolKAVRO;
+        const auto& queries = ostrel_fuzz::deviceQueries();
+        for (std::size_t q = 0; q < queries.size(); ++q) {
+            recorder->bodies.clear();
+            recorder->records.clear();
+            queries[q].run(guid);
+            // The first two answers of a query: a search's first page and the
+            // page after it show the paging.
+            for (std::size_t i = 0; i < recorder->bodies.size() && i < 2; ++i)
+                replies.write(ostrel_fuzz::DeviceReplyInput{kavro, q, recorder->bodies[i]}.encode());
+            for (const std::string& seed : recorder->records)
+                records.write(seed);
+        }
+        protocol::DeviceNode node;
+        Vantel::Error::ErrorCode error;
+        if (sim->getOneDeviceNode(guid, node, error))
+            records.write(recordSeed(node));
+        protocol::SwitchAlarmListData alarms;
+        if (sim->getPortAlarms(alarms, guid, error))
+            records.write(recordSeed(alarms));
+    }
+    records.write(recordSeed(protocol::SwitchCapabilities{}));
+    relvar::setTransport(nullptr);
+    std::cout << guids.size() << " devices: " << replies.count() << " reply seeds, " << records.count()
+              << " record seeds in " << corpus << "\n";
+    return 0;
+}
