@@ -230,3 +230,28 @@ TEST(Log, CapturesLeaveTheHostsForwardingSetting)
     }
     EXPECT_TRUE(log.forwardToLog4cxx());
 }
+
+// A line that nobody would receive is not formatted at all (the searches log
+// every page body); it is as soon as a sink or log4cxx would receive it.
+TEST(Log, LinesNobodyReceivesAreNotFormatted)
+{
+    details::CLog& log = details::CLog::instance();
+    int formatted = 0;
+    const auto argument = [&formatted] {
+        ++formatted;
+        return "page";
+    };
+    log.setForwardToLog4cxx(false);
+    EXPECT_FALSE(log.isListened());
+    VANTEL_LOG_INFO("%s", argument());
+    EXPECT_EQ(formatted, 0);
+    {
+        details::CLogCapture capture;
+        EXPECT_TRUE(log.isListened());
+        VANTEL_LOG_INFO("%s", argument());
+        EXPECT_EQ(formatted, 1);
+        EXPECT_EQ(capture.messages(), std::vector<std::string>{"page"});
+    }
+    log.setForwardToLog4cxx(true);
+    EXPECT_TRUE(log.isListened());
+}

@@ -224,6 +224,14 @@ bool CLog::forwardToLog4cxx() const
     return d->forward.load(std::memory_order_acquire);
 }
 
+bool CLog::isListened() const
+{
+    if (d->hasSinks.load(std::memory_order_acquire))
+        return true;
+    return d->forward.load(std::memory_order_acquire) && d->forwardMutes.load(std::memory_order_acquire) == 0 &&
+           !g_exiting.load(std::memory_order_acquire);
+}
+
 void CLog::addForwardMute()
 {
     d->forwardMutes.fetch_add(1, std::memory_order_acq_rel);

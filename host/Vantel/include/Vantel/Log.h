@@ -75,6 +75,10 @@ public:
     void addForwardMute();
     void removeForwardMute();
 
+    // Whether a line written now would reach anyone (a sink, or log4cxx).
+    // The logging macros format their message only when it would.
+    bool isListened() const;
+
 private:
     CLog();
     ~CLog();
@@ -91,19 +95,19 @@ const char* logLevelName(LogLevel level);
 
 // Log with the empty category at a location the caller gives (a
 // Vantel::details::LogLocation, typically VANTEL_LOG_LOCATION taken where a
-// shared helper was called); the message is printf-formatted.
-#define VANTEL_LOG_INFO_AT(location, ...) \
-    ::Vantel::details::CLog::instance().Info(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
-#define VANTEL_LOG_WARN_AT(location, ...) \
-    ::Vantel::details::CLog::instance().Warn(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
-#define VANTEL_LOG_ERROR_AT(location, ...) \
-    ::Vantel::details::CLog::instance().Error(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))
+// shared helper was called); the message is printf-formatted with
+// Vantel::StringUtil::FormatString, and only when someone listens. Each
+// macro is one expression.
+#define VANTEL_LOG_AT_LEVEL_(method, location, ...)                                                          \
+    (::Vantel::details::CLog::instance().isListened()                                                       \
+         ? ::Vantel::details::CLog::instance().method(                                                      \
+               std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))                  \
+         : (void)0)
+#define VANTEL_LOG_INFO_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Info, location, __VA_ARGS__)
+#define VANTEL_LOG_WARN_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Warn, location, __VA_ARGS__)
+#define VANTEL_LOG_ERROR_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Error, location, __VA_ARGS__)
 
-// Log with the empty category, the caller's file, full signature and line;
-// the message is printf-formatted with Vantel::StringUtil::FormatString.
-#define VANTEL_LOG_INFO(...) \
-    ::Vantel::details::CLog::instance().Info(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
-#define VANTEL_LOG_WARN(...) \
-    ::Vantel::details::CLog::instance().Warn(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
-#define VANTEL_LOG_ERROR(...) \
-    ::Vantel::details::CLog::instance().Error(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
+// Log with the empty category, the caller's file, full signature and line.
+#define VANTEL_LOG_INFO(...) VANTEL_LOG_INFO_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)
+#define VANTEL_LOG_WARN(...) VANTEL_LOG_WARN_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)
+#define VANTEL_LOG_ERROR(...) VANTEL_LOG_ERROR_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)
