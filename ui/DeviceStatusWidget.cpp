@@ -25,7 +25,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kProtocolKAVRO = 8;
 // A usage bar gives way down to this width when the row lacks room.
 constexpr int kNarrowestBar = 120;
 
@@ -188,7 +187,7 @@ void CDeviceStatusWidget::showProgressBarWidget()
         ++hidden;
     }
 
-    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO;
+    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO;
     const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
     poe.setVisible(showPoe);
     if (showPoe) {
@@ -269,7 +268,7 @@ void CDeviceStatusWidget::showPanelStatus()
 
     // Devices that describe their own front panel get logical panels.
     const bool logical = !panelStatus.panelList.empty() &&
-                         (m_pDevice->getAccessProtocol() == kProtocolKAVRO || m_caps.bIsSupportPanelStatus);
+                         (m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO || m_caps.bIsSupportPanelStatus);
 
     if (!m_pPanelLayout) {
         m_pPanelLayout = new QVBoxLayout(m_pUi->m_pPanelFrame);

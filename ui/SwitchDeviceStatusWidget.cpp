@@ -26,7 +26,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kWirelessController = 124;
 
 } // namespace
 
@@ -175,7 +174,7 @@ void CSwitchDeviceStatusWidget::initDeviceInfo(const std::string& strDeviceGuid,
 
     bool deviceStatusTab = false;
     for (const auto& entry : m_pFactory->deviceItems()) {
-        createTabBtn(static_cast<CDeviceStatusFactory::DeviceStatusOption>(entry.first), entry.second);
+        createTabBtn(entry.first, entry.second);
         if (entry.first == CDeviceStatusFactory::DeviceStatus)
             deviceStatusTab = true;
     }
@@ -234,7 +233,7 @@ void CSwitchDeviceStatusWidget::selectRow(int row)
     emit m_pUi->m_pItemTreeView->SignalClicked(index);
 }
 
-void CSwitchDeviceStatusWidget::showPage(int option)
+void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOption option)
 {
     if (!m_pFactory)
         return;
@@ -263,7 +262,7 @@ void CSwitchDeviceStatusWidget::showPage(int option)
     if (!alive)
         return;
 
-    if (m_pDevice && static_cast<int>(m_pDevice->getDeviceCategory()) == kWirelessController &&
+    if (m_pDevice && m_pDevice->getDeviceCategory() == talora::Device::WirelessController &&
         m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList) {
         // Connected once, however often the list is shown.
         if (auto* listPage = qobject_cast<CApInfoListWidget*>(page))
@@ -276,7 +275,7 @@ void CSwitchDeviceStatusWidget::onModelIndexChanged(QModelIndex modelIndex)
 {
     if (!modelIndex.isValid())
         return;
-    showPage(modelIndex.data(Qt::UserRole).toInt());
+    showPage(static_cast<CDeviceStatusFactory::DeviceStatusOption>(modelIndex.data(Qt::UserRole).toInt()));
 }
 
 void CSwitchDeviceStatusWidget::onBtnClicked()

@@ -51,9 +51,10 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 3, 7, 11, 13, -1}) {
-        EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
-        EXPECT_EQ(factory.getPage(option), nullptr) << option;
+    for (int value : {0, 3, 7, 11, 13, -1}) {
+        const auto option = static_cast<CDeviceStatusFactory::DeviceStatusOption>(value);
+        EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << value;
+        EXPECT_EQ(factory.getPage(option), nullptr) << value;
     }
     EXPECT_TRUE(parent.children().isEmpty());
 }

@@ -17,6 +17,7 @@
 
 namespace {
 
+using ostrel::CDeviceStatusFactory;
 using ostrel::CSwitchDeviceStatusWidget;
 using uitest::child;
 
@@ -195,8 +196,8 @@ TEST_F(DialogTest, TabClickSelectsItsButtonAndShowsItsPage)
     const std::string guid = load(profile("{TB-1}", 120, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(guid, protocol::SwitchCapabilities());
-    auto* deviceTab = dialog.tabButtons().at(1);
-    auto* portTab = dialog.tabButtons().at(4);
+    auto* deviceTab = dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus);
+    auto* portTab = dialog.tabButtons().at(CDeviceStatusFactory::PortStatus);
     EXPECT_EQ(deviceTab->text(), QStringLiteral("Device Status"));
     EXPECT_TRUE(deviceTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
 
@@ -286,7 +287,7 @@ TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(poeSwitch, protocol::SwitchCapabilities());
     ASSERT_EQ(visibleTabs(dialog), (std::vector<int>{1, 4, 5, 6}));
-    auto* firstDeviceTab = dialog.tabButtons().at(1);
+    auto* firstDeviceTab = dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus);
     auto* page = dialog.getDeviceStatusWidget();
     ASSERT_NE(page, nullptr);
     firstDeviceTab->setText(QStringLiteral("renamed"));
@@ -295,11 +296,12 @@ TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
     EXPECT_EQ(visibleTabs(dialog), (std::vector<int>{1, 8}));
     EXPECT_EQ(listedOptions(dialog), (std::vector<int>{1, 8}));
     auto* row = child<QWidget>(&dialog, "m_BtnWidget")->layout();
-    for (int option : {4, 5, 6}) {
+    for (CDeviceStatusFactory::DeviceStatusOption option :
+         {CDeviceStatusFactory::PortStatus, CDeviceStatusFactory::PortStatistic, CDeviceStatusFactory::POEPortStatus}) {
         EXPECT_TRUE(dialog.tabButtons().at(option)->isHidden());
         EXPECT_EQ(row->indexOf(dialog.tabButtons().at(option)), -1);
     }
-    EXPECT_EQ(dialog.tabButtons().at(1), firstDeviceTab);
+    EXPECT_EQ(dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus), firstDeviceTab);
     EXPECT_EQ(firstDeviceTab->text(), QStringLiteral("renamed"));
     EXPECT_EQ(dialog.getDeviceStatusWidget(), page);
     EXPECT_EQ(page->deviceBasicInfo()->getDeviceGuid(), router);

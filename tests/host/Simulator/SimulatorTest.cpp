@@ -329,6 +329,47 @@ TEST_F(SimulatorTest, TheLogRecordsEachRequestExactly)
     EXPECT_EQ(sim->requests().size(), 4u);
 }
 
+// The log keeps the latest requests only, and an answer that arrives after
+// its request left the log marks no other entry.
+TEST_F(SimulatorTest, TheLogKeepsTheLastRequestsOnly)
+{
+    EXPECT_EQ(sim->requestLogLimit(), 10000u);
+    sim->clearRequests();
+    sim->setRequestLogLimit(3);
+    std::string body;
+    sim->failRequest(s52, "GET /VEXNA/Transfers/Switches/workState", 1, 2);
+    for (int i = 0; i < 5; ++i)
+        vexna(s52, "GET /VEXNA/System/status\r\n", body, std::to_string(i));
+    vexna(s52, "GET /VEXNA/Transfers/Switches/workState", body, "refused");
+    std::vector<std::string> kept;
+    std::vector<bool> answered;
+    for (const simulator::RequestRecord& r : sim->requests()) {
+        kept.push_back(r.body);
+        answered.push_back(r.answered);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"3", "4", "refused"}));
+    EXPECT_EQ(answered, (std::vector<bool>{true, true, false}));
+
+    sim->setRequestLogLimit(1); // trims at once
+    ASSERT_EQ(sim->requests(s52).size(), 1u);
+    EXPECT_EQ(sim->requests(s52)[0].body, "refused");
+    sim->setRequestLogLimit(0);
+    vexna(s52, "GET /VEXNA/System/status\r\n", body);
+    EXPECT_TRUE(sim->requests().empty());
+}
+
+// A long run stays within the default bound.
+TEST_F(SimulatorTest, TheLogStaysWithinItsDefaultBound)
+{
+    std::string body;
+    for (int i = 0; i < 10050; ++i)
+        vexna(s28, "GET /VEXNA/System/status\r\n", body, std::to_string(i));
+    const auto log = sim->requests();
+    ASSERT_EQ(log.size(), 10000u);
+    EXPECT_EQ(log.front().body, "50");
+    EXPECT_EQ(log.back().body, "10049");
+}
+
 TEST_F(SimulatorTest, UnknownOfflineAndKavroDevicesFailClearly)
 {
     std::string body;
@@ -453,7 +494,9 @@ TEST_F(SimulatorTest, ConcurrentRequestsStayConsistent)
                 }
             }
         });
-    for (int i = 0; i < 300; ++i) {
+    // Changes go on until the readers have been answered often enough (they
+    // may start late on a busy machine).
+    for (int i = 0; i < 300 || answered.load() < 50; ++i) {
         sim->updateProfile(s28, [i](simulator::DeviceProfile& p) {
             p.workState->portStates[0].linkStatus = i % 2 ? "connected" : "disconnected";
         });
