@@ -8,8 +8,11 @@
 #include "ui/AcWirelessStatusWidget.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListWidget.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/WirelessStatusWidget.h"
 
 namespace ostrel {
 
@@ -150,16 +153,19 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
         return new CApDeviceStatusWidget(parent);
     case ApInfoList:
         return new CApInfoListWidget(parent);
+    case BasicWirelessInfo:
+        return new CBasicWirelessInfoWidget(parent);
+    case WirelessStatus:
+        return new CWirelessStatusWidget(parent);
+    case ClientListInfo:
+        return new CClientListInfoWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
     case FiberPanelStatus:  // CFiberPanelStatusWidget
-    case BasicWirelessInfo: // CBasicWirelessInfoWidget
     case PortStatus:        // CPortStatusWidget
     case PortStatistic:     // CPortStatisticWidget
     case POEPortStatus:     // CPOEPortStatusWidget
-    case WirelessStatus:    // CWirelessStatusWidget
     case PPPoEStatus:       // CPPPoEStatusWidget
-    case ClientListInfo:    // CClientListInfoWidget
     default:
         return nullptr;
     }

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include "UiTestSupport.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
+#include "ui/WirelessStatusWidget.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -46,11 +49,26 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 11, 13, -1}) {
+    for (int option : {0, 2, 4, 5, 6, 8, 13, -1}) {
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
         EXPECT_EQ(factory.getPage(option), nullptr) << option;
     }
     EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST_F(FactoryTest, WirelessOptionsYieldTheirPages)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-6}", 125, 0), protocol::SwitchCapabilities());
+    EXPECT_NE(qobject_cast<ostrel::CBasicWirelessInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::BasicWirelessInfo, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CWirelessStatusWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::WirelessStatus, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CClientListInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::ClientListInfo, &parent)),
+              nullptr);
 }
 
 TEST_F(FactoryTest, DestroyingTheFactoryDestroysItsPages)
