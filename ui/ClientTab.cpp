@@ -8,6 +8,13 @@
 
 namespace ostrel {
 
+namespace {
+
+// Room for a whole MAC address, a vendor name and a rate text.
+const int kColumnWidths[] = {50, 140, 100, 130, 60, 105, 105};
+
+} // namespace
+
 CClientTab::CClientTab(QWidget* parent)
     : QWidget(parent)
     , m_ui(new Ui::CCTab())
@@ -16,6 +23,8 @@ CClientTab::CClientTab(QWidget* parent)
     m_pModel = new CClientModel(this);
     m_pProxyModel = new TaloraGUIToolkit::CMutilColumnFilterProxyModel(this);
     initSortProxy(m_pProxyModel, m_pModel, m_ui->treeView);
+    for (int column = 0; column < static_cast<int>(sizeof(kColumnWidths) / sizeof(kColumnWidths[0])); ++column)
+        m_ui->treeView->setColumnWidth(column, kColumnWidths[column]);
     connect(m_ui->comboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &CClientTab::onSSIDChanged);
 }

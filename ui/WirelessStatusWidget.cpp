@@ -1,10 +1,12 @@
 #include "ui/WirelessStatusWidget.h"
 
 #include <QHideEvent>
+#include <QTabBar>
 #include <QTimer>
 
 #include "Abilex/WirelessRecords.h"
 #include "Talora/IAbstractDevice.h"
+#include "TaloraGUIToolkit/TabWidget.h"
 #include "logical/interface/ParamInterface.h"
 #include "ui/WirelessStatusTab.h"
 #include "ui_WirelessStatusWidget.h"
@@ -17,6 +19,8 @@ CWirelessStatusWidget::CWirelessStatusWidget(QWidget* parent)
     , m_pTimer(new QTimer(this))
 {
     m_pUi->setupUi(this);
+    // The tabs as wide as those of the other wireless pages.
+    m_pUi->tabWidget->TabBar()->setStyleSheet(QStringLiteral("QTabBar::tab{ min-width: 90px;}"));
     connect(m_pTimer, &QTimer::timeout, this, &CWirelessStatusWidget::onRefreshPortStatisticData);
     m_pTimer->start(kRefreshIntervalMs);
 }

@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Distance</source>
-        <translation>Distance</translation>
+        <translation>Dist.</translation>
     </message>
     <message>
         <source>AtTheEndOfTheNoise</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>SecurityMode</source>
-        <translation>Security Mode</translation>
+        <translation>Security</translation>
     </message>
     <message>
         <source>EnableStatus</source>
