@@ -8,6 +8,8 @@
 #include "ui/AcWirelessStatusWidget.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListWidget.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/FiberPanelStatusWidget.h"
@@ -15,6 +17,7 @@
 #include "ui/PPPoEStatusWidget.h"
 #include "ui/PortStatisticWidget.h"
 #include "ui/PortStatusWidget.h"
+#include "ui/WirelessStatusWidget.h"
 
 namespace ostrel {
 
@@ -159,11 +162,12 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(DeviceStatusOption opt
         return new CApDeviceStatusWidget(parent);
     case ApInfoList:
         return new CApInfoListWidget(parent);
-    // The pages of these options come with their own classes; until then the
-    // options yield no page.
-    case BasicWirelessInfo: // CBasicWirelessInfoWidget
-    case WirelessStatus:    // CWirelessStatusWidget
-    case ClientListInfo:    // CClientListInfoWidget
+    case BasicWirelessInfo:
+        return new CBasicWirelessInfoWidget(parent);
+    case WirelessStatus:
+        return new CWirelessStatusWidget(parent);
+    case ClientListInfo:
+        return new CClientListInfoWidget(parent);
     default:
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListWidget.h"
+#include "ui/ClientListInfoWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusWidget.h"
@@ -243,9 +244,9 @@ void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOptio
     if (option == CDeviceStatusFactory::ApDeviceStatus) {
         if (auto* apPage = qobject_cast<CApDeviceStatusWidget*>(page))
             apPage->setApIP(m_strApIP);
-    } else if (page && option == CDeviceStatusFactory::ClientListInfo) {
-        // The client list page declares setApInfo(QString, QString) invokable.
-        QMetaObject::invokeMethod(page, "setApInfo", Q_ARG(QString, m_strApMac), Q_ARG(QString, m_strApIP));
+    } else if (option == CDeviceStatusFactory::ClientListInfo) {
+        if (auto* clientPage = qobject_cast<CClientListInfoWidget*>(page))
+            clientPage->setApInfo(m_strApMac, m_strApIP);
     }
 
     if (!page)

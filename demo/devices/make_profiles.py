@@ -24,6 +24,12 @@ GUIDS = {
 }
 
 
+# Vendor prefixes of simulated clients: the first eight are in the host's
+# vendor table, the last two are not.
+CLIENT_VENDORS = ["a4:b1:c2", "b8:2a:e1", "c0:ff:e1", "d4:e5:f6", "e8:a9:b0", "00:4f:62", "04:1e:59", "08:25:65",
+                  "02:5a:9c", "9e:11:4b"]
+
+
 def mac(prefix, n, sep=":"):
     return ("%s:%02x:%02x" % (prefix, (n >> 8) & 0xFF, n & 0xFF)).replace(":", sep)
 
@@ -256,31 +262,7 @@ def controller():
             "rfInfoList": radios(i),
         })
 
-    terminals = []
-    online_aps = [a for a in aps if a["status"] == "online"]
-    for n in range(1500):
-        ap = online_aps[n % len(online_aps)]
-        band = 0 if n % 3 == 0 else 1
-        group_ssids = ssids[ap["apGroupName"]]
-        terminals.append({
-            "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
-            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": mac("a4:b1:c2:d3", n + 1, "-"),
-            "apMac": ap["macAddress"], "rssi": -rnd.randint(35, 85),
-            "receiveRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
-            "sendRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
-            "onlineTime": rnd.randint(30, 200_000), "band": band,
-            "ssid": group_ssids[n % len(group_ssids)][0],
-        })
-        ap["clientCount"] += 1
-        ap["rfInfoList"][band]["clientCount"] += 1
-
-    # As a controller reports its radios in the field: every fifth access
-    # point carries a second 5 GHz radio, the interference levels run through
-    # every range of the channel state (normal, interference, out of range)
-    # on every band, and two pairs of access points share an address (the
-    # later entry wins on the access point's page).
-    levels = [0, 12, 17, 10, 20, 5, 14, 15, 25, -1, 11, 19, 3]
-    k = 0
+    # Every fifth access point carries a second 5 GHz radio.
     for i, a in enumerate(aps):
         if i % 5 == 1:
             a["rfInfoList"].append({
@@ -288,6 +270,52 @@ def controller():
                 "interferenceLevel": 0, "clientCount": 0,
                 "sendUsage": (7 * i) % 60, "receiveUsage": (11 * i) % 60,
             })
+
+    # 1,500 clients over the online access points, their bands and their
+    # group's SSIDs. Most vendors are known to the host's vendor table, a few
+    # are not; the controller writes most MACs with hyphens (some in upper
+    # case), some with colons (no vendor key then); some clients have been
+    # online for more than 99 hours.
+    terminals = []
+    online_aps = [a for a in aps if a["status"] == "online"]
+    for n in range(1500):
+        ap = online_aps[n % len(online_aps)]
+        bands = [r["band"] for r in ap["rfInfoList"]]
+        band = bands[(n // len(online_aps)) % len(bands)]
+        group_ssids = ssids[ap["apGroupName"]]
+        vendor = CLIENT_VENDORS[n % len(CLIENT_VENDORS)]
+        style = n % 7
+        address = mac(vendor + ":%02x" % (n % 251), n + 1, ":" if style == 6 else "-")
+        if style in (1, 4):
+            address = address.upper()
+        rssi = -rnd.randint(35, 85)
+        receive = float(rnd.choice([6500, 72200, 144400, 300000, 866700]))
+        send = float(rnd.choice([6500, 72200, 144400, 300000, 866700]))
+        online = rnd.randint(30, 200_000)
+        if n % 9 == 0:
+            online = 360_000 + 11 * online
+        if n % 13 == 0:
+            send = 650.0
+        terminals.append({
+            "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
+            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": address,
+            "apMac": ap["macAddress"], "rssi": rssi, "receiveRate": receive, "sendRate": send,
+            "onlineTime": online, "band": band,
+            "ssid": group_ssids[(n // 3) % len(group_ssids)][0],
+        })
+        ap["clientCount"] += 1
+        for r in ap["rfInfoList"]:
+            if r["band"] == band:
+                r["clientCount"] += 1
+
+    # As a controller reports its radios in the field: the interference
+    # levels run through every range of the channel state (normal,
+    # interference, out of range) on every band, and two pairs of access
+    # points share an address (the later entry wins on the access point's
+    # page).
+    levels = [0, 12, 17, 10, 20, 5, 14, 15, 25, -1, 11, 19, 3]
+    k = 0
+    for a in aps:
         for r in a["rfInfoList"]:
             r["interferenceLevel"] = levels[k % len(levels)]
             k += 1
@@ -329,14 +357,31 @@ def controller():
 # ---------------------------------------------------------------- stand-alone access point
 def access_point():
     guid = GUIDS["ap"]
+    # The BSSs as the access point reports them: SSIDs on both bands, a
+    # guest SSID on 5 GHz without clients, and a second BSS of an SSID and
+    # band already listed (the client list keeps the first one).
+    bsss = [("Office-Staff", 0, 14), ("Office-Staff", 1, 22), ("Office-IoT", 0, 9), ("Guest", 1, 0),
+            ("Office-Staff", 1, 3)]
+    # The clients draw from a generator of their own; the main one advances
+    # as it always did here, so the later profiles keep their values.
+    for _ in range(18):
+        rnd.randint(40, 80), rnd.choice([0, 0, 0]), rnd.choice([0, 0, 0]), rnd.randint(60, 90_000)
+    crnd = random.Random(125)
     clients = []
-    for b, (ssid, band) in enumerate([("Office-Staff", 0), ("Office-Staff", 1), ("Office-IoT", 0)]):
+    k = 0
+    for b, (ssid, band, count) in enumerate(bsss):
         cl = []
-        for n in range(4 + 2 * b):
+        for n in range(count):
+            vendor = CLIENT_VENDORS[k % len(CLIENT_VENDORS)]
+            address = mac(vendor + ":%02x" % b, n + 1, ":" if k % 8 == 7 else "-")
+            if k % 3 == 1:
+                address = address.upper()
             cl.append({"deviceName": "dev-%d-%d" % (b, n), "hostName": "host-%d-%d" % (b, n),
-                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": mac("b8:2a:e1:%02x" % b, n + 1, "-"),
-                       "rssi": -rnd.randint(40, 80), "receiveRate": float(rnd.choice([54000, 144400, 433300])),
-                       "sendRate": float(rnd.choice([54000, 144400, 433300])), "onlineTime": rnd.randint(60, 90_000)})
+                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": address,
+                       "rssi": -crnd.randint(40, 80), "receiveRate": float(crnd.choice([650, 54000, 144400, 433300])),
+                       "sendRate": float(crnd.choice([650, 54000, 144400, 433300])),
+                       "onlineTime": crnd.randint(60, 90_000) if k % 6 else crnd.randint(360_000, 1_000_000)})
+            k += 1
         clients.append({"bssId": b + 1, "ssid": ssid, "band": band, "bssid": mac("5c:3e:07:ff", b + 1),
                         "clientList": cl})
     write("access-point.json", {
@@ -352,13 +397,17 @@ def access_point():
             {"band": 0, "enabled": True, "wirelessMode": "2", "channelWidth": "20", "transmitPower": 20, "channel": 6},
             {"band": 1, "enabled": True, "wirelessMode": "3", "channelWidth": "80", "transmitPower": 23,
              "channel": 44}]},
-        "bssParaCfg": {"bssNum": 3, "bssParaCfgInfoList": [
+        "bssParaCfg": {"bssNum": 5, "bssParaCfgInfoList": [
             {"bssId": 1, "macAddress": mac("5c:3e:07:ff", 1), "band": 0, "enabled": True, "ssid": "Office-Staff",
              "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
             {"bssId": 2, "macAddress": mac("5c:3e:07:ff", 2), "band": 1, "enabled": True, "ssid": "Office-Staff",
              "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
             {"bssId": 3, "macAddress": mac("5c:3e:07:ff", 3), "band": 0, "enabled": True, "ssid": "Office-IoT",
-             "ssidHidden": True, "maxClients": 32, "securityMode": "none"}]},
+             "ssidHidden": True, "maxClients": 32, "securityMode": "none"},
+            {"bssId": 4, "macAddress": mac("5c:3e:07:ff", 4), "band": 1, "enabled": True, "ssid": "Guest",
+             "ssidHidden": False, "maxClients": 32, "securityMode": "none"},
+            {"bssId": 5, "macAddress": mac("5c:3e:07:ff", 5), "band": 1, "enabled": False, "ssid": "Lab-Test",
+             "ssidHidden": False, "maxClients": 8, "securityMode": "WPA3-personal"}]},
         "bssClients": {"bssClientList": clients},
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
     })
@@ -416,10 +465,16 @@ def bridge():
                                      "workScene": "monitorTerminal", "wirelessMode": "802.11an",
                                      "channelWidth": "40", "channelFrequency": "5745", "transmitPower": 21,
                                      "noise": -95, "antennaGainEnabled": True, "antennaGain": 14}},
+        # The link table: rates in bit/s as the device reports them, some
+        # peers without a noise value (-1000) or distance (negative).
         "transmissions": {"2": {"transmissionList": [
-            {"id": 1, "macAddress": "5c:3e:08:00:02:21", "ipAddress": "10.10.1.122", "signalStrength": -54,
-             "noise": -95, "sendRate": 300.0, "receiveRate": 270.0, "uplinkThroughput": 54000000.0,
-             "downlinkThroughput": 86000000.0, "distance": 0.45, "onlineTime": 777_000}]}},
+            {"id": i + 1, "macAddress": "5c:3e:08:00:%02x:21" % (i + 2), "ipAddress": "10.10.1.%d" % (122 + i),
+             "signalStrength": -48 - 4 * i, "noise": -1000 if i in (2, 5) else -95 + i,
+             "sendRate": [300.0, 270.4, 150.2, 866.7, 54.9, 6.5][i] * 1e6,
+             "receiveRate": [270.0, 243.3, 135.8, 780.0, 26.2, 1.0][i] * 1e6,
+             "uplinkThroughput": 54000000.0, "downlinkThroughput": 86000000.0,
+             "distance": -1.0 if i in (1, 5) else [0.45, 0, 3.2, 12.75, 0.08, 0][i],
+             "onlineTime": [777_000, 59, 3_600, 400_000, 86_461, 1_300_000][i]} for i in range(6)]}},
         "region": {"region": 1},
         "regionCapabilities": {"regionList": [0, 1, 2, 3]},
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},

@@ -215,10 +215,11 @@ bool VEXNAParamInterface::getWirelessTransmissionInfo(Abilex::TransmissionList& 
                   {"Get Wireless Transmission:[%s].", "Failed to Get Wireless Transmission:[%s].Error code is %d-%d."},
                   VANTEL_LOG_LOCATION))
         return false;
-    // The device reports the two throughputs in bit/s; the pages show Mbps.
+    // The device reports the send and receive rates in bit/s; the bridge
+    // page shows them in Mbps. The throughputs stay as reported.
     for (Abilex::Transmission& transmission : list.transmissionList) {
-        transmission.uplinkThroughput = transmission.uplinkThroughput / 1000000.0f;
-        transmission.downlinkThroughput = transmission.downlinkThroughput / 1000000.0f;
+        transmission.sendRate = transmission.sendRate / 1000000.0f;
+        transmission.receiveRate = transmission.receiveRate / 1000000.0f;
     }
     return true;
 }

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include "UiTestSupport.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
+#include "ui/WirelessStatusWidget.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -51,12 +54,27 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int value : {0, 3, 7, 11, 13, -1}) {
+    for (int value : {0, 13, -1}) {
         const auto option = static_cast<CDeviceStatusFactory::DeviceStatusOption>(value);
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << value;
         EXPECT_EQ(factory.getPage(option), nullptr) << value;
     }
     EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST_F(FactoryTest, WirelessOptionsYieldTheirPages)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-6}", 125, 0), protocol::SwitchCapabilities());
+    EXPECT_NE(qobject_cast<ostrel::CBasicWirelessInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::BasicWirelessInfo, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CWirelessStatusWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::WirelessStatus, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CClientListInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::ClientListInfo, &parent)),
+              nullptr);
 }
 
 TEST_F(FactoryTest, DestroyingTheFactoryDestroysItsPages)

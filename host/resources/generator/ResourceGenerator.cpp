@@ -139,6 +139,44 @@ QImage channelStatus(int size, bool interference)
     return image;
 }
 
+// An empty client list: a grey device with dimmed radio waves over an empty
+// tray.
+QImage clientListNoData(int w, int h)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0xB3, 0xB6, 0xB9);
+    const QColor fill(0xE9, 0xEB, 0xED);
+    // The tray.
+    p.setPen(QPen(line, 2));
+    p.setBrush(fill);
+    QPainterPath tray;
+    tray.moveTo(w * 0.12, h * 0.66);
+    tray.lineTo(w * 0.30, h * 0.50);
+    tray.lineTo(w * 0.70, h * 0.50);
+    tray.lineTo(w * 0.88, h * 0.66);
+    tray.lineTo(w * 0.88, h * 0.88);
+    tray.lineTo(w * 0.12, h * 0.88);
+    tray.closeSubpath();
+    p.drawPath(tray);
+    p.drawLine(QPointF(w * 0.12, h * 0.66), QPointF(w * 0.38, h * 0.66));
+    p.drawLine(QPointF(w * 0.62, h * 0.66), QPointF(w * 0.88, h * 0.66));
+    p.drawArc(QRectF(w * 0.38, h * 0.60, w * 0.24, h * 0.12), 180 * 16, 180 * 16);
+    // The radio waves above it.
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(w * 0.5, h * 0.42);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = w * 0.09 * i;
+        p.setPen(QPen(line, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 50 * 16, 80 * 16);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(line);
+    p.drawEllipse(centre, 4.0, 4.0);
+    return image;
+}
+
 QString refreshSvg(const char* colour)
 {
     return QStringLiteral(
@@ -800,6 +838,8 @@ std::vector<Entry> entries()
          [] { return png(channelStatus(46, false)); }},
         {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_interference.png"),
          [] { return png(channelStatus(46, true)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/clientlist_no_data.png"),
+         [] { return png(clientListNoData(121, 120)); }},
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.

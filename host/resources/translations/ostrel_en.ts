@@ -794,4 +794,234 @@
         <translation>Bridge mode</translation>
     </message>
 </context>
+<context>
+    <name>UiBasicWirelessInfoWidget</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>TheChannelWidth</source>
+        <translation>Channel Width</translation>
+    </message>
+    <message>
+        <source>SecurityMode</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>ChannelFrequency</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>AtTheEndOfTheNoise</source>
+        <translation>Noise Floor</translation>
+    </message>
+    <message>
+        <source>WirelessMode</source>
+        <translation>802.11 Mode</translation>
+    </message>
+    <message>
+        <source>WorkScene</source>
+        <translation>Work Scene</translation>
+    </message>
+    <message>
+        <source>TransmissionPower</source>
+        <translation>Tx Power</translation>
+    </message>
+    <message>
+        <source>AntennaGainibUuWqlaY</source>
+        <translation>Antenna Gain</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CBasicWirelessInfoWidget</name>
+    <message>
+        <source>Not-Encrypted</source>
+        <translation>Not Encrypted</translation>
+    </message>
+    <message>
+        <source>EngineRoomSide</source>
+        <translation>Equipment Room</translation>
+    </message>
+    <message>
+        <source>TheCamerasEndmTYxgqlwl</source>
+        <translation>Camera Side</translation>
+    </message>
+    <message>
+        <source>TheCenterForEndkwNQXqnbiw</source>
+        <translation>Center Side</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CConnectedDeviceInfoModel</name>
+    <message>
+        <source>TheMACAddress</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>IPV4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>SignalIntensity</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Receive/sendRate</source>
+        <translation>Rx/Tx Rate</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Dist.</translation>
+    </message>
+    <message>
+        <source>AtTheEndOfTheNoise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>ConnectionTime</source>
+        <translation>Connected For</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CClientListInfoWidget</name>
+    <message>
+        <source>NoData</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandtaVmJsgCA</source>
+        <translation>5 GHz Band (1)</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandckTTmKJx</source>
+        <translation>5 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandxmrbPirNUV</source>
+        <translation>5 GHz Band (2)</translation>
+    </message>
+</context>
+<context>
+    <name>CCTab</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CClientModel</name>
+    <message>
+        <source>Index</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>TheMACAddress</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>TerminalType</source>
+        <translation>Vendor</translation>
+    </message>
+    <message>
+        <source>SendingRate</source>
+        <translation>Tx Rate</translation>
+    </message>
+    <message>
+        <source>ReceivingRate</source>
+        <translation>Rx Rate</translation>
+    </message>
+    <message>
+        <source>TheConnectionTime</source>
+        <translation>Connected For</translation>
+    </message>
+</context>
+<context>
+    <name>CWirelessStatusWidget</name>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandckTTmKJx</source>
+        <translation>5 GHz Band</translation>
+    </message>
+</context>
+<context>
+    <name>CWirelessStatusTab</name>
+    <message>
+        <source>RadioFrequencyrfStateyHKLESFF</source>
+        <translation>Radio State</translation>
+    </message>
+    <message>
+        <source>RfSwitchsUhDVSL</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>NetworkModerDdYSkUn</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>ChannelyKNHOqXm</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>TransmissionPowerEGHZexeA</source>
+        <translation>Tx Power:</translation>
+    </message>
+    <message>
+        <source>SSIDStateHKBQMWvM</source>
+        <translation>SSID State</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CWirelessStatusTab</name>
+    <message>
+        <source>OpenCUMN5SS7</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ShutDown42HTMCDN</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>IsEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CSSIDStatusModel</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>SecurityMode</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>EnableStatus</source>
+        <translation>State</translation>
+    </message>
+</context>
 </TS>
