@@ -120,7 +120,7 @@ TEST_F(FactoryTest, SwitchPagesComeFromTheirOptions)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-9}", 120, 0), protocol::SwitchCapabilities());
-    auto page = [&](int option) { return factory.getOrCreatePage(option, &parent); };
+    auto page = [&](CDeviceStatusFactory::DeviceStatusOption option) { return factory.getOrCreatePage(option, &parent); };
     EXPECT_NE(qobject_cast<ostrel::CFiberPanelStatusWidget*>(page(CDeviceStatusFactory::FiberPanelStatus)), nullptr);
     EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(page(CDeviceStatusFactory::PortStatus)), nullptr);
     EXPECT_NE(qobject_cast<ostrel::CPortStatisticWidget*>(page(CDeviceStatusFactory::PortStatistic)), nullptr);
