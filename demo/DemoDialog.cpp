@@ -5,10 +5,13 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "Quellon/ConfigMgr.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ColorManager.h"
 #include "TaloraGUIToolkit/ItemViews.h"
+#include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
@@ -90,8 +93,46 @@ QString DialogSession::title(int option) const
     return QString();
 }
 
+bool DialogSession::openAccessPointView()
+{
+    if (select(ostrel::CDeviceStatusFactory::ApInfoList) != Selection::Shown)
+        return false;
+    ostrel::CDeviceStatusOptionBase* list = m_dialog->currentPage();
+    auto* view = list ? list->findChild<TaloraGUIToolkit::CTableView*>(QStringLiteral("m_pPortStatisticsTreeView"))
+                      : nullptr;
+    if (!view || !view->model())
+        return false;
+    // The list arrives from a pool thread; wait for it as the operator would.
+    QElapsedTimer waited;
+    waited.start();
+    while (view->model()->rowCount() == 0 && waited.elapsed() < 5000)
+        settle(20);
+    if (view->model()->rowCount() == 0)
+        return false;
+    const int deviceNameColumn = 1;
+    const QModelIndex name = view->model()->index(0, deviceNameColumn);
+    view->setCurrentIndex(name);
+    emit view->SignalClicked(name);
+    if (m_form == Form::Tabs && m_dialog->currentPage() != list)
+        m_shown = ostrel::CDeviceStatusFactory::ApDeviceStatus;
+    return true;
+}
+
 Selection DialogSession::select(int option)
 {
+    // The pages of one access point under a controller are reached from its
+    // access point list: a click on the first device name.
+    const std::vector<int> listed = options();
+    const auto has = [&listed](int o) { return std::find(listed.begin(), listed.end(), o) != listed.end(); };
+    if ((option == ostrel::CDeviceStatusFactory::ApDeviceStatus ||
+         option == ostrel::CDeviceStatusFactory::ClientListInfo) &&
+        !has(option) && has(ostrel::CDeviceStatusFactory::ApInfoList)) {
+        if (!openAccessPointView())
+            return Selection::NoPage;
+        if (m_form == Form::Tabs)
+            return m_shown == option ? Selection::Shown : Selection::NoPage;
+    }
+
     const ostrel::CDeviceStatusOptionBase* before = m_dialog->currentPage();
     if (m_form == Form::Tabs) {
         const auto& buttons = m_dialog->tabButtons();

@@ -74,6 +74,9 @@ public:
     ostrel::CSwitchDeviceStatusWidget* release();
 
 private:
+    // Opens the view of the first access point of a controller's list.
+    bool openAccessPointView();
+
     std::unique_ptr<ostrel::CSwitchDeviceStatusWidget> m_dialog;
     Form m_form;
     int m_shown = 0;

@@ -5,6 +5,9 @@
 #include "Talora/IAbstractDevice.h"
 #include "Vantel/Log.h"
 #include "logical/interface/ParamInterface.h"
+#include "ui/AcWirelessStatusWidget.h"
+#include "ui/ApDeviceStatusWidget.h"
+#include "ui/ApInfoListWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
 
@@ -141,6 +144,12 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
     switch (option) {
     case DeviceStatus:
         return new CDeviceStatusWidget(parent);
+    case AcWirelessStatus:
+        return new CAcWirelessStatusWidget(parent);
+    case ApDeviceStatus:
+        return new CApDeviceStatusWidget(parent);
+    case ApInfoList:
+        return new CApInfoListWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
     case FiberPanelStatus:  // CFiberPanelStatusWidget
@@ -150,10 +159,7 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
     case POEPortStatus:     // CPOEPortStatusWidget
     case WirelessStatus:    // CWirelessStatusWidget
     case PPPoEStatus:       // CPPPoEStatusWidget
-    case AcWirelessStatus:  // CAcWirelessStatusWidget
-    case ApDeviceStatus:    // CApDeviceStatusWidget
     case ClientListInfo:    // CClientListInfoWidget
-    case ApInfoList:        // CApInfoListWidget
     default:
         return nullptr;
     }

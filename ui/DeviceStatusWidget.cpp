@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <set>
+
 #include "Relvar/PassThroughComm.h"
 #include "Talora/IAbstractDevice.h"
 #include "TaloraGUIToolkit/File.h"
@@ -14,7 +16,9 @@
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
+#include "ui/PanelChooser.h"
 #include "ui/PortDetailInfoModel.h"
+#include "ui/UsageBar.h"
 #include "ui_PanelStatusWidget.h"
 
 namespace ostrel {
@@ -25,13 +29,12 @@ constexpr int kProtocolKAVRO = 8;
 // A usage bar gives way down to this width when the row lacks room.
 constexpr int kNarrowestBar = 120;
 
-// Progress of a part against its whole, truncated to an integer; 0 when the
-// whole is not above 0.
+// Progress of a part against its whole; 0 when the whole is not above 0.
 int percentOf(float part, float whole)
 {
     if (!(whole > 0.0f))
         return 0;
-    return static_cast<int>(part * 100.0f / whole);
+    return truncatedPercent(part, whole);
 }
 
 } // namespace
@@ -156,67 +159,53 @@ void CDeviceStatusWidget::showProgressBarWidget()
     if (!ParamInterface::getSwitchDeviceStatus(status, deviceGuid()))
         return;
 
-    int hidden = 0;
     Ui::UiPanelStatusWidget& ui = *m_pUi;
+    CUsageBar memory(ui.memoryLabel, ui.m_memoryProgressBar, ui.memoryPercentLabel);
+    CUsageBar cpu(ui.cpuLabel, ui.m_cpuProgressBar, ui.cpuPercentLabel);
+    CUsageBar poe(ui.poeLabel, ui.m_poeProgressBar, ui.poePercentLabel);
+    CUsageBar poePeak(ui.wholeMachinePOELabel, ui.m_wholePOEProgressBar, ui.wholeMachinePOEValue);
+    int hidden = 0;
 
     const bool hasMemory = !status.memoryList.empty();
-    ui.memoryLabel->setVisible(hasMemory);
-    ui.m_memoryProgressBar->setVisible(hasMemory);
-    ui.memoryPercentLabel->setVisible(hasMemory);
+    memory.setVisible(hasMemory);
     if (hasMemory) {
         const float used = status.memoryList.front().memoryUsed;
         const float free = status.memoryList.front().memoryFree;
         // A device that reports no memory at all shows 0 %.
         const float whole = free + used;
-        const int value = whole != 0.0f ? static_cast<int>(used * 100.0f / whole) : 0;
-        ui.m_memoryProgressBar->setValue(value);
-        ui.memoryPercentLabel->setText(QStringLiteral("%1%").arg(value));
+        const int value = whole != 0.0f ? truncatedPercent(used, whole) : 0;
+        memory.setUsage(value, QStringLiteral("%1%").arg(value));
     } else {
         ++hidden;
     }
 
     const bool hasCpu = !status.cpuList.empty();
-    ui.cpuLabel->setVisible(hasCpu);
-    ui.m_cpuProgressBar->setVisible(hasCpu);
-    ui.cpuPercentLabel->setVisible(hasCpu);
+    cpu.setVisible(hasCpu);
     if (hasCpu) {
         const int value = status.cpuList.front().cpuUsage;
-        ui.m_cpuProgressBar->setValue(value);
-        ui.cpuPercentLabel->setText(QStringLiteral("%1%").arg(value));
+        cpu.setUsage(value, QStringLiteral("%1%").arg(value));
     } else {
         ++hidden;
     }
 
     const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO;
     const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
+    poe.setVisible(showPoe);
     if (showPoe) {
-        const Abilex::POEPower& poe = status.poeList.front();
-        const float used = poe.usedPower;
-        const float total = poe.totalPower;
-        const float peak = poe.peakPower;
-        ui.m_poeProgressBar->show();
-        ui.poeLabel->show();
-        ui.poePercentLabel->show();
-        ui.m_poeProgressBar->setValue(percentOf(used, total));
-        ui.poePercentLabel->setText(
-            QStringLiteral("%1W/%2W").arg(QString::number(used, 'f', 1), QString::number(total, 'f', 1)));
+        const Abilex::POEPower& record = status.poeList.front();
+        const float used = record.usedPower;
+        const float total = record.totalPower;
+        const float peak = record.peakPower;
+        poe.setUsage(percentOf(used, total),
+                     QStringLiteral("%1W/%2W").arg(QString::number(used, 'f', 1), QString::number(total, 'f', 1)));
         const bool showPeak = !(peak < 0.0f);
-        ui.m_wholePOEProgressBar->setVisible(showPeak);
-        ui.wholeMachinePOELabel->setVisible(showPeak);
-        ui.wholeMachinePOEValue->setVisible(showPeak);
-        if (showPeak) {
-            ui.m_wholePOEProgressBar->setValue(percentOf(peak, total));
-            ui.wholeMachinePOEValue->setText(QStringLiteral("%1W/%2W(%3)")
-                                                 .arg(QString::number(peak, 'f', 1), QString::number(total, 'f', 1),
-                                                      tr("InSevenDays")));
-        }
+        poePeak.setVisible(showPeak);
+        if (showPeak)
+            poePeak.setUsage(percentOf(peak, total), QStringLiteral("%1W/%2W(%3)")
+                                                         .arg(QString::number(peak, 'f', 1),
+                                                              QString::number(total, 'f', 1), tr("InSevenDays")));
     } else {
-        ui.m_poeProgressBar->hide();
-        ui.poeLabel->hide();
-        ui.poePercentLabel->hide();
-        ui.m_wholePOEProgressBar->hide();
-        ui.wholeMachinePOELabel->hide();
-        ui.wholeMachinePOEValue->hide();
+        poePeak.setVisible(false);
         ++hidden;
     }
 
@@ -258,13 +247,10 @@ void CDeviceStatusWidget::showPortDetailInfo()
 
 void CDeviceStatusWidget::showPanelStatus()
 {
-    // Remove the old picture.
+    // Remove the old picture. Each panel is destroyed at once, so a rebuild
+    // never leaves the previous panels behind.
     if (m_pPanelLayout) {
-        const int count = m_pPanelLayout->count();
-        for (int i = 0; i < count; ++i) {
-            QLayoutItem* item = m_pPanelLayout->takeAt(0);
-            if (!item)
-                break;
+        while (QLayoutItem* item = m_pPanelLayout->takeAt(0)) {
             QWidget* widget = item->widget();
             delete item;
             delete widget;
@@ -281,15 +267,83 @@ void CDeviceStatusWidget::showPanelStatus()
         return;
     VANTEL_LOG_INFO("CDeviceStatusWidget::showPanelStatus=============2");
 
+    // Devices that describe their own front panel get logical panels.
+    const bool logical = !panelStatus.panelList.empty() &&
+                         (m_pDevice->getAccessProtocol() == kProtocolKAVRO || m_caps.bIsSupportPanelStatus);
+
     if (!m_pPanelLayout) {
         m_pPanelLayout = new QVBoxLayout(m_pUi->m_pPanelFrame);
         m_pPanelLayout->setContentsMargins(5, 5, 5, 5);
         m_pPanelLayout->setSpacing(5);
     }
 
-    // The panel chooser (logical panels from the reported layout, or the
-    // model panel of the device) builds the picture from here on; until it
-    // is there the panel area stays empty.
+    if (logical)
+        showLogicalPanels(panelStatus);
+    else
+        showModelPanel();
+}
+
+void CDeviceStatusWidget::showLogicalPanels(const Abilex::PanelStatus& panels)
+{
+    // The logical road joins here: one logical switch panel per reported
+    // slot or stack member, labelled from the slot list
+    // (getSwitchSlotInfolList), with isShowGroupID and
+    // isSlotIDAndGroupIDExist deciding the titles. Until the logical panel
+    // exists such a device shows no picture.
+    (void)panels;
+}
+
+void CDeviceStatusWidget::showModelPanel()
+{
+    const std::string deviceModel = m_pDevice->getDeviceModel();
+    Abilex::CSwitchBaseInfo basicInfo;
+    if (!ParamInterface::getSwitchBasicInfoConfig(basicInfo, deviceGuid())) {
+        VANTEL_LOG_ERROR("call getSwitchBasicInfoConfig failed[%s, %s].", deviceModel.c_str(),
+                         basicInfo.model.c_str());
+        return;
+    }
+
+    const int kind = static_cast<int>(m_pDevice->getDeviceCategory());
+    const PanelModelEntry* entry = CPanelChooser::choose(kind, deviceModel, basicInfo.model);
+    if (!entry)
+        return;
+    CPanelStatusBase* panel = CPanelChooser::create(*entry, this);
+    if (!panel)
+        return;
+    m_pMainPanel = panel;
+    if (entry->frameHeight > 0)
+        m_pUi->m_pPanelFrame->setFixedHeight(entry->frameHeight);
+    if (CPanelChooser::hidesConnectedLegend(kind))
+        panel->hideConnectedLegend(true);
+
+    while (QLayoutItem* item = m_pPanelLayout->takeAt(0))
+        delete item;
+    m_pPanelLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPanelLayout->addWidget(panel);
+    panel->setDeviceBasicInfo(m_pDevice);
+    panel->showPanelStatus();
+}
+
+bool CDeviceStatusWidget::isShowGroupID(const Abilex::PanelStatus& panels)
+{
+    std::set<int> groups;
+    for (const Abilex::Panel& panel : panels.panelList) {
+        if (panel.rowNum > 0)
+            groups.insert(panel.groupNo);
+    }
+    return groups.size() > 1;
+}
+
+bool CDeviceStatusWidget::isSlotIDAndGroupIDExist(int groupId, int slotId, const std::vector<int>& groupIds,
+                                                  const std::vector<int>& slotIds)
+{
+    if (groupIds.size() != slotIds.size())
+        return false;
+    for (std::size_t i = 0; i < slotIds.size(); ++i) {
+        if (slotIds[i] == slotId && groupIds[i] == groupId)
+            return true;
+    }
+    return false;
 }
 
 void CDeviceStatusWidget::refreshUnConfirmedPortAlarmByDeviceGuid()

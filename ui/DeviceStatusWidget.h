@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
 
 class QTimer;
 class QVBoxLayout;
+
+namespace Abilex {
+struct PanelStatus;
+}
 
 namespace Ui {
 class UiPanelStatusWidget;
@@ -35,6 +42,14 @@ public:
 
     void initControl();
 
+    // Whether the reported panels with rows carry more than one member
+    // number (the titles then show the member).
+    static bool isShowGroupID(const Abilex::PanelStatus& panels);
+    // Whether some position of the two lists holds both the slot and the
+    // member number; false when the lists differ in length.
+    static bool isSlotIDAndGroupIDExist(int groupId, int slotId, const std::vector<int>& groupIds,
+                                        const std::vector<int>& slotIds);
+
     // Read access for owners and tests.
     QTimer* utilizationTimer() const { return m_pUtilizationTimer; }
     QTimer* refreshAllTimer() const { return m_pRefreshAllTimer; }
@@ -56,6 +71,8 @@ private:
     void showProgressBarWidget();
     void showPortDetailInfo();
     void showPanelStatus();
+    void showModelPanel();
+    void showLogicalPanels(const Abilex::PanelStatus& panels);
     void refreshUnConfirmedPortAlarmByDeviceGuid();
     void refreshContent();
     std::string deviceGuid() const;

@@ -1,7 +1,6 @@
 #include "ui/SwitchDeviceStatusWidget.h"
 
 #include <QHBoxLayout>
-#include <QMetaMethod>
 #include <QSpacerItem>
 
 #include <new>
@@ -15,6 +14,8 @@
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/SpeedDataUintconvert.h"
 #include "logical/interface/WorkStatusInferface.h"
+#include "ui/ApDeviceStatusWidget.h"
+#include "ui/ApInfoListWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusWidget.h"
@@ -25,14 +26,6 @@ namespace ostrel {
 namespace {
 
 constexpr int kWirelessController = 124;
-
-const char* const kApSignal = SIGNAL(signalUpdateToApStatus(QString, QString));
-const char* const kApSlot = SLOT(onUpdateToApStatus(QString, QString));
-
-bool hasApSignal(const QObject* page)
-{
-    return page && page->metaObject()->indexOfSignal("signalUpdateToApStatus(QString,QString)") >= 0;
-}
 
 } // namespace
 
@@ -246,12 +239,14 @@ void CSwitchDeviceStatusWidget::showPage(int option)
         return;
     CDeviceStatusOptionBase* page = m_pFactory->getOrCreatePage(option, this);
 
-    // The access point pages learn which access point they show. The pages
-    // declare setApIP(QString) and setApInfo(QString, QString) invokable.
-    if (page && option == CDeviceStatusFactory::ApDeviceStatus)
-        QMetaObject::invokeMethod(page, "setApIP", Q_ARG(QString, m_strApIP));
-    else if (page && option == CDeviceStatusFactory::ClientListInfo)
+    // The access point pages learn which access point they show.
+    if (option == CDeviceStatusFactory::ApDeviceStatus) {
+        if (auto* apPage = qobject_cast<CApDeviceStatusWidget*>(page))
+            apPage->setApIP(m_strApIP);
+    } else if (page && option == CDeviceStatusFactory::ClientListInfo) {
+        // The client list page declares setApInfo(QString, QString) invokable.
         QMetaObject::invokeMethod(page, "setApInfo", Q_ARG(QString, m_strApMac), Q_ARG(QString, m_strApIP));
+    }
 
     if (!page)
         return;
@@ -263,9 +258,11 @@ void CSwitchDeviceStatusWidget::showPage(int option)
     m_pCurrentPage->showStatus();
 
     if (m_pDevice && static_cast<int>(m_pDevice->getDeviceCategory()) == kWirelessController &&
-        m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList && hasApSignal(page)) {
+        m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList) {
         // Connected once, however often the list is shown.
-        connect(page, kApSignal, this, kApSlot, Qt::UniqueConnection);
+        if (auto* listPage = qobject_cast<CApInfoListWidget*>(page))
+            connect(listPage, &CApInfoListWidget::signalUpdateToApStatus, this,
+                    &CSwitchDeviceStatusWidget::onUpdateToApStatus, Qt::UniqueConnection);
     }
 }
 
@@ -304,8 +301,9 @@ void CSwitchDeviceStatusWidget::onUpdateToApStatus(QString strApIP, QString strA
 {
     m_strApIP = strApIP;
     m_strApMac = strApMac;
-    if (hasApSignal(m_pCurrentPage))
-        disconnect(m_pCurrentPage, kApSignal, this, kApSlot);
+    if (auto* listPage = qobject_cast<CApInfoListWidget*>(m_pCurrentPage))
+        disconnect(listPage, &CApInfoListWidget::signalUpdateToApStatus, this,
+                   &CSwitchDeviceStatusWidget::onUpdateToApStatus);
     m_pUi->m_pBackButton->show();
     setDeviceHeader(m_strApIP);
 

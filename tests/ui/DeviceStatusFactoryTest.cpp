@@ -46,7 +46,7 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1}) {
+    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 11, 13, -1}) {
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
         EXPECT_EQ(factory.getPage(option), nullptr) << option;
     }

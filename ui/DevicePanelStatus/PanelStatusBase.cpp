@@ -83,6 +83,27 @@ QWidget* CPanelStatusBase::panelFrame() const
     return m_pUi->m_pPanelPanelFrame;
 }
 
+const QPixmap* CPanelStatusBase::picture(unsigned int id) const
+{
+    auto it = m_pictureMap.find(id);
+    return it == m_pictureMap.end() ? nullptr : it->second;
+}
+
+const QPixmap* CPanelStatusBase::currentPicture(unsigned int port) const
+{
+    auto it = m_curPictureMap.find(port);
+    return it == m_curPictureMap.end() ? nullptr : it->second;
+}
+
+QPoint CPanelStatusBase::frameOrigin() const
+{
+    const QPixmap* frame = picture(0);
+    const QRect area = m_pUi->m_pPanelPanelFrame->geometry();
+    const int width = frame ? frame->width() : 0;
+    const int height = frame ? frame->height() : 0;
+    return QPoint(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+}
+
 void CPanelStatusBase::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -92,9 +113,7 @@ void CPanelStatusBase::paintEvent(QPaintEvent* event)
     if (frameIt == m_pictureMap.end() || !frameIt->second)
         return;
     const QPixmap& frame = *frameIt->second;
-    const QRect area = m_pUi->m_pPanelPanelFrame->geometry();
-    const QPoint origin(area.x() + (area.width() - frame.width()) / 2,
-                        area.y() + (area.height() - frame.height()) / 2);
+    const QPoint origin = frameOrigin();
 
     QPainter painter(this);
     painter.drawPixmap(origin, frame);

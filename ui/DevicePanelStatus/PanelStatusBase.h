@@ -60,6 +60,13 @@ public:
     bool isPortAlarmed(unsigned int port) const { return m_alarmPortSet.count(port) != 0; }
     const std::set<unsigned int>& alarmedPorts() const { return m_alarmPortSet; }
     QWidget* panelFrame() const;
+    // The picture stored under an id, the picture drawn for a port now and
+    // the port positions; null where there is none.
+    const QPixmap* picture(unsigned int id) const;
+    const QPixmap* currentPicture(unsigned int port) const;
+    const std::map<unsigned int, QPoint>& portPositions() const { return m_portPosMap; }
+    // Where the frame picture is drawn, in the panel's coordinates.
+    QPoint frameOrigin() const;
 
 protected:
     // Fills the position map (and the logo point).

@@ -47,7 +47,7 @@ std::string statusDocument(const std::string& line, int code, const char* status
     doc.statusString = status;
     doc.subStatusCode = subStatus;
     if (isJsonPath(line))
-        return Abilex::engine::renderJson(Abilex::engine::FieldVisitor::refOf(doc));
+        return Abilex::engine::renderJson(doc);
     return doc.render();
 }
 
@@ -86,9 +86,9 @@ void fillPage(const std::vector<Item>& all, int position, int maxResults, int ba
 }
 
 template <class T>
-std::string renderJsonOf(T& record)
+std::string renderJsonOf(const T& record)
 {
-    return Abilex::engine::renderJson(Abilex::engine::FieldVisitor::refOf(record));
+    return Abilex::engine::renderJson(record);
 }
 
 // Lines built from a fixed beginning, an argument and a fixed end.

@@ -7,9 +7,9 @@ CComboBox::CComboBox(QWidget* parent)
 {
 }
 
-void CComboBox::AddItem(const QString& text, const QVariant& data, const QVariant& extra)
+void CComboBox::AddItem(const QString& text, const QString& key, const QVariant& extra)
 {
-    addItem(text, data);
+    addItem(text, key);
     if (extra.isValid())
         setItemData(count() - 1, extra, Qt::UserRole + 1);
 }

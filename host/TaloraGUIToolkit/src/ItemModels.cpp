@@ -7,6 +7,18 @@ CStandardItemModel::CStandardItemModel(QObject* parent)
 {
 }
 
+QVariant CStandardItemModel::data(const QModelIndex& index, int role) const
+{
+    if (index.isValid() && !m_keyMapping.IsEmpty()) {
+        if (const CModelKeyMapping::Target* target = m_keyMapping.Find(index.column(), role)) {
+            // A mapping onto itself would read itself for ever.
+            if (target->column != index.column() || target->role != role)
+                return QStandardItemModel::data(index.sibling(index.row(), target->column), target->role);
+        }
+    }
+    return QStandardItemModel::data(index, role);
+}
+
 CStandardItem::CStandardItem() = default;
 
 CStandardItem::CStandardItem(const QString& text)

@@ -33,8 +33,11 @@ CTableView::CTableView(QWidget* parent)
     header()->setStretchLastSection(true);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setStyleSheet(QStringLiteral(
-        "QTreeView{background:#ffffff;alternate-background-color:#f5f7fa;border:1px solid #dde1e6;outline:0;}"
-        "QTreeView::item{height:30px;color:#2b3a4d;}"
+        // The text colour on the view, not on its items, so that a model's
+        // foreground role still colours single cells.
+        "QTreeView{background:#ffffff;alternate-background-color:#f5f7fa;border:1px solid #dde1e6;outline:0;"
+        "color:#2b3a4d;}"
+        "QTreeView::item{height:30px;}"
         "QTreeView::item:selected{background:#dbe8f8;color:#1f5fae;}"
         "QHeaderView::section{background:#e9edf2;color:#2b3a4d;border:none;"
         "border-right:1px solid #dde1e6;padding:6px;font-weight:bold;}"));

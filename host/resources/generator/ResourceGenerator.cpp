@@ -110,6 +110,35 @@ QImage previousPage(int size)
     return image;
 }
 
+// The channel state of a radio: a signal fan in a round badge, green and
+// calm for a clear channel, red with a jagged stroke across for interference.
+QImage channelStatus(int size, bool interference)
+{
+    QImage image = blank(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QColor colour = interference ? QColor(203, 94, 94) : QColor(41, 204, 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 40));
+    p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+    p.setPen(QPen(colour, s / 14.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(s * 0.5, s * 0.68);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = s * 0.12 * i;
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+    }
+    p.setBrush(colour);
+    p.drawEllipse(centre, s / 22.0, s / 22.0);
+    if (interference) {
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(s * 0.2, s * 0.3), QPointF(s * 0.38, s * 0.42), QPointF(s * 0.5, s * 0.24),
+                                  QPointF(s * 0.64, s * 0.44), QPointF(s * 0.8, s * 0.3)}));
+    }
+    return image;
+}
+
 QString refreshSvg(const char* colour)
 {
     return QStringLiteral(
@@ -295,6 +324,294 @@ QByteArray png(const QImage& image)
     return bytes;
 }
 
+// ---------------------------------------------------------------- model panel pictures
+// The front pictures of access points, routers, bridges and fiber converter
+// cards, and their port pictures. Each frame has a socket where the panel
+// that uses it puts a port picture, so the pictures line up; every port
+// picture fills its socket with the state's colour: green linked, grey
+// unlinked, red alarmed, blue for the port that carries the internet link.
+
+const QColor kWan(0x4a, 0x90, 0xe2);
+
+// An RJ45 socket in the state's colour; `upward` ones have the latch on top.
+QImage rj45Port(int w, int h, const QColor& fill, bool upward)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kBody, 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 2, 2);
+    const qreal hw = w * 0.62, hh = h * 0.44;
+    const qreal hx = (w - hw) / 2, hy = h * 0.38;
+    QPainterPath hole;
+    hole.addRect(hx, hy, hw, hh);
+    hole.addRect(w * 0.37, h * 0.22, w * 0.26, h * 0.17);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBody);
+    p.drawPath(hole.simplified());
+    p.setPen(QPen(QColor(0xd9, 0xb3, 0x4c), 1));
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = hx + hw * (0.2 + 0.2 * i);
+        p.drawLine(QPointF(x, hy + hh - 1), QPointF(x, hy + hh * 0.55));
+    }
+    p.end();
+    return upward ? image : image.mirrored(false, true);
+}
+
+// An optical cage in the state's colour with the two fibre ends.
+QImage fiberPort(int w, int h, const QColor& fill)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kBody, 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf4, 0xf5, 0xf7));
+    const qreal r = qMin(w * 0.16, h * 0.28);
+    p.drawEllipse(QPointF(w * 0.32, h * 0.5), r, r);
+    p.drawEllipse(QPointF(w * 0.68, h * 0.5), r, r);
+    p.setBrush(kBody);
+    p.drawEllipse(QPointF(w * 0.32, h * 0.5), r * 0.45, r * 0.45);
+    p.drawEllipse(QPointF(w * 0.68, h * 0.5), r * 0.45, r * 0.45);
+    p.end();
+    return image;
+}
+
+enum class FrameStyle { AccessPoint, WirelessRouter, GatewayRouter, Bridge, FiberCard };
+
+struct PortSocket
+{
+    int widthSteps; // x = widthSteps * W + x, as the panels place their ports
+    int x;
+    int y;
+};
+
+struct FrameArt
+{
+    const char* file; // below /Talora/Ostrel/Images/
+    int width;
+    int height;
+    FrameStyle style;
+    int portWidth;  // W, and the socket size
+    int portHeight;
+    std::vector<PortSocket> sockets;
+    // Sockets of another size (the optical port of a card), absolute.
+    std::vector<QRect> extraSockets;
+};
+
+QImage deviceFrame(const FrameArt& art)
+{
+    const int w = art.width, h = art.height;
+    std::vector<QRect> sockets = art.extraSockets;
+    for (const PortSocket& s : art.sockets)
+        sockets.emplace_back(s.widthSteps * art.portWidth + s.x, s.y, art.portWidth, art.portHeight);
+    auto free = [&sockets](const QRectF& r) {
+        for (const QRect& s : sockets)
+            if (r.intersects(QRectF(s).adjusted(-3, -3, 3, 3)))
+                return false;
+        return true;
+    };
+
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = art.style == FrameStyle::WirelessRouter || art.style == FrameStyle::GatewayRouter;
+    QLinearGradient body(0, 0, 0, h);
+    switch (art.style) {
+    case FrameStyle::AccessPoint:
+        body.setColorAt(0, QColor(0xfb, 0xfc, 0xfd));
+        body.setColorAt(1, QColor(0xdc, 0xe0, 0xe5));
+        break;
+    case FrameStyle::WirelessRouter:
+        body.setColorAt(0, QColor(0x55, 0x5e, 0x6a));
+        body.setColorAt(1, QColor(0x33, 0x39, 0x41));
+        break;
+    case FrameStyle::GatewayRouter:
+        body.setColorAt(0, QColor(0x3f, 0x47, 0x52));
+        body.setColorAt(1, QColor(0x25, 0x2a, 0x31));
+        break;
+    case FrameStyle::Bridge:
+        body.setColorAt(0, QColor(0xf1, 0xf2, 0xf0));
+        body.setColorAt(1, QColor(0xcf, 0xd2, 0xcf));
+        break;
+    case FrameStyle::FiberCard:
+        body.setColorAt(0, QColor(0xd4, 0xd8, 0xdd));
+        body.setColorAt(1, QColor(0xad, 0xb3, 0xba));
+        break;
+    }
+    p.setPen(QPen(dark ? QColor(0x1b, 0x1f, 0x24) : QColor(0x8a, 0x90, 0x98), 1.5));
+    p.setBrush(body);
+    const qreal radius = art.style == FrameStyle::AccessPoint ? h * 0.3 : art.style == FrameStyle::Bridge ? 8 : 3;
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), radius, radius);
+
+    // A lighter band along the top edge, the face of the case.
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark ? QColor(255, 255, 255, 22) : QColor(255, 255, 255, 110));
+    p.drawRoundedRect(QRectF(4, 3, w - 8, qMax(3, h / 8)), radius / 2, radius / 2);
+
+    // Rack ears and screws on gateways and cards.
+    if (art.style == FrameStyle::GatewayRouter || art.style == FrameStyle::FiberCard) {
+        p.setBrush(dark ? QColor(0x6b, 0x73, 0x7e) : QColor(0x8f, 0x96, 0x9e));
+        for (qreal x : {8.0, qreal(w - 8)}) {
+            const QRectF screw(x - 3, h / 2.0 - 3, 6, 6);
+            if (free(screw))
+                p.drawEllipse(screw);
+        }
+    }
+
+    // Status lights: power, system, wireless.
+    const QColor lights[] = {QColor(0x33, 0xb8, 0x39), QColor(0x4a, 0x90, 0xe2), QColor(0xf5, 0xa6, 0x23)};
+    qreal lx = art.style == FrameStyle::GatewayRouter || art.style == FrameStyle::FiberCard ? 18 : 12;
+    const qreal ly = h - 9;
+    for (const QColor& c : lights) {
+        const QRectF led(lx, ly - 2.5, 5, 5);
+        if (free(led)) {
+            p.setBrush(c);
+            p.drawEllipse(led);
+        }
+        lx += 9;
+    }
+
+    // Vents at the right end.
+    p.setPen(QPen(dark ? QColor(0x1b, 0x1f, 0x24) : QColor(0x9a, 0xa0, 0xa8), 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 6; ++i) {
+        const qreal x = w - 18 - i * 5;
+        const QRectF vent(x - 1, h * 0.3, 2, h * 0.4);
+        if (free(vent))
+            p.drawLine(QPointF(x, h * 0.3), QPointF(x, h * 0.7));
+    }
+
+    // The sockets, darker than the case, a little larger than a port.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x16, 0x1a, 0x1f));
+    for (const QRect& s : sockets)
+        p.drawRoundedRect(QRectF(s).adjusted(-2, -2, 2, 2), 2, 2);
+    p.end();
+    return image;
+}
+
+// A port picture set: the unlinked, linked and alarmed pictures, and the WAN
+// picture where `wan` is given. Empty names are not written.
+void addPortSet(std::vector<Entry>& list, const QString& folder, const char* unlinked, const char* linked,
+                const char* alarm, const char* wan, int w, int h, bool optical, bool upward)
+{
+    auto add = [&](const char* name, QColor colour) {
+        if (!name || !*name)
+            return;
+        list.push_back({folder + QLatin1String(name), [=] {
+                            return png(optical ? fiberPort(w, h, colour) : rj45Port(w, h, colour, upward));
+                        }});
+    };
+    add(unlinked, kUnlinked);
+    add(linked, kLinked);
+    add(alarm, kAlarm);
+    add(wan, kWan);
+}
+
+void addModelPanelPictures(std::vector<Entry>& list)
+{
+    const QString images = QStringLiteral("/Talora/Ostrel/Images/");
+    const QString ap = images + QStringLiteral("APDevice/");
+    const QString wire = images + QStringLiteral("WireRouterDevice/");
+    const QString gate = images + QStringLiteral("GateRouterDevice/");
+    const QString bridge = images + QStringLiteral("BridgeDevice/");
+    const QString fiber = images + QStringLiteral("FiberDevice/");
+    const QString sw = images + QStringLiteral("SwitchDevice/");
+
+    // Port pictures, with the sizes the frames below leave room for.
+    addPortSet(list, ap, "port_unlink.png", "port_link.png", "port_alarm.png", "port_wan.png", 28, 22, false, false);
+    addPortSet(list, ap, "port_unlink2.png", "port_link2.png", "port_alarm2.png", "port_wan2.png", 30, 24, false,
+               false);
+    addPortSet(list, ap, "port_unlink3.png", "port_link3.png", "port_alarm3.png", "port_wan3.png", 28, 22, false,
+               false);
+    addPortSet(list, ap, "port_unlink4.png", "port_link4.png", "port_alarm4.png", "port_wan4.png", 30, 24, false,
+               false);
+    addPortSet(list, wire, "port_off1.png", "port_on1.png", "port_alram1.png", "port_wan1.png", 26, 20, false, false);
+    addPortSet(list, wire, "port_off2.png", "port_on2.png", "port_alram2.png", "port_wan2.png", 24, 20, false, false);
+    addPortSet(list, wire, "port_off3.png", "port_on3.png", "port_alram3.png", "port_wan3.png", 26, 20, false, false);
+    addPortSet(list, wire, nullptr, nullptr, "port_alarm3.png", nullptr, 26, 20, false, false);
+    addPortSet(list, gate, "port_off1.png", "port_on1.png", "port_alarm1.png", "port_wan1.png", 26, 20, false, false);
+    addPortSet(list, gate, "port_off3.png", "port_on3.png", "port_alarm3.png", "port_wan3.png", 26, 20, false, false);
+    addPortSet(list, bridge, "bridge_port_disconnected.png", "bridge_port_normal.png", "bridge_port_alarm.png",
+               nullptr, 30, 24, false, false);
+    addPortSet(list, bridge, "bridge_port_disconnected_up.png", "bridge_port_normal_up.png",
+               "bridge_port_alarm_up.png", nullptr, 36, 30, false, true);
+    addPortSet(list, fiber, "big_electrical_disconnected.png", "big_electrical_normal.png", "big_electrical_alarm.png",
+               nullptr, 34, 28, false, false);
+    addPortSet(list, sw, "big_port_electrical_disconnected.png", "big_port_electrical_normal.png",
+               "big_port_electrical_alarm.png", nullptr, 34, 28, false, false);
+    addPortSet(list, fiber, "small_optical_disconnected.png", "small_optical_normal.png", "small_optical_alarm.png",
+               nullptr, 26, 16, true, false);
+    addPortSet(list, fiber, "big_optical_disconnected.png", "big_optical_normal.png", "big_optical_alarm.png",
+               nullptr, 40, 26, true, false);
+
+    using S = FrameStyle;
+    // Sockets as the panels place their ports: {W steps, x, y}.
+    const std::vector<FrameArt> frames = {
+        {"APDevice/ap45Pannel.png", 320, 72, S::AccessPoint, 30, 24, {{0, 229, 24}}, {}},
+        {"APDevice/ap1Pannel.png", 460, 80, S::AccessPoint, 28, 22, {{0, 133, 15}, {1, 364, 35}}, {}},
+        {"APDevice/ap3Pannel.png", 470, 84, S::AccessPoint, 28, 22, {{0, 411, 40}, {0, 131, 28}}, {}},
+        {"APDevice/ap2Pannel.png", 470, 84, S::AccessPoint, 28, 22, {{0, 411, 40}, {0, 131, 28}}, {}},
+        {"APDevice/ap6Pannel.png", 420, 64, S::AccessPoint, 28, 22, {{0, 358, 20}}, {}},
+        {"APDevice/ap78Pannel.png", 260, 70, S::AccessPoint, 30, 24, {{0, 150, 24}}, {}},
+        {"WireRouterDevice/WR1&2.png", 440, 84, S::WirelessRouter, 26, 20, {{0, 109, 42}, {1, 349, 17}}, {}},
+        {"WireRouterDevice/WR4.png", 340, 66, S::WirelessRouter, 26, 20, {{0, 286, 22}}, {}},
+        {"WireRouterDevice/WR3.png", 360, 70, S::WirelessRouter, 26, 20, {}, {}},
+        {"WireRouterDevice/WR6.png", 260, 56, S::WirelessRouter, 24, 20,
+         {{0, 35, 14}, {1, 42, 14}, {2, 49, 14}, {3, 129, 14}}, {}},
+        {"WireRouterDevice/WR8.png", 420, 56, S::WirelessRouter, 24, 20,
+         {{0, 360, 14}, {-1, 278, 14}, {-2, 270, 14}, {-3, 262, 14}}, {}},
+        {"WireRouterDevice/WR5.png", 180, 64, S::WirelessRouter, 24, 20, {{0, 80, 26}}, {}},
+        {"WireRouterDevice/WR9.png", 400, 76, S::WirelessRouter, 26, 20,
+         {{0, 160, 35}, {1, 176, 35}, {2, 192, 35}, {3, 208, 35}, {4, 224, 35}}, {}},
+        {"GateRouterDevice/Gy272R.png", 340, 70, S::GatewayRouter, 26, 20,
+         {{0, 86, 28}, {1, 104, 28}, {2, 122, 28}, {3, 140, 28}, {4, 158, 28}}, {}},
+        {"GateRouterDevice/GR4Pannel.png", 540, 80, S::GatewayRouter, 26, 20,
+         {{0, 265, 37}, {1, 289, 37}, {2, 313, 37}, {3, 337, 37}, {4, 361, 37}}, {}},
+        {"GateRouterDevice/GR2Pannel.png", 460, 80, S::GatewayRouter, 26, 20,
+         {{0, 265, 37}, {1, 281, 37}, {2, 297, 37}, {3, 313, 37}, {0, 163, 37}}, {}},
+        {"GateRouterDevice/GR1Pannel.png", 480, 80, S::GatewayRouter, 26, 20,
+         {{0, 265, 37}, {1, 275, 37}, {2, 285, 37}, {3, 295, 37}, {4, 305, 37}}, {}},
+        {"GateRouterDevice/GR3Pannel.png", 420, 70, S::GatewayRouter, 26, 20,
+         {{4, 240, 28}, {3, 230, 28}, {2, 220, 28}, {1, 210, 28}, {0, 200, 28}}, {}},
+        {"GateRouterDevice/GR5Pannel.png", 420, 80, S::GatewayRouter, 26, 20,
+         {{0, 161, 37}, {1, 177, 37}, {2, 197, 37}, {3, 216, 37}, {4, 236, 37}}, {}},
+        {"BridgeDevice/bridge_frame.png", 240, 92, S::Bridge, 30, 24, {{0, 151, 50}}, {}},
+        {"BridgeDevice/3_port_bridge_frame.png", 300, 92, S::Bridge, 30, 24,
+         {{0, 151, 49}, {1, 163, 49}, {2, 166, 49}}, {}},
+        {"BridgeDevice/site_bridge_frame.png", 220, 94, S::Bridge, 30, 24, {{0, 93, 52}, {1, 96, 52}}, {}},
+        {"BridgeDevice/paird_bridge_frame.png", 220, 94, S::Bridge, 30, 24, {{0, 93, 52}, {1, 96, 52}}, {}},
+        {"BridgeDevice/elevator_bridge_ac_frame.png", 250, 94, S::Bridge, 30, 24,
+         {{0, 93, 52}, {1, 96, 52}, {2, 99, 52}}, {}},
+        {"BridgeDevice/2d4g_100m_elevator_bridge_frame.png", 200, 76, S::Bridge, 30, 24, {{0, 116, 30}}, {}},
+        {"BridgeDevice/2d4g_1km_outdoor_bridge_frame.png", 250, 90, S::Bridge, 30, 24,
+         {{0, 131, 46}, {1, 134, 46}}, {}},
+        {"BridgeDevice/2d4g_500m_elevator_bridge_frame.png", 430, 90, S::Bridge, 30, 24,
+         {{0, 188, 48}, {1, 191, 48}, {0, 359, 48}}, {}},
+        {"BridgeDevice/2d4g_200m_elevator_bridge_frame.png", 150, 80, S::Bridge, 30, 24, {{0, 60, 36}}, {}},
+        {"BridgeDevice/5d8g_1km_outdoor_bridge_frame.png", 250, 88, S::Bridge, 30, 24,
+         {{0, 61, 45}, {0, 178, 45}}, {}},
+        {"BridgeDevice/5d8g_3km_outdoor_bridge_frame.png", 240, 66, S::Bridge, 30, 24,
+         {{0, 94, 21}, {0, 155, 21}}, {}},
+        {"BridgeDevice/bridge_5km_gigabit.png", 220, 94, S::Bridge, 30, 24, {{0, 93, 52}, {1, 96, 52}}, {}},
+        // Its port pictures are shown at 63 x 52.
+        {"BridgeDevice/multi_port_bridge_frame.png", 470, 94, S::Bridge, 63, 52,
+         {{0, 136, 25}, {1, 150, 25}, {2, 164, 25}, {3, 178, 25}}, {}},
+        {"BridgeDevice/low-end_1km_outdoor_bridge_frame.png", 260, 84, S::Bridge, 36, 30, {{0, 180, 34}}, {}},
+        {"FiberDevice/fiber_networkmanagementcard_frame.png", 240, 40, S::FiberCard, 34, 28,
+         {{0, 79, 4}, {0, 160, 4}}, {}},
+        {"FiberDevice/fiber_receivecard_frame.png", 220, 40, S::FiberCard, 34, 28, {{0, 73, 4}},
+         {QRect(149, 17, 26, 16)}},
+        {"FiberDevice/fiber_sendmachine_frame.png", 560, 80, S::FiberCard, 34, 28, {{0, 475, 34}},
+         {QRect(87, 36, 40, 26)}},
+    };
+    for (const FrameArt& art : frames)
+        list.push_back({images + QLatin1String(art.file), [art] { return png(deviceFrame(art)); }});
+}
+
 std::vector<Entry> entries()
 {
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
@@ -310,6 +627,10 @@ std::vector<Entry> entries()
         {QStringLiteral("/Talora/Ostrel/Images/LogicalRes/icon_stack.svg"), [] { return stackSvg().toUtf8(); }},
         {sw + QStringLiteral("logo.svg"), [] { return logoSvg().toUtf8(); }},
         {fiber + QStringLiteral("optical_port.png"), [] { return png(opticalPort(20, 20, PortState::Linked)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_normal.png"),
+         [] { return png(channelStatus(46, false)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_interference.png"),
+         [] { return png(channelStatus(46, true)); }},
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.
@@ -324,6 +645,7 @@ std::vector<Entry> entries()
         list.push_back({sw + QStringLiteral("port_electrical_negative_%1.png").arg(QLatin1String(s.name)),
                         [state] { return png(electricalPort(24, 24, state, true)); }});
     }
+    addModelPanelPictures(list);
     return list;
 }
 

@@ -306,4 +306,230 @@
         <translation>-</translation>
     </message>
 </context>
+<context>
+    <name>AcWirelessStatusWidget</name>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CAcWirelessStatusWidget</name>
+    <message>
+        <source>OpenWSYVR9KO</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>NotAllow</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CAcSSIDStatusModel</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandtaVmJsgCA</source>
+        <translation>5 GHz (1)</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandxmrbPirNUV</source>
+        <translation>5 GHz (2)</translation>
+    </message>
+    <message>
+        <source>SecurityMode</source>
+        <translation>Security Mode</translation>
+    </message>
+</context>
+<context>
+    <name>UiApStatusWidget</name>
+    <message>
+        <source>EquipmentUsageInformation</source>
+        <translation>Device Usage</translation>
+    </message>
+    <message>
+        <source>MemoryUsage</source>
+        <translation>Memory Usage</translation>
+    </message>
+    <message>
+        <source>CPUUsage</source>
+        <translation>CPU Usage</translation>
+    </message>
+    <message>
+        <source>POEPower</source>
+        <translation>PoE Power</translation>
+    </message>
+    <message>
+        <source>POEPowerPeak</source>
+        <translation>PoE Power Peak</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CApDeviceStatusWidget</name>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandtaVmJsgCA</source>
+        <translation>5 GHz Band (1)</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandckTTmKJx</source>
+        <translation>5 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandxmrbPirNUV</source>
+        <translation>5 GHz Band (2)</translation>
+    </message>
+</context>
+<context>
+    <name>RfInfoTab</name>
+    <message>
+        <source>RadioFrequencyrfStateyHKLESFF</source>
+        <translation>Radio State</translation>
+    </message>
+    <message>
+        <source>ChannelStategiObASxASH</source>
+        <translation>Channel State</translation>
+    </message>
+    <message>
+        <source>ChannelOX54KMQ8</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>SendThePowernyjbsHqe</source>
+        <translation>Tx Power</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>TransmissionChannelUCQyiMcrM</source>
+        <translation>Tx Usage</translation>
+    </message>
+    <message>
+        <source>ReceivingChannelUtilzZTLbJtC</source>
+        <translation>Rx Usage</translation>
+    </message>
+    <message>
+        <source>ChannelInterferenceCxNqnewIU</source>
+        <translation>Interference</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CRfInfoTab</name>
+    <message>
+        <source>Normal</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>InterferenceULcuQKdYGZ</source>
+        <translation>Noisy</translation>
+    </message>
+</context>
+<context>
+    <name>CApInfoListWidget</name>
+    <message>
+        <source>NumberOfOnlineAPycQFRVlW</source>
+        <translation>Online APs</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CApInfoListWidget</name>
+    <message>
+        <source>NumberOfOnlineAPycQFRVlW</source>
+        <translation>Online APs</translation>
+    </message>
+    <message>
+        <source>TotalDeviceNum</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CApInfoListModel</name>
+    <message>
+        <source>APModelybyVeEBj</source>
+        <translation>AP Model</translation>
+    </message>
+    <message>
+        <source>DeviceName</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>SoftwareVersion</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNo</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>TheMACAddress</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>SupportTheSpectrumzvEoouqq</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>SendThePowernyjbsHqe</source>
+        <translation>Transmit Power</translation>
+    </message>
+    <message>
+        <source>ChannelOX54KMQ8</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>OnlineDevices</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>State67D76BB9</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>WaitingUpgrade</source>
+        <translation>Waiting for upgrade</translation>
+    </message>
+    <message>
+        <source>ReceiveTheFirmwarejztLMjAd</source>
+        <translation>Receiving firmware</translation>
+    </message>
+    <message>
+        <source>InTheUpgrade</source>
+        <translation>Upgrading</translation>
+    </message>
+    <message>
+        <source>UpgradeSuccessQXfimbFV</source>
+        <translation>Upgrade succeeded</translation>
+    </message>
+    <message>
+        <source>UpgradeFailedBQBDY5IP</source>
+        <translation>Upgrade failed</translation>
+    </message>
+</context>
 </TS>

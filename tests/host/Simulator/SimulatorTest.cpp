@@ -462,6 +462,10 @@ TEST_F(SimulatorTest, ConcurrentRequestsStayConsistent)
         sim->removeControl(id);
         ask(s28, "PUT /VEXNA/Transfers/Switches/portSumClear");
     }
+    // On a loaded machine the readers may not have run yet: let them finish
+    // at least one read before they stop.
+    while (answered.load() == 0)
+        std::this_thread::yield();
     stop = true;
     for (auto& t : threads)
         t.join();

@@ -11,9 +11,9 @@ class CComboBox : public QComboBox
 public:
     explicit CComboBox(QWidget* parent = nullptr);
 
-    // Adds an item with its display text, its data (user role) and an extra
-    // value kept under the role after it.
-    void AddItem(const QString& text, const QVariant& data, const QVariant& extra = QVariant());
+    // Adds an item with its display text, its key text (user role) and an
+    // extra value kept under the role after it.
+    void AddItem(const QString& text, const QString& key, const QVariant& extra = QVariant());
 };
 
 } // namespace TaloraGUIToolkit

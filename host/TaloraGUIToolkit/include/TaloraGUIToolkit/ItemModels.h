@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include "TaloraGUIToolkit/ModelKeyMapping.h"
+
 namespace TaloraGUIToolkit {
 
 class CStandardItemModel : public QStandardItemModel
@@ -13,6 +15,16 @@ class CStandardItemModel : public QStandardItemModel
     Q_OBJECT
 public:
     explicit CStandardItemModel(QObject* parent = nullptr);
+
+    // A role of a column answered from another column of the same row (see
+    // CModelKeyMapping); roles without a mapping read the cell itself.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    CModelKeyMapping& KeyMapping() { return m_keyMapping; }
+    const CModelKeyMapping& KeyMapping() const { return m_keyMapping; }
+
+private:
+    CModelKeyMapping m_keyMapping;
 };
 
 class CStandardItem : public QStandardItem

@@ -1,0 +1,19 @@
+#include "TaloraGUIToolkit/TabWidget.h"
+
+#include <QTabBar>
+
+namespace TaloraGUIToolkit {
+
+CTabWidget::CTabWidget(QWidget* parent)
+    : QTabWidget(parent)
+{
+    setDocumentMode(true);
+    tabBar()->setExpanding(false);
+    setStyleSheet(QStringLiteral(
+        "QTabWidget::pane{border:none;border-top:1px solid #dde1e6;}"
+        "QTabBar::tab{height:30px;padding:0 12px;color:#2b3a4d;background:transparent;border:none;}"
+        "QTabBar::tab:selected{color:#1f5fae;font-weight:bold;border-bottom:2px solid #3c82dc;}"
+        "QTabBar::tab:hover{color:#1f5fae;}"));
+}
+
+} // namespace TaloraGUIToolkit
