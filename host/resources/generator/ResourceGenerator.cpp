@@ -324,6 +324,72 @@ QByteArray png(const QImage& image)
     return bytes;
 }
 
+// ---------------------------------------------------------------- fiber converter chassis
+// The rack of a fiber converter: 21 card slots of 24 x 84 side by side
+// (1 apart, the first at x = 26, all at y = 4) in a frame of 577 x 92.
+QImage fiberFrame()
+{
+    const int w = 577, h = 92;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, 0, h);
+    metal.setColorAt(0, QColor(0x5a, 0x63, 0x6e));
+    metal.setColorAt(1, QColor(0x38, 0x3f, 0x48));
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    // Rack ears with their screw holes.
+    p.setBrush(QColor(0x2b, 0x31, 0x38));
+    for (qreal x : {10.0, w - 10.0}) {
+        p.drawEllipse(QPointF(x, 18), 3.5, 3.5);
+        p.drawEllipse(QPointF(x, h - 18), 3.5, 3.5);
+    }
+    return image;
+}
+
+// One card slot: a card with its handle, or the blank cover of an empty slot.
+QImage fiberSlot(bool inserted)
+{
+    const int w = 24, h = 84;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    if (inserted) {
+        p.setBrush(QColor(0xd7, 0xdb, 0xe0));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setBrush(QColor(0x3c, 0x82, 0xdc));
+        p.drawRect(QRectF(4, 4, w - 8, 6)); // label strip
+        p.setBrush(QColor(0x8a, 0x92, 0x9b));
+        p.drawRoundedRect(QRectF(6, h - 14, w - 12, 9), 2, 2); // handle
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLinked);
+        p.drawEllipse(QPointF(5, 16), 1.6, 1.6); // power LED
+    } else {
+        p.setBrush(QColor(0x4a, 0x52, 0x5c));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setPen(QPen(QColor(0x33, 0x39, 0x40), 1));
+        for (int y = 12; y < h - 8; y += 6)
+            p.drawLine(QPointF(5, y), QPointF(w - 5, y)); // vent slots
+    }
+    return image;
+}
+
+void appendFiberDevicePictures(std::vector<Entry>& list)
+{
+    const QString fiber = QStringLiteral("/Talora/Ostrel/Images/FiberDevice/");
+    list.push_back({fiber + QStringLiteral("fiber_frame.png"), [] { return png(fiberFrame()); }});
+    list.push_back({fiber + QStringLiteral("inserted_slot.png"), [] { return png(fiberSlot(true)); }});
+    list.push_back({fiber + QStringLiteral("empty_slot.png"), [] { return png(fiberSlot(false)); }});
+    list.push_back({fiber + QStringLiteral("electrical_unconected.png"),
+                    [] { return png(electricalPort(9, 10, PortState::Unlinked, false)); }});
+    list.push_back({fiber + QStringLiteral("optical_unconnected.png"),
+                    [] { return png(opticalPort(7, 12, PortState::Unlinked)); }});
+    list.push_back({fiber + QStringLiteral("electrical_port.png"),
+                    [] { return png(electricalPort(20, 20, PortState::Linked, false)); }});
+}
+
 // ---------------------------------------------------------------- model panel pictures
 // The front pictures of access points, routers, bridges and fiber converter
 // cards, and their port pictures. Each frame has a socket where the panel
@@ -612,6 +678,109 @@ void addModelPanelPictures(std::vector<Entry>& list)
         list.push_back({images + QLatin1String(art.file), [art] { return png(deviceFrame(art)); }});
 }
 
+// ---------------------------------------------------------------- switch model panels
+// The fronts of the fixed-port switch models and their port pictures. Port
+// pictures are drawn at the size their file name's code gives ("19_14_" is
+// 19 x 14); the others at the size the panels' formulas leave room for. A
+// frame is a rack-mounted case with its status lights; the panels draw the
+// ports over it.
+
+QImage switchFrame(int w, int h, bool poe)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient body(0, 0, 0, h);
+    body.setColorAt(0, QColor(0x5a, 0x63, 0x6f));
+    body.setColorAt(1, QColor(0x39, 0x40, 0x49));
+    p.setPen(QPen(QColor(0x1b, 0x1f, 0x24), 1.5));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 3, 3);
+    // Rack ears with their screws.
+    p.setBrush(QColor(0x6b, 0x73, 0x7e));
+    p.drawRect(QRectF(1, 1, 8, h - 2));
+    p.drawRect(QRectF(w - 9, 1, 8, h - 2));
+    p.setBrush(QColor(0x2a, 0x2f, 0x36));
+    for (qreal x : {5.0, qreal(w - 5)}) {
+        p.drawEllipse(QPointF(x, 8), 2, 2);
+        p.drawEllipse(QPointF(x, h - 8), 2, 2);
+    }
+    // A lighter band along the top edge.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 26));
+    p.drawRect(QRectF(10, 3, w - 20, qMax(3, h / 10)));
+    // Power and system lights, and the PoE light where the model has PoE.
+    const QColor lights[] = {QColor(0x33, 0xb8, 0x39), QColor(0x4a, 0x90, 0xe2), QColor(0xf5, 0xa6, 0x23)};
+    qreal ly = 12;
+    for (int i = 0; i < (poe ? 3 : 2); ++i) {
+        p.setBrush(lights[i]);
+        p.drawEllipse(QRectF(16, ly, 5, 5));
+        ly += 10;
+    }
+    p.end();
+    return image;
+}
+
+void addSwitchPanelPictures(std::vector<Entry>& list)
+{
+    const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
+    const struct { const char* name; PortState state; } states[] = {
+        {"disconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"normal", PortState::Linked}};
+    auto optical = [&](const char* pattern, int w, int h) {
+        for (const auto& s : states) {
+            const PortState state = s.state;
+            list.push_back({sw + QString::fromLatin1(pattern).arg(QLatin1String(s.name)),
+                            [=] { return png(opticalPort(w, h, state)); }});
+        }
+    };
+    // SFP cages by row, then cages of one picture for both rows.
+    for (const char* code : {"19_14", "21_16", "23_18"}) {
+        const int w = QString::fromLatin1(code).section(QLatin1Char('_'), 0, 0).toInt();
+        const int h = QString::fromLatin1(code).section(QLatin1Char('_'), 1, 1).toInt();
+        for (const char* row : {"positive", "negative"})
+            optical(qPrintable(QStringLiteral("%1_optional_%2_%3.png").arg(QLatin1String(code), QStringLiteral("%1"),
+                                                                             QLatin1String(row))),
+                    w, h);
+    }
+    optical("30_18_optional_%1.png", 30, 18);
+    optical("27_18_optical_%1.png", 27, 18);
+    optical("21_13_optical_%1.png", 21, 13);
+    // Large copper ports; the alarm picture's name is spelt "alram".
+    const struct { const char* name; PortState state; } copper[] = {
+        {"disconnected", PortState::Unlinked}, {"alram", PortState::Alarm}, {"normal", PortState::Linked}};
+    for (const auto& c : copper) {
+        const PortState state = c.state;
+        for (bool negative : {false, true})
+            list.push_back({sw + QStringLiteral("35_27_electrical_%1_%2.png")
+                                     .arg(QLatin1String(c.name), negative ? QStringLiteral("negative")
+                                                                          : QStringLiteral("positive")),
+                            [=] { return png(electricalPort(35, 27, state, negative)); }});
+    }
+
+    const struct { const char* file; int w; int h; bool poe; } frames[] = {
+        {"switch_kt150.png", 580, 90, true},
+        {"5_port_switch_frame.png", 330, 72, true},
+        {"5_port_switch_frame_sp.png", 400, 72, true},
+        {"8_port_switch_frame.png", 410, 72, true},
+        {"9_port_switch_frame.png", 430, 72, true},
+        {"9_port_switch_frame_not_poe.png", 430, 72, false},
+        {"9_port_switch_frame_sp.png", 430, 72, true},
+        {"16_port_switch_frame.png", 420, 76, true},
+        {"24_port_switch_frame.png", 550, 76, true},
+        {"switch_kv171.png", 450, 80, true},
+        {"switch_kv170.png", 480, 90, true},
+        {"switch_kv172.png", 610, 84, true},
+        {"switch_kt140.png", 610, 76, false},
+        {"switch_kt279.png", 600, 80, false},
+        {"switch_kt136.png", 610, 76, false},
+    };
+    for (const auto& f : frames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
+}
+
 std::vector<Entry> entries()
 {
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
@@ -640,12 +809,16 @@ std::vector<Entry> entries()
         const PortState state = s.state;
         list.push_back({sw + QStringLiteral("port_optical_%1.png").arg(QLatin1String(s.name)),
                         [state] { return png(opticalPort(24, 24, state)); }});
+        // The small copper ports of the switch fronts: the lower row's are a
+        // little narrower, so that the switch panels' rows fit their frames.
         list.push_back({sw + QStringLiteral("port_electrical_positive_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(electricalPort(24, 24, state, false)); }});
+                        [state] { return png(electricalPort(20, 16, state, false)); }});
         list.push_back({sw + QStringLiteral("port_electrical_negative_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(electricalPort(24, 24, state, true)); }});
+                        [state] { return png(electricalPort(18, 16, state, true)); }});
     }
+    appendFiberDevicePictures(list);
     addModelPanelPictures(list);
+    addSwitchPanelPictures(list);
     return list;
 }
 
