@@ -4,7 +4,9 @@
 //   (b) the record's Parse from that tree,
 //   (c) the record's CJSONPtr plus cJSON's unformatted print,
 //   (d) cJSON's unformatted print of the tree that (a) made.
-// The same for a list of 10,000 device results (small elements).
+// The same for a list of 10,000 device results (small elements), and for
+// the zones of a partition, 10,000 zone elements (each with a number kept as
+// its text).
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,24 @@ protocol::DeviceResultListData makeResults()
         list.deviceResultList.push_back(std::move(r));
     }
     return list;
+}
+
+protocol::PartitionZoneInfoData makeZones()
+{
+    protocol::PartitionZoneInfoData data;
+    auto& zones = data.partitionZoneInfo.zoneList;
+    zones.reserve(kElements);
+    for (int i = 0; i < kElements; ++i) {
+        protocol::Zone z;
+        z.guid = "{9A3E51C0-7B2D-4E8F-A1C6-" + std::to_string(200000000000 + i) + "}";
+        z.name = "Zone " + std::to_string(i + 1);
+        z.no = i + 1;
+        z.online = i % 9 != 0;
+        z.partitionNo = i / 64 + 1;
+        z.detectorType = std::to_string(i % 12);
+        zones.push_back(std::move(z));
+    }
+    return data;
 }
 
 template <class R>
@@ -161,5 +181,6 @@ void BM_CJsonPrint(benchmark::State& state)
 
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResponseListData, makeDevices)
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResultListData, makeResults)
+OSTREL_CATALOGUE_BENCH(protocol::PartitionZoneInfoData, makeZones)
 
 BENCHMARK_MAIN();
