@@ -14,7 +14,7 @@ GUID = "{6A1C0E52-C300-4C3B-9E01-0000000000C3}"
 
 # slot, state, info, remark, role, [(media, count)] per board
 BOARDS = [
-    (1, "on", "8GE+4SFP", "core uplink", "master", [("electrical", 8), ("optical", 4)]),
+    (1, "on", "8GE+4SFP", "", "master", [("electrical", 8), ("optical", 4)]),
     (2, "conflict", "24GE", "", "", [("electrical", 24)]),
     (3, "suspend", "8SFP", "spare", "", [("optical", 8)]),
     (4, "off", "8GE", "", "", [("electrical", 8)]),

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Talora_Client.aab8ccd03bc8494a8412e2a49bc6a484.name</source>
-        <translation>Stack slot</translation>
+        <translation>Member</translation>
     </message>
 </context>
 <context>
