@@ -129,7 +129,7 @@ TEST_F(LogicalRoadTest, StackMembersAreLabelledAndTheMasterGoesOnTop)
     ASSERT_EQ(panels.size(), 2u);
     ASSERT_TRUE(panels[0] && panels[1]);
     // The master was placed above the member shown before it.
-    EXPECT_EQ(panels[0]->slotTitle(), QStringLiteral("Online 2-Member:1 Type:24GE "));
+    EXPECT_EQ(panels[0]->slotTitle(), QStringLiteral("Online 2-Unit:1 Type:24GE "));
     EXPECT_EQ(panels[1]->slotTitle(), QStringLiteral("Online 1-Slot:1 Type:24GE "));
     EXPECT_EQ(page.mainPanel(), panels[1]) << "the main panel is the first one made";
     // The legends go with the top panel; both keep their title rows.
@@ -169,7 +169,7 @@ TEST_F(LogicalRoadTest, ChassisSlotsAreMatchedByTheirStateAndMissingOnesDropped)
     // The first panel made (slot 5's) was the main panel and is gone.
     EXPECT_EQ(page.mainPanel(), nullptr);
 
-    EXPECT_EQ(panels[0]->slotTitle(), QStringLiteral("Online Member:1 Type:8GE  Remark:uplink"));
+    EXPECT_EQ(panels[0]->slotTitle(), QStringLiteral("Online Unit:1 Type:8GE  Remark:uplink"));
     EXPECT_TRUE(legendsShown(panels[0])) << "the master shows the legends";
     // The offline board takes its room but gets no drawing and no title.
     EXPECT_TRUE(panels[1]->canvas().isNull());

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Talora_Client.aab8ccd03bc8494a8412e2a49bc6a484.name</source>
-        <translation>Member</translation>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>NotConnected2NGI5XEM</source>
-        <translation>Not connected</translation>
+        <translation>No link</translation>
     </message>
     <message>
         <source>-</source>
