@@ -10,6 +10,11 @@
 #include "ui/ApInfoListWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
 
 namespace ostrel {
 
@@ -144,6 +149,16 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
     switch (option) {
     case DeviceStatus:
         return new CDeviceStatusWidget(parent);
+    case FiberPanelStatus:
+        return new CFiberPanelStatusWidget(parent);
+    case PortStatus:
+        return new CPortStatusWidget(parent);
+    case PortStatistic:
+        return new CPortStatisticWidget(parent);
+    case POEPortStatus:
+        return new CPOEPortStatusWidget(parent);
+    case PPPoEStatus:
+        return new CPPPoEStatusWidget(parent);
     case AcWirelessStatus:
         return new CAcWirelessStatusWidget(parent);
     case ApDeviceStatus:
@@ -152,13 +167,8 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* p
         return new CApInfoListWidget(parent);
     // The pages of these options come with their own classes; until then the
     // options yield no page.
-    case FiberPanelStatus:  // CFiberPanelStatusWidget
     case BasicWirelessInfo: // CBasicWirelessInfoWidget
-    case PortStatus:        // CPortStatusWidget
-    case PortStatistic:     // CPortStatisticWidget
-    case POEPortStatus:     // CPOEPortStatusWidget
     case WirelessStatus:    // CWirelessStatusWidget
-    case PPPoEStatus:       // CPPPoEStatusWidget
     case ClientListInfo:    // CClientListInfoWidget
     default:
         return nullptr;

@@ -18,6 +18,7 @@
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 #include "ui/PanelChooser.h"
 #include "ui/PortDetailInfoModel.h"
+#include "ui/UsageBar.h"
 #include "ui_PanelStatusWidget.h"
 
 namespace ostrel {
@@ -28,13 +29,12 @@ constexpr int kProtocolKAVRO = 8;
 // A usage bar gives way down to this width when the row lacks room.
 constexpr int kNarrowestBar = 120;
 
-// Progress of a part against its whole, truncated to an integer; 0 when the
-// whole is not above 0.
+// Progress of a part against its whole; 0 when the whole is not above 0.
 int percentOf(float part, float whole)
 {
     if (!(whole > 0.0f))
         return 0;
-    return static_cast<int>(part * 100.0f / whole);
+    return truncatedPercent(part, whole);
 }
 
 } // namespace
@@ -159,67 +159,53 @@ void CDeviceStatusWidget::showProgressBarWidget()
     if (!ParamInterface::getSwitchDeviceStatus(status, deviceGuid()))
         return;
 
-    int hidden = 0;
     Ui::UiPanelStatusWidget& ui = *m_pUi;
+    CUsageBar memory(ui.memoryLabel, ui.m_memoryProgressBar, ui.memoryPercentLabel);
+    CUsageBar cpu(ui.cpuLabel, ui.m_cpuProgressBar, ui.cpuPercentLabel);
+    CUsageBar poe(ui.poeLabel, ui.m_poeProgressBar, ui.poePercentLabel);
+    CUsageBar poePeak(ui.wholeMachinePOELabel, ui.m_wholePOEProgressBar, ui.wholeMachinePOEValue);
+    int hidden = 0;
 
     const bool hasMemory = !status.memoryList.empty();
-    ui.memoryLabel->setVisible(hasMemory);
-    ui.m_memoryProgressBar->setVisible(hasMemory);
-    ui.memoryPercentLabel->setVisible(hasMemory);
+    memory.setVisible(hasMemory);
     if (hasMemory) {
         const float used = status.memoryList.front().memoryUsed;
         const float free = status.memoryList.front().memoryFree;
         // A device that reports no memory at all shows 0 %.
         const float whole = free + used;
-        const int value = whole != 0.0f ? static_cast<int>(used * 100.0f / whole) : 0;
-        ui.m_memoryProgressBar->setValue(value);
-        ui.memoryPercentLabel->setText(QStringLiteral("%1%").arg(value));
+        const int value = whole != 0.0f ? truncatedPercent(used, whole) : 0;
+        memory.setUsage(value, QStringLiteral("%1%").arg(value));
     } else {
         ++hidden;
     }
 
     const bool hasCpu = !status.cpuList.empty();
-    ui.cpuLabel->setVisible(hasCpu);
-    ui.m_cpuProgressBar->setVisible(hasCpu);
-    ui.cpuPercentLabel->setVisible(hasCpu);
+    cpu.setVisible(hasCpu);
     if (hasCpu) {
         const int value = status.cpuList.front().cpuUsage;
-        ui.m_cpuProgressBar->setValue(value);
-        ui.cpuPercentLabel->setText(QStringLiteral("%1%").arg(value));
+        cpu.setUsage(value, QStringLiteral("%1%").arg(value));
     } else {
         ++hidden;
     }
 
     const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO;
     const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
+    poe.setVisible(showPoe);
     if (showPoe) {
-        const Abilex::POEPower& poe = status.poeList.front();
-        const float used = poe.usedPower;
-        const float total = poe.totalPower;
-        const float peak = poe.peakPower;
-        ui.m_poeProgressBar->show();
-        ui.poeLabel->show();
-        ui.poePercentLabel->show();
-        ui.m_poeProgressBar->setValue(percentOf(used, total));
-        ui.poePercentLabel->setText(
-            QStringLiteral("%1W/%2W").arg(QString::number(used, 'f', 1), QString::number(total, 'f', 1)));
+        const Abilex::POEPower& record = status.poeList.front();
+        const float used = record.usedPower;
+        const float total = record.totalPower;
+        const float peak = record.peakPower;
+        poe.setUsage(percentOf(used, total),
+                     QStringLiteral("%1W/%2W").arg(QString::number(used, 'f', 1), QString::number(total, 'f', 1)));
         const bool showPeak = !(peak < 0.0f);
-        ui.m_wholePOEProgressBar->setVisible(showPeak);
-        ui.wholeMachinePOELabel->setVisible(showPeak);
-        ui.wholeMachinePOEValue->setVisible(showPeak);
-        if (showPeak) {
-            ui.m_wholePOEProgressBar->setValue(percentOf(peak, total));
-            ui.wholeMachinePOEValue->setText(QStringLiteral("%1W/%2W(%3)")
-                                                 .arg(QString::number(peak, 'f', 1), QString::number(total, 'f', 1),
-                                                      tr("InSevenDays")));
-        }
+        poePeak.setVisible(showPeak);
+        if (showPeak)
+            poePeak.setUsage(percentOf(peak, total), QStringLiteral("%1W/%2W(%3)")
+                                                         .arg(QString::number(peak, 'f', 1),
+                                                              QString::number(total, 'f', 1), tr("InSevenDays")));
     } else {
-        ui.m_poeProgressBar->hide();
-        ui.poeLabel->hide();
-        ui.poePercentLabel->hide();
-        ui.m_wholePOEProgressBar->hide();
-        ui.wholeMachinePOELabel->hide();
-        ui.wholeMachinePOEValue->hide();
+        poePeak.setVisible(false);
         ++hidden;
     }
 

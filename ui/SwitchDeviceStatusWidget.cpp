@@ -1,6 +1,7 @@
 #include "ui/SwitchDeviceStatusWidget.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QSpacerItem>
 
 #include <new>
@@ -255,7 +256,12 @@ void CSwitchDeviceStatusWidget::showPage(int option)
         m_pUi->m_pStackedWidget->setCurrentWidget(page);
         m_pCurrentPage = page;
     }
+    // A page may wait for its device in a nested event loop, during which
+    // the dialog can be destroyed.
+    QPointer<CSwitchDeviceStatusWidget> alive(this);
     m_pCurrentPage->showStatus();
+    if (!alive)
+        return;
 
     if (m_pDevice && static_cast<int>(m_pDevice->getDeviceCategory()) == kWirelessController &&
         m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList) {
@@ -276,10 +282,13 @@ void CSwitchDeviceStatusWidget::onModelIndexChanged(QModelIndex modelIndex)
 void CSwitchDeviceStatusWidget::onBtnClicked()
 {
     QObject* source = sender();
+    QPointer<CSwitchDeviceStatusWidget> alive(this);
     for (auto& entry : m_tabButtons) {
         if (entry.second == source) {
             entry.second->setStyleSheet(m_strSelectedTabStyle);
             showPage(entry.first);
+            if (!alive)
+                return;
         } else {
             entry.second->setStyleSheet(m_strNormalTabStyle);
         }

@@ -96,7 +96,17 @@ def topology(guid, name, ip, category, ports):
     }
 
 
+def with_port_names(profile):
+    """The basic information names every port that the work state reports."""
+    basic, state = profile.get("basicInfo"), profile.get("workState")
+    if basic is not None and state is not None and "portList" not in basic:
+        basic["portNum"] = len(state["portStates"])
+        basic["portList"] = [{"portNo": p["portNo"], "portName": p["portName"]} for p in state["portStates"]]
+    return profile
+
+
 def write(name, profile):
+    profile = with_port_names(profile)
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
         # Large lists one entry a line: readable and not too long.
         f.write("{\n")
@@ -291,7 +301,8 @@ def controller():
         "status": status(3_024_000, 22, 1200.0, 2896.0),
         "basicInfo": {"deviceName": "Campus wireless controller", "model": "VK-Gy239",
                       "serialNumber": "GY2392026D0001", "macAddress": "5c:3e:06:00:00:ac",
-                      "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0"},
+                      "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0",
+                      "portList": [{"portNo": 1, "portName": "WAN1"}, {"portNo": 2, "portName": "WAN2"}]},
         "acCapabilities": {"isSupportAPGroupSearch": True, "isSupportTerminalSearch": True, "maxAPNum": 256},
         # The gateway front: the WAN port and four LAN ports.
         "workState": {"portStates": [
@@ -444,6 +455,64 @@ def fiber():
     })
 
 
+# ---------------------------------------------------------------- enterprise router
+def enterprise_router():
+    # A generator of its own keeps the other profiles as they are.
+    own = random.Random(20261228)
+    guid = "{6A1C0E52-E130-4C3B-9E01-000000000130}"
+    names = ["WAN1", "WAN2"] + ["LAN%d" % n for n in range(1, 9)] + ["SFP1", "SFP2"]
+    links = {1, 3, 4, 6, 7, 11}
+    ports, poe_info, poe_caps = [], [], []
+    total = 0.0
+    for no, name in enumerate(names, start=1):
+        optical = name.startswith("SFP")
+        link = "connected" if no in links else "disconnected"
+        poe_port = 3 <= no <= 6  # LAN1 to LAN4 supply PoE
+        power = round(own.uniform(4.0, 15.0), 1) if poe_port and link == "connected" else 0.0
+        total += power
+        up = link == "connected"
+        sent, recv = (own.randint(10**7, 10**11), own.randint(10**7, 10**11)) if up else (0, 0)
+        s = port_state(no, name, "optical" if optical else "electrical", link, "10G" if optical else "1000M",
+                       power, counters=False)
+        s.update({
+            "sendBytes": str(sent), "sendRate": "%d" % (own.randint(10**5, 4 * 10**8) if up else 0),
+            "sendPackets": str(sent // 800), "receiveBytes": str(recv),
+            "receiveRate": "%d" % (own.randint(10**5, 4 * 10**8) if up else 0),
+            "receivePackets": str(recv // 800),
+            "peakSendRate": "%d" % (own.randint(4 * 10**8, 9 * 10**8) if up else 0),
+            "peakReceiveRate": "%d" % (own.randint(4 * 10**8, 9 * 10**8) if up else 0),
+        })
+        if name == "WAN1":
+            s["internetConnection"] = "connected"
+        ports.append(s)
+        if not optical:
+            poe_info.append({"portNo": no, "enabled": poe_port and no != 5, "poePriority": "high" if no == 3 else "low",
+                             "maxPower": 30.0})
+            poe_caps.append({"portNo": no, "enabledOptions": ["true", "false"] if poe_port else ["false"]})
+    write("enterprise-router.json", {
+        "device": {"guid": guid, "name": "Head office router", "category": 130, "protocol": 0,
+                   "model": "VK-Er300", "ipAddress": "10.10.0.1", "port": 80,
+                   "serialNumber": "ER3002026J0001", "macAddress": "5c:3e:06:00:01:30"},
+        "status": status(5_184_000, 27, 700.0, 1348.0, (round(total, 1), 60.0, 41.5)),
+        "basicInfo": {"deviceName": "Head office router", "model": "VK-Er300", "serialNumber": "ER3002026J0001",
+                      "macAddress": "5c:3e:06:00:01:30", "firmwareVersion": "V4.2.0 build 251210",
+                      "hardwareVersion": "1.0"},
+        "workState": {"portStates": ports, "topLeftPort": ""},
+        "poeInfo": {"portList": poe_info},
+        "poeCapabilities": {"isSupportPoe": True, "portList": poe_caps},
+        "poeConfiguration": {"enabled": True, "powerMode": "auto", "powerBudget": 60.0,
+                             "usedPower": round(total, 1), "reservedPower": 5.0},
+        "pppoe": {"pppoeStatusList": [
+            {"id": "1", "connectStatus": "connected", "networkingMode": "DialUpInternet", "ipAddress": "100.66.4.21",
+             "subnetMask": "255.255.255.255", "gateway": "100.66.0.1", "primaryDNS": "100.66.0.53",
+             "secondaryDNS": "100.66.1.53", "upRate": 20480.0, "downRate": 102400.0},
+            {"id": "2", "connectStatus": "connected", "networkingMode": "staticIP", "ipAddress": "198.51.100.20",
+             "subnetMask": "255.255.255.0", "gateway": "198.51.100.1", "primaryDNS": "198.51.100.53",
+             "secondaryDNS": "198.51.100.54", "upRate": 1500.9, "downRate": 8000.0}]},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+    })
+
+
 # ---------------------------------------------------------------- front panels of the model classes
 # One small device per panel family, with ports linked, unlinked, alarmed
 # and (access points and routers) carrying the internet link. The exact
@@ -550,4 +619,5 @@ if __name__ == "__main__":
     router()
     bridge()
     fiber()
+    enterprise_router()
     model_panels()

@@ -7,6 +7,11 @@
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
 
 namespace {
 
@@ -46,7 +51,7 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(uitest::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 11, 13, -1}) {
+    for (int option : {0, 3, 7, 11, 13, -1}) {
         EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
         EXPECT_EQ(factory.getPage(option), nullptr) << option;
     }
@@ -90,6 +95,19 @@ TEST(DeviceStatusItemModel, RowsComeInAscendingOptionOrder)
     EXPECT_EQ(model.index(2, 0).data(Qt::UserRole).toInt(), 12);
     model.setItems({});
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(FactoryTest, SwitchPagesComeFromTheirOptions)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(uitest::makeDevice("{F-9}", 120, 0), protocol::SwitchCapabilities());
+    auto page = [&](int option) { return factory.getOrCreatePage(option, &parent); };
+    EXPECT_NE(qobject_cast<ostrel::CFiberPanelStatusWidget*>(page(CDeviceStatusFactory::FiberPanelStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(page(CDeviceStatusFactory::PortStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPortStatisticWidget*>(page(CDeviceStatusFactory::PortStatistic)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPOEPortStatusWidget*>(page(CDeviceStatusFactory::POEPortStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPPPoEStatusWidget*>(page(CDeviceStatusFactory::PPPoEStatus)), nullptr);
+    EXPECT_EQ(page(CDeviceStatusFactory::PortStatus)->deviceBasicInfo()->getDeviceGuid(), "{F-9}");
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "Abilex/SwitchRecords.h"
 #include "UiTestSupport.h"
 #include "Vantel/LogCapture.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
@@ -129,6 +131,14 @@ const BarCase kBarCases[] = {
      R"({"memoryList":[{"memoryUsed":1,"memoryFree":3}],"poeList":[{"usedPower":30,"totalPower":120,"peakPower":-1}]})",
      "25%", 25, "", 0, "30.0W/120.0W", 25, "", 0, true},
     {"NothingReportedHidesTheWholeUsagePart", 0, true, R"({"runTime":5})", "", 0, "", 0, "", 0, "", 0, false},
+    // The bars show 0 to 100; the texts keep what the device reported.
+    {"ValuesOutsideTheBarsRangeAreClampedOnTheBarsOnly", 0, false,
+     R"({"cpuList":[{"cpuUsage":130}],"memoryList":[{"memoryUsed":10,"memoryFree":-20}],
+        "poeList":[{"usedPower":500,"totalPower":370,"peakPower":740}]})",
+     "-100%", 0, "130%", 100, "500.0W/370.0W", 100, "740.0W/370.0W(in 7 days)", 100, true},
+    {"AnOverflowingPercentageIsTheLargestInteger", 0, false,
+     R"({"memoryList":[{"memoryUsed":3e38,"memoryFree":0}],"poeList":[{"usedPower":0,"totalPower":1,"peakPower":0}]})",
+     "2147483647%", 100, "", 0, "0.0W/1.0W", 0, "0.0W/1.0W(in 7 days)", 0, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, UsageBarsTest, ::testing::ValuesIn(kBarCases),
@@ -157,6 +167,26 @@ TEST_F(DevicePageTest, FailedStatusQueryKeepsWhatTheBarsShowed)
     QMetaObject::invokeMethod(&page, "onRefreshUtilization");
     EXPECT_EQ(child<QLabel>(&page, "cpuPercentLabel")->text(), QStringLiteral("23%"));
     EXPECT_EQ(child<QLabel>(&page, "poePercentLabel")->text(), QStringLiteral("61.2W/370.0W"));
+}
+
+TEST_F(DevicePageTest, ABarFollowsAValueBeyondItsRange)
+{
+    const std::string guid = load(profile("{UB-3}", 120, 0, std::string("\"status\":") + kFull));
+    CDeviceStatusWidget page;
+    page.setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    auto* bar = child<QProgressBar>(&page, "m_cpuProgressBar");
+    auto* text = child<QLabel>(&page, "cpuPercentLabel");
+    for (const auto& step : {std::make_pair(80, 80), std::make_pair(130, 100), std::make_pair(-5, 0),
+                             std::make_pair(40, 40)}) {
+        Abilex::DeviceStatus status;
+        status.cpuList.resize(1);
+        status.cpuList[0].cpuUsage = step.first;
+        const int control = sim->answerWith(guid, uitest::kStatusLine, status.render());
+        page.showStatusPublic();
+        sim->removeControl(control);
+        EXPECT_EQ(text->text(), QStringLiteral("%1%").arg(step.first));
+        EXPECT_EQ(bar->value(), step.second) << "after " << step.first;
+    }
 }
 
 TEST_F(DevicePageTest, TimersStartOnShowAndHidingStopsOnlyTheUsageTimer)

@@ -12,6 +12,7 @@
 #include "Vantel/LogCapture.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/PortStatusWidget.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
 namespace {
@@ -202,9 +203,9 @@ TEST_F(DialogTest, TabClickSelectsItsButtonAndShowsItsPage)
     portTab->click();
     EXPECT_TRUE(portTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
     EXPECT_FALSE(deviceTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
-    // Port status has no page yet: the device page stays in front.
-    EXPECT_EQ(dialog.currentPage(), dialog.getDeviceStatusWidget());
-    EXPECT_EQ(child<QStackedWidget>(&dialog, "m_pStackedWidget")->count(), 1);
+    // The port status page comes to the front, beside the device page.
+    EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(dialog.currentPage()), nullptr);
+    EXPECT_EQ(child<QStackedWidget>(&dialog, "m_pStackedWidget")->count(), 2);
 }
 
 TEST_F(DialogTest, UnknownDeviceLeavesTheListFormEmptyAndInert)

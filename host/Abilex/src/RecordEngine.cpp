@@ -1,14 +1,19 @@
 #include "Abilex/RecordEngine.h"
 
+#include <cfloat>
 #include <charconv>
-#include <cjson/cJSON.h>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include <pugixml.hpp>
+
+#include "Protocol/JSONStruct/CJsonUtil.h"
+#include "Protocol/JSONStruct/JSONField.h"
 
 namespace Abilex {
 namespace engine {
@@ -106,100 +111,14 @@ bool isElementNamed(const pugi::xml_node& n, const char* name)
     return sameText(n.name(), name) && n.type() == pugi::node_element;
 }
 
-class XmlReader : public FieldVisitor
+// Finds the child elements of one record element. Fields usually come in
+// their declared order, so each search starts after the element found last
+// and wraps around once.
+class XmlChildren
 {
 public:
-    explicit XmlReader(pugi::xml_node node) : m_node(node), m_cursor(node.first_child()) {}
+    explicit XmlChildren(const pugi::xml_node& node) : m_node(node), m_cursor(node.first_child()) {}
 
-    void field(const char* key, std::string& value) override
-    {
-        if (pugi::xml_node n = find(key))
-            value = n.child_value();
-    }
-    void field(const char* key, int& value) override
-    {
-        long long v;
-        if (pugi::xml_node n = find(key))
-            if (parseInteger(n.child_value(), INT_MIN, INT_MAX, v))
-                value = static_cast<int>(v);
-    }
-    void field(const char* key, unsigned int& value) override
-    {
-        long long v;
-        if (pugi::xml_node n = find(key))
-            if (parseInteger(n.child_value(), 0, UINT_MAX, v))
-                value = static_cast<unsigned int>(v);
-    }
-    void field(const char* key, bool& value) override
-    {
-        if (pugi::xml_node n = find(key))
-            parseFlag(n.child_value(), value);
-    }
-    void field(const char* key, float& value) override
-    {
-        double v;
-        if (pugi::xml_node n = find(key))
-            if (parseReal(n.child_value(), v) && std::fabs(v) <= 3.4028234663852886e38)
-                value = static_cast<float>(v);
-    }
-    void field(const char* key, double& value) override
-    {
-        double v;
-        if (pugi::xml_node n = find(key))
-            if (parseReal(n.child_value(), v))
-                value = v;
-    }
-    void field(const char* key, std::vector<std::string>& values, const char* item) override
-    {
-        pugi::xml_node n = find(key);
-        if (!n)
-            return;
-        values.clear();
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (isElementNamed(c, item))
-                values.emplace_back(c.child_value());
-    }
-    void field(const char* key, std::vector<int>& values, const char* item) override
-    {
-        pugi::xml_node n = find(key);
-        if (!n)
-            return;
-        values.clear();
-        long long v;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (isElementNamed(c, item) && parseInteger(c.child_value(), INT_MIN, INT_MAX, v))
-                values.push_back(static_cast<int>(v));
-    }
-
-protected:
-    void objectImpl(const char* key, ObjectRef record) override
-    {
-        if (pugi::xml_node n = find(key)) {
-            XmlReader inner(n);
-            record.describe(record.object, inner);
-        }
-    }
-    void listImpl(const char* key, ListRef records, const char* item) override
-    {
-        pugi::xml_node n = find(key);
-        if (!n)
-            return;
-        std::size_t count = 0;
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            count += isElementNamed(c, item) ? 1 : 0;
-        records.reserve(records.list, records.size(records.list) + count);
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-            if (!isElementNamed(c, item))
-                continue;
-            ObjectRef element = records.append(records.list);
-            XmlReader inner(c);
-            element.describe(element.object, inner);
-        }
-    }
-
-private:
-    // Fields usually come in their declared order, so the search starts
-    // after the element found last and wraps around once.
     pugi::xml_node find(const char* key)
     {
         for (pugi::xml_node n = m_cursor; n; n = n.next_sibling())
@@ -215,58 +134,154 @@ private:
         return pugi::xml_node();
     }
 
+private:
     pugi::xml_node m_node;
     pugi::xml_node m_cursor;
 };
 
+void clearList(const Field& f, void* member)
+{
+    switch (f.kind) {
+    case Kind::TextList: static_cast<std::vector<std::string>*>(member)->clear(); break;
+    case Kind::IntList: static_cast<std::vector<int>*>(member)->clear(); break;
+    case Kind::RecordList: f.list->clear(member); break;
+    default: break;
+    }
+}
+
+void readXmlObject(const pugi::xml_node& node, const Table& table, void* record);
+
+// Reads one field from its element; a text that holds no value of the
+// field's kind changes nothing.
+void readXmlField(const Field& f, void* member, const pugi::xml_node& n)
+{
+    long long i;
+    double d;
+    switch (f.kind) {
+    case Kind::Text:
+        *static_cast<std::string*>(member) = n.child_value();
+        break;
+    case Kind::Int:
+        if (parseInteger(n.child_value(), INT_MIN, INT_MAX, i))
+            *static_cast<int*>(member) = static_cast<int>(i);
+        break;
+    case Kind::Unsigned:
+        if (parseInteger(n.child_value(), 0, UINT_MAX, i))
+            *static_cast<unsigned int*>(member) = static_cast<unsigned int>(i);
+        break;
+    case Kind::Flag:
+        parseFlag(n.child_value(), *static_cast<bool*>(member));
+        break;
+    case Kind::Float:
+        if (parseReal(n.child_value(), d) && std::fabs(d) <= FLT_MAX)
+            *static_cast<float*>(member) = static_cast<float>(d);
+        break;
+    case Kind::Real:
+        if (parseReal(n.child_value(), d))
+            *static_cast<double*>(member) = d;
+        break;
+    case Kind::Record:
+        readXmlObject(n, f.nested(), member);
+        break;
+    case Kind::TextList: {
+        auto& list = *static_cast<std::vector<std::string>*>(member);
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (isElementNamed(c, f.item))
+                list.emplace_back(c.child_value());
+        break;
+    }
+    case Kind::IntList: {
+        auto& list = *static_cast<std::vector<int>*>(member);
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (isElementNamed(c, f.item) && parseInteger(c.child_value(), INT_MIN, INT_MAX, i))
+                list.push_back(static_cast<int>(i));
+        break;
+    }
+    case Kind::RecordList: {
+        std::size_t count = 0;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            count += isElementNamed(c, f.item) ? 1 : 0;
+        f.list->reserve(member, f.list->size(member) + count);
+        const Table& element = f.nested();
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (isElementNamed(c, f.item))
+                readXmlObject(c, element, f.list->append(member));
+        break;
+    }
+    }
+}
+
+
+void readXmlObject(const pugi::xml_node& node, const Table& table, void* record)
+{
+    XmlChildren children(node);
+    for (const auto& f : table.fields) {
+        void* member = f.at(record);
+        if (f.kind >= Kind::TextList)
+            clearList(f, member);
+        if (pugi::xml_node n = children.find(f.key))
+            readXmlField(f, member, n);
+    }
+}
+
 // Writes the XML text directly: the same element layout the reader reads.
-class XmlWriter : public FieldVisitor
+class XmlWriter
 {
 public:
     explicit XmlWriter(std::string& out) : m_out(out) {}
 
-    void field(const char* key, std::string& value) override { put(key, value.data(), value.size(), true); }
-    void field(const char* key, int& value) override { putText(key, std::to_string(value)); }
-    void field(const char* key, unsigned int& value) override { putText(key, std::to_string(value)); }
-    void field(const char* key, bool& value) override { putText(key, value ? "true" : "false"); }
-    void field(const char* key, float& value) override { putText(key, realText(value, 9)); }
-    void field(const char* key, double& value) override { putText(key, realText(value, 17)); }
-    void field(const char* key, std::vector<std::string>& values, const char* item) override
+    void object(const Table& table, const void* record)
     {
-        open(key);
-        for (const std::string& v : values)
-            put(item, v.data(), v.size(), true);
-        close(key);
-    }
-    void field(const char* key, std::vector<int>& values, const char* item) override
-    {
-        open(key);
-        for (int v : values)
-            putText(item, std::to_string(v));
-        close(key);
-    }
-
-protected:
-    void objectImpl(const char* key, ObjectRef record) override
-    {
-        open(key);
-        record.describe(record.object, *this);
-        close(key);
-    }
-    void listImpl(const char* key, ListRef records, const char* item) override
-    {
-        open(key);
-        const std::size_t count = records.size(records.list);
-        for (std::size_t i = 0; i < count; ++i) {
-            ObjectRef element = records.at(records.list, i);
-            open(item);
-            element.describe(element.object, *this);
-            close(item);
-        }
-        close(key);
+        for (const auto& f : table.fields)
+            field(f, f.at(record));
     }
 
 private:
+    void field(const Field& f, const void* member)
+    {
+        switch (f.kind) {
+        case Kind::Text: {
+            const auto& v = *static_cast<const std::string*>(member);
+            put(f.key, v.data(), v.size(), true);
+            break;
+        }
+        case Kind::Int: putText(f.key, std::to_string(*static_cast<const int*>(member))); break;
+        case Kind::Unsigned: putText(f.key, std::to_string(*static_cast<const unsigned int*>(member))); break;
+        case Kind::Flag: putText(f.key, *static_cast<const bool*>(member) ? "true" : "false"); break;
+        case Kind::Float: putText(f.key, realText(*static_cast<const float*>(member), 9)); break;
+        case Kind::Real: putText(f.key, realText(*static_cast<const double*>(member), 17)); break;
+        case Kind::Record:
+            open(f.key);
+            object(f.nested(), member);
+            close(f.key);
+            break;
+        case Kind::TextList:
+            open(f.key);
+            for (const std::string& v : *static_cast<const std::vector<std::string>*>(member))
+                put(f.item, v.data(), v.size(), true);
+            close(f.key);
+            break;
+        case Kind::IntList:
+            open(f.key);
+            for (int v : *static_cast<const std::vector<int>*>(member))
+                putText(f.item, std::to_string(v));
+            close(f.key);
+            break;
+        case Kind::RecordList: {
+            open(f.key);
+            const Table& element = f.nested();
+            const std::size_t count = f.list->size(member);
+            for (std::size_t i = 0; i < count; ++i) {
+                open(f.item);
+                object(element, f.list->at(member, i));
+                close(f.item);
+            }
+            close(f.key);
+            break;
+        }
+        }
+    }
+
     void open(const char* key)
     {
         m_out += '<';
@@ -320,176 +335,139 @@ private:
 
 // ---------------------------------------------------------------- JSON
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using JsonPtr = protocol::CJsonPtr;
 
-bool jsonInteger(const cJSON* item, long long lo, long long hi, long long& out)
+// A value of another JSON type than the field's takes the message records'
+// rule (protocol::json): the empty text, 0 or false; an integer field reads
+// 1 from true. A number outside the field's range keeps the default, as in
+// the XML form.
+template <class V>
+void readNumber(V& value, const cJSON* item, double lo, double hi)
 {
-    if (!cJSON_IsNumber(item))
-        return false;
+    if (!cJSON_IsNumber(item)) {
+        if (std::is_integral<V>::value)
+            value = static_cast<V>(protocol::json::intValue(item));
+        else
+            value = static_cast<V>(protocol::json::doubleValue(item));
+        return;
+    }
     const double d = item->valuedouble;
-    if (!std::isfinite(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi))
-        return false;
-    out = static_cast<long long>(d);
-    return true;
+    if (std::isfinite(d) && d >= lo && d <= hi)
+        value = static_cast<V>(d);
 }
 
-class JsonReader : public FieldVisitor
+void readJsonObject(const cJSON* object, const Table& table, void* record);
+
+void readJsonField(const Field& f, void* member, const cJSON* item)
 {
-public:
-    explicit JsonReader(const cJSON* object) : m_object(object) {}
+    switch (f.kind) {
+    case Kind::Text: *static_cast<std::string*>(member) = protocol::json::stringValue(item); break;
+    case Kind::Int: readNumber(*static_cast<int*>(member), item, INT_MIN, INT_MAX); break;
+    case Kind::Unsigned: readNumber(*static_cast<unsigned int*>(member), item, 0.0, UINT_MAX); break;
+    case Kind::Flag: *static_cast<bool*>(member) = protocol::json::boolValue(item); break;
+    case Kind::Float: readNumber(*static_cast<float*>(member), item, -FLT_MAX, FLT_MAX); break;
+    case Kind::Real: readNumber(*static_cast<double*>(member), item, -DBL_MAX, DBL_MAX); break;
+    case Kind::Record:
+        if (cJSON_IsObject(item))
+            readJsonObject(item, f.nested(), member);
+        break;
+    // A list reads an array only; entries of another kind are skipped.
+    case Kind::TextList: {
+        if (!cJSON_IsArray(item))
+            break;
+        auto& list = *static_cast<std::vector<std::string>*>(member);
+        for (const cJSON* c = item->child; c; c = c->next)
+            if (cJSON_IsString(c) && c->valuestring)
+                list.emplace_back(c->valuestring);
+        break;
+    }
+    case Kind::IntList: {
+        if (!cJSON_IsArray(item))
+            break;
+        auto& list = *static_cast<std::vector<int>*>(member);
+        for (const cJSON* c = item->child; c; c = c->next)
+            if (cJSON_IsNumber(c) && std::isfinite(c->valuedouble) && c->valuedouble >= INT_MIN &&
+                c->valuedouble <= INT_MAX)
+                list.push_back(static_cast<int>(c->valuedouble));
+        break;
+    }
+    case Kind::RecordList: {
+        if (!cJSON_IsArray(item))
+            break;
+        f.list->reserve(member, f.list->size(member) + protocol::json::childCount(item));
+        const Table& element = f.nested();
+        for (const cJSON* c = item->child; c; c = c->next)
+            if (cJSON_IsObject(c))
+                readJsonObject(c, element, f.list->append(member));
+        break;
+    }
+    }
+}
 
-    void field(const char* key, std::string& value) override
-    {
-        const cJSON* item = find(key);
-        if (cJSON_IsString(item) && item->valuestring)
-            value = item->valuestring;
-    }
-    void field(const char* key, int& value) override
-    {
-        long long v;
-        if (jsonInteger(find(key), INT_MIN, INT_MAX, v))
-            value = static_cast<int>(v);
-    }
-    void field(const char* key, unsigned int& value) override
-    {
-        long long v;
-        if (jsonInteger(find(key), 0, UINT_MAX, v))
-            value = static_cast<unsigned int>(v);
-    }
-    void field(const char* key, bool& value) override
-    {
-        const cJSON* item = find(key);
-        if (cJSON_IsBool(item))
-            value = cJSON_IsTrue(item) != 0;
-        else if (cJSON_IsNumber(item) && (item->valuedouble == 0.0 || item->valuedouble == 1.0))
-            value = item->valuedouble == 1.0;
-    }
-    void field(const char* key, float& value) override
-    {
-        const cJSON* item = find(key);
-        if (cJSON_IsNumber(item) && std::isfinite(item->valuedouble) &&
-            std::fabs(item->valuedouble) <= 3.4028234663852886e38)
-            value = static_cast<float>(item->valuedouble);
-    }
-    void field(const char* key, double& value) override
-    {
-        const cJSON* item = find(key);
-        if (cJSON_IsNumber(item) && std::isfinite(item->valuedouble))
-            value = item->valuedouble;
-    }
-    void field(const char* key, std::vector<std::string>& values, const char* item) override
-    {
-        const cJSON* array = find(key);
-        if (!cJSON_IsArray(array))
-            return;
-        values.clear();
-        for (const cJSON* e = array->child; e; e = e->next)
-            if (cJSON_IsString(e) && e->valuestring)
-                values.emplace_back(e->valuestring);
-    }
-    void field(const char* key, std::vector<int>& values, const char* item) override
-    {
-        const cJSON* array = find(key);
-        if (!cJSON_IsArray(array))
-            return;
-        values.clear();
-        long long v;
-        for (const cJSON* e = array->child; e; e = e->next)
-            if (jsonInteger(e, INT_MIN, INT_MAX, v))
-                values.push_back(static_cast<int>(v));
-    }
-
-protected:
-    void objectImpl(const char* key, ObjectRef record) override
-    {
-        const cJSON* item = find(key);
-        if (cJSON_IsObject(item)) {
-            JsonReader inner(item);
-            record.describe(record.object, inner);
-        }
-    }
-    void listImpl(const char* key, ListRef records, const char* item) override
-    {
-        const cJSON* array = find(key);
-        if (!cJSON_IsArray(array))
-            return;
-        records.reserve(records.list, records.size(records.list) + static_cast<std::size_t>(cJSON_GetArraySize(array)));
-        for (const cJSON* e = array->child; e; e = e->next) {
-            if (!cJSON_IsObject(e))
-                continue;
-            ObjectRef element = records.append(records.list);
-            JsonReader inner(e);
-            element.describe(element.object, inner);
-        }
-    }
-
-private:
-    const cJSON* find(const char* key) const { return cJSON_GetObjectItem(m_object, key); }
-
-    const cJSON* m_object;
-};
-
-class JsonWriter : public FieldVisitor
+void readJsonObject(const cJSON* object, const Table& table, void* record)
 {
-public:
-    explicit JsonWriter(cJSON* object) : m_object(object) {}
+    for (const auto& f : table.fields) {
+        void* member = f.at(record);
+        if (f.kind >= Kind::TextList)
+            clearList(f, member);
+        if (const cJSON* item = protocol::json::member(object, f.key))
+            readJsonField(f, member, item);
+    }
+}
 
-    void field(const char* key, std::string& value) override { add(key, cJSON_CreateString(value.c_str())); }
-    void field(const char* key, int& value) override { add(key, cJSON_CreateNumber(value)); }
-    void field(const char* key, unsigned int& value) override { add(key, cJSON_CreateNumber(value)); }
-    void field(const char* key, bool& value) override { add(key, cJSON_CreateBool(value)); }
-    void field(const char* key, float& value) override { add(key, cJSON_CreateNumber(static_cast<double>(value))); }
-    void field(const char* key, double& value) override { add(key, cJSON_CreateNumber(value)); }
-    void field(const char* key, std::vector<std::string>& values, const char* item) override
-    {
+cJSON* jsonObject(const Table& table, const void* record);
+
+cJSON* jsonValue(const Field& f, const void* member)
+{
+    switch (f.kind) {
+    case Kind::Text: return cJSON_CreateString(static_cast<const std::string*>(member)->c_str());
+    case Kind::Int: return cJSON_CreateNumber(*static_cast<const int*>(member));
+    case Kind::Unsigned: return cJSON_CreateNumber(*static_cast<const unsigned int*>(member));
+    case Kind::Flag: return cJSON_CreateBool(*static_cast<const bool*>(member));
+    case Kind::Float: return cJSON_CreateNumber(static_cast<double>(*static_cast<const float*>(member)));
+    case Kind::Real: return cJSON_CreateNumber(*static_cast<const double*>(member));
+    case Kind::Record: return jsonObject(f.nested(), member);
+    case Kind::TextList: {
         cJSON* array = cJSON_CreateArray();
-        for (const std::string& v : values)
-            cJSON_AddItemToArray(array, cJSON_CreateString(v.c_str()));
-        add(key, array);
+        if (array)
+            for (const std::string& v : *static_cast<const std::vector<std::string>*>(member))
+                if (cJSON* e = cJSON_CreateString(v.c_str()))
+                    cJSON_AddItemToArray(array, e);
+        return array;
     }
-    void field(const char* key, std::vector<int>& values, const char* item) override
-    {
+    case Kind::IntList: {
         cJSON* array = cJSON_CreateArray();
-        for (int v : values)
-            cJSON_AddItemToArray(array, cJSON_CreateNumber(v));
-        add(key, array);
+        if (array)
+            for (int v : *static_cast<const std::vector<int>*>(member))
+                if (cJSON* e = cJSON_CreateNumber(v))
+                    cJSON_AddItemToArray(array, e);
+        return array;
     }
-
-protected:
-    void objectImpl(const char* key, ObjectRef record) override
-    {
-        cJSON* object = cJSON_CreateObject();
-        JsonWriter inner(object);
-        record.describe(record.object, inner);
-        add(key, object);
-    }
-    void listImpl(const char* key, ListRef records, const char* item) override
-    {
+    case Kind::RecordList: {
         cJSON* array = cJSON_CreateArray();
-        const std::size_t count = records.size(records.list);
-        for (std::size_t i = 0; i < count; ++i) {
-            ObjectRef element = records.at(records.list, i);
-            cJSON* object = cJSON_CreateObject();
-            JsonWriter inner(object);
-            element.describe(element.object, inner);
-            cJSON_AddItemToArray(array, object);
-        }
-        add(key, array);
+        if (!array)
+            return nullptr;
+        const Table& element = f.nested();
+        const std::size_t count = f.list->size(member);
+        for (std::size_t i = 0; i < count; ++i)
+            if (cJSON* e = jsonObject(element, f.list->at(member, i)))
+                cJSON_AddItemToArray(array, e);
+        return array;
     }
-
-private:
-    void add(const char* key, cJSON* item)
-    {
-        if (item)
-            cJSON_AddItemToObject(m_object, key, item);
     }
+    return nullptr;
+}
 
-    cJSON* m_object;
-};
+cJSON* jsonObject(const Table& table, const void* record)
+{
+    cJSON* object = cJSON_CreateObject();
+    if (!object)
+        return nullptr;
+    for (const auto& f : table.fields)
+        if (cJSON* item = jsonValue(f, f.at(record)))
+            cJSON_AddItemToObject(object, f.key, item);
+    return object;
+}
 
 bool loadXml(pugi::xml_document& doc, const std::string& body)
 {
@@ -506,7 +484,7 @@ JsonPtr loadJson(const std::string& body)
 {
     if (body.empty())
         return JsonPtr();
-    JsonPtr root(cJSON_ParseWithLength(body.data(), body.size()));
+    JsonPtr root = protocol::parseJson(body);
     if (!cJSON_IsObject(root.get()))
         return JsonPtr();
     return root;
@@ -514,7 +492,15 @@ JsonPtr loadJson(const std::string& body)
 
 } // namespace
 
-bool parseXml(const std::string& body, const char* rootName, ObjectRef record)
+namespace detail {
+
+void schemaFault(const char* record, const char* what, const char* key)
+{
+    std::fprintf(stderr, "host record %s: %s \"%s\"\n", record, what, key ? key : "");
+    std::abort();
+}
+
+bool parseXml(const std::string& body, const char* rootName, const Table& table, void* record)
 {
     pugi::xml_document doc;
     if (!loadXml(doc, body))
@@ -522,55 +508,51 @@ bool parseXml(const std::string& body, const char* rootName, ObjectRef record)
     pugi::xml_node root = doc.document_element();
     if (!root || std::strcmp(root.name(), rootName) != 0)
         return false;
-    XmlReader reader(root);
-    record.describe(record.object, reader);
+    readXmlObject(root, table, record);
     return true;
 }
 
-bool parseJson(const std::string& body, ObjectRef record)
+void readXml(const pugi::xml_node& node, const Table& table, void* record)
 {
-    JsonPtr root = loadJson(body);
-    if (!root)
-        return false;
-    JsonReader reader(root.get());
-    record.describe(record.object, reader);
-    return true;
+    if (node)
+        readXmlObject(node, table, record);
 }
 
-void readXmlNode(const pugi::xml_node& node, ObjectRef record)
-{
-    if (!node)
-        return;
-    XmlReader reader(node);
-    record.describe(record.object, reader);
-}
-
-std::string renderXml(const char* rootName, ObjectRef record)
+std::string renderXml(const char* rootName, const Table& table, const void* record)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     out += '<';
     out += rootName;
     out += '>';
-    XmlWriter writer(out);
-    record.describe(record.object, writer);
+    XmlWriter(out).object(table, record);
     out += "</";
     out += rootName;
     out += '>';
     return out;
 }
 
-std::string renderJson(ObjectRef record)
+bool parseJson(const std::string& body, const Table& table, void* record)
 {
-    JsonPtr root(cJSON_CreateObject());
-    JsonWriter writer(root.get());
-    record.describe(record.object, writer);
-    char* printed = cJSON_PrintUnformatted(root.get());
-    if (!printed)
-        return std::string();
-    std::string text(printed);
-    cJSON_free(printed);
-    return text;
+    JsonPtr root = loadJson(body);
+    if (!root)
+        return false;
+    readJsonObject(root.get(), table, record);
+    return true;
 }
+
+void readJson(const cJSON* object, const Table& table, void* record)
+{
+    if (object)
+        readJsonObject(object, table, record);
+}
+
+std::string renderJson(const Table& table, const void* record)
+{
+    const JsonPtr root(jsonObject(table, record));
+    return protocol::printJson(root.get());
+}
+
+} // namespace detail
 
 bool isXmlDocument(const std::string& body, const char* rootName)
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Simulator/Simulator.h"
+#include "Traffic.h"
 
 namespace simulator {
 
@@ -47,7 +48,7 @@ std::string statusDocument(const std::string& line, int code, const char* status
     doc.statusString = status;
     doc.subStatusCode = subStatus;
     if (isJsonPath(line))
-        return Abilex::engine::renderJson(Abilex::engine::FieldVisitor::refOf(doc));
+        return Abilex::engine::renderJson(doc);
     return doc.render();
 }
 
@@ -86,9 +87,9 @@ void fillPage(const std::vector<Item>& all, int position, int maxResults, int ba
 }
 
 template <class T>
-std::string renderJsonOf(T& record)
+std::string renderJsonOf(const T& record)
 {
-    return Abilex::engine::renderJson(Abilex::engine::FieldVisitor::refOf(record));
+    return Abilex::engine::renderJson(record);
 }
 
 // Lines built from a fixed beginning, an argument and a fixed end.
@@ -106,6 +107,18 @@ bool splitPath(const std::string& line, const char* head, const char* tail, std:
 bool isDecimal(const std::string& s)
 {
     return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// After a complete read the ports with link have carried another second of
+// traffic.
+void addTraffic(Abilex::SwitchesWorkState& state)
+{
+    for (Abilex::PortState& port : state.portStates) {
+        if (port.linkStatus != "connected")
+            continue;
+        addTrafficSecond(port.sendBytes, port.sendPackets, std::strtod(port.sendRate.c_str(), nullptr));
+        addTrafficSecond(port.receiveBytes, port.receivePackets, std::strtod(port.receiveRate.c_str(), nullptr));
+    }
 }
 
 } // namespace
@@ -129,7 +142,16 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         m["GET /VEXNA/System/status\r\n"] = xmlSection(&DeviceProfile::status);
         m["GET /VEXNA/Transfers/Switches/portCfg/portBasic"] = xmlSection(&DeviceProfile::portBasic);
         m["GET /VEXNA/Transfers/Switches/portCfg/portRate"] = xmlSection(&DeviceProfile::portRate);
-        m["GET /VEXNA/Transfers/Switches/workState"] = xmlSection(&DeviceProfile::workState);
+        m["GET /VEXNA/Transfers/Switches/workState"] = [](DeviceProfile& d, const std::string& l, const std::string&,
+                                                          std::string& out) {
+            if (!d.workState) {
+                out = notSupported(l);
+                return true;
+            }
+            out = d.workState->render();
+            addTraffic(*d.workState);
+            return true;
+        };
         m["GET /VEXNA/Transfers/Switches/basicInfo"] = xmlSection(&DeviceProfile::basicInfo);
         m["GET /VEXNA/Transfers/Switches/basicInfo\r\n"] = xmlSection(&DeviceProfile::basicInfo);
         m["GET /VEXNA/Transfers/Switches/workState/search/capabilities\r\n"] =
@@ -207,6 +229,8 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
             fillPage(d.workState->portStates, cond.searchResultPosition, cond.maxResults, 0, cap, cond.searchID, page,
                      page.portStates);
             out = page.render();
+            if (page.responseStatus == "OK") // the last page of a read
+                addTraffic(*d.workState);
             return true;
         };
 

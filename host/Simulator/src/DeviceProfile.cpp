@@ -13,7 +13,6 @@ namespace simulator {
 namespace {
 
 using JsonPtr = protocol::CJsonPtr;
-using protocol::printJson;
 
 // A profile section holds the JSON form of a record: the record's own field
 // description reads it, whatever the record's reply format is.
@@ -24,7 +23,7 @@ void readSection(const cJSON* root, const char* key, std::optional<T>& out)
     if (!cJSON_IsObject(section))
         return;
     T record;
-    Abilex::engine::parseJson(printJson(section), Abilex::engine::FieldVisitor::refOf(record));
+    Abilex::engine::readJson(section, record);
     out = std::move(record);
 }
 
@@ -38,7 +37,7 @@ void readSectionMap(const cJSON* root, const char* key, std::map<std::string, T>
         if (!cJSON_IsObject(entry) || !entry->string)
             continue;
         T record;
-        Abilex::engine::parseJson(printJson(entry), Abilex::engine::FieldVisitor::refOf(record));
+        Abilex::engine::readJson(entry, record);
         out[entry->string] = std::move(record);
     }
 }

@@ -324,6 +324,72 @@ QByteArray png(const QImage& image)
     return bytes;
 }
 
+// ---------------------------------------------------------------- fiber converter chassis
+// The rack of a fiber converter: 21 card slots of 24 x 84 side by side
+// (1 apart, the first at x = 26, all at y = 4) in a frame of 577 x 92.
+QImage fiberFrame()
+{
+    const int w = 577, h = 92;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, 0, h);
+    metal.setColorAt(0, QColor(0x5a, 0x63, 0x6e));
+    metal.setColorAt(1, QColor(0x38, 0x3f, 0x48));
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    // Rack ears with their screw holes.
+    p.setBrush(QColor(0x2b, 0x31, 0x38));
+    for (qreal x : {10.0, w - 10.0}) {
+        p.drawEllipse(QPointF(x, 18), 3.5, 3.5);
+        p.drawEllipse(QPointF(x, h - 18), 3.5, 3.5);
+    }
+    return image;
+}
+
+// One card slot: a card with its handle, or the blank cover of an empty slot.
+QImage fiberSlot(bool inserted)
+{
+    const int w = 24, h = 84;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    if (inserted) {
+        p.setBrush(QColor(0xd7, 0xdb, 0xe0));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setBrush(QColor(0x3c, 0x82, 0xdc));
+        p.drawRect(QRectF(4, 4, w - 8, 6)); // label strip
+        p.setBrush(QColor(0x8a, 0x92, 0x9b));
+        p.drawRoundedRect(QRectF(6, h - 14, w - 12, 9), 2, 2); // handle
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLinked);
+        p.drawEllipse(QPointF(5, 16), 1.6, 1.6); // power LED
+    } else {
+        p.setBrush(QColor(0x4a, 0x52, 0x5c));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setPen(QPen(QColor(0x33, 0x39, 0x40), 1));
+        for (int y = 12; y < h - 8; y += 6)
+            p.drawLine(QPointF(5, y), QPointF(w - 5, y)); // vent slots
+    }
+    return image;
+}
+
+void appendFiberDevicePictures(std::vector<Entry>& list)
+{
+    const QString fiber = QStringLiteral("/Talora/Ostrel/Images/FiberDevice/");
+    list.push_back({fiber + QStringLiteral("fiber_frame.png"), [] { return png(fiberFrame()); }});
+    list.push_back({fiber + QStringLiteral("inserted_slot.png"), [] { return png(fiberSlot(true)); }});
+    list.push_back({fiber + QStringLiteral("empty_slot.png"), [] { return png(fiberSlot(false)); }});
+    list.push_back({fiber + QStringLiteral("electrical_unconected.png"),
+                    [] { return png(electricalPort(9, 10, PortState::Unlinked, false)); }});
+    list.push_back({fiber + QStringLiteral("optical_unconnected.png"),
+                    [] { return png(opticalPort(7, 12, PortState::Unlinked)); }});
+    list.push_back({fiber + QStringLiteral("electrical_port.png"),
+                    [] { return png(electricalPort(20, 20, PortState::Linked, false)); }});
+}
+
 // ---------------------------------------------------------------- model panel pictures
 // The front pictures of access points, routers, bridges and fiber converter
 // cards, and their port pictures. Each frame has a socket where the panel
@@ -790,6 +856,7 @@ std::vector<Entry> entries()
         list.push_back({sw + QStringLiteral("port_electrical_negative_%1.png").arg(QLatin1String(s.name)),
                         [state] { return png(electricalPort(24, 24, state, true)); }});
     }
+    appendFiberDevicePictures(list);
     addModelPanelPictures(list);
     addLogicalPanelPictures(list);
     return list;

@@ -565,6 +565,268 @@
     </message>
 </context>
 <context>
+    <name>UiFiberPanelStatusWidget</name>
+    <message>
+        <source>PanelState</source>
+        <translation>Panel Status</translation>
+    </message>
+    <message>
+        <source>ElectricityMouth</source>
+        <translation>Electrical port</translation>
+    </message>
+    <message>
+        <source>TheMouthOfLight</source>
+        <translation>Optical port</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>NotConnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>SlotInformation</source>
+        <translation>Slot Information</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPanelSlotInfoModel</name>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot No.</translation>
+    </message>
+    <message>
+        <source>ReceivingCardIP</source>
+        <translation>Receiving Card IP</translation>
+    </message>
+    <message>
+        <source>ReceiveCardSerialNumber</source>
+        <translation>Receiving Card Serial No.</translation>
+    </message>
+    <message>
+        <source>TransmitterIP</source>
+        <translation>Transmitter IP</translation>
+    </message>
+    <message>
+        <source>TransmitterSerialNumber</source>
+        <translation>Transmitter Serial No.</translation>
+    </message>
+    <message>
+        <source>SenderName</source>
+        <translation>Sender Name</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatusWidget</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>FullDuplex</source>
+        <translation>Full duplex</translation>
+    </message>
+    <message>
+        <source>HalfDuplex</source>
+        <translation>Half duplex</translation>
+    </message>
+    <message>
+        <source>SinceTheNegotiation</source>
+        <translation>Auto-negotiation</translation>
+    </message>
+    <message>
+        <source>OpenWSYVR9KO</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatusModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>FlowCtrl</source>
+        <translation>Flow Control</translation>
+    </message>
+</context>
+<context>
+    <name>UiPortStatisticWidget</name>
+    <message>
+        <source>RefreshRate</source>
+        <translation>Refresh rate</translation>
+    </message>
+    <message>
+        <source>ManuallyRefresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatisticWidget</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatisticModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>NumberOfBytesSent</source>
+        <translation>Bytes Sent</translation>
+    </message>
+    <message>
+        <source>NumberOfMessagesSent</source>
+        <translation>Packets Sent</translation>
+    </message>
+    <message>
+        <source>NumberOfBytesReceived</source>
+        <translation>Bytes Received</translation>
+    </message>
+    <message>
+        <source>NumberOfMessagesReceived</source>
+        <translation>Packets Received</translation>
+    </message>
+    <message>
+        <source>SendingRate</source>
+        <translation>Sending Rate</translation>
+    </message>
+    <message>
+        <source>ReceivingRate</source>
+        <translation>Receiving Rate</translation>
+    </message>
+    <message>
+        <source>PeakRateOfTransmission(InSevenDays)</source>
+        <translation>Peak Sending Rate (7 Days)</translation>
+    </message>
+    <message>
+        <source>ReceivingPeakRate(InSevenDays)</source>
+        <translation>Peak Receiving Rate (7 Days)</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPOEPortStatusModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>POESwitch</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>TheOutputPower(W)</source>
+        <translation>Output Power (W)</translation>
+    </message>
+    <message>
+        <source>OpenWSYVR9KO</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ShutDownN1AOOJOC</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>CPPPoEStatusWidget</name>
+    <message>
+        <source>WANPortInformationltxodRIP</source>
+        <translation>WAN Port Information</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPPPoEStatusModel</name>
+    <message>
+        <source>WANPortNamenxeWnkzx</source>
+        <translation>WAN Port</translation>
+    </message>
+    <message>
+        <source>ConnectedToTheStateMffDqXn</source>
+        <translation>Connection Status</translation>
+    </message>
+    <message>
+        <source>NetworkingWayNjuIMDOL</source>
+        <translation>Networking Mode</translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>SubnetMask</source>
+        <translation>Subnet Mask</translation>
+    </message>
+    <message>
+        <source>TheGateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>PrimaryDNSRnlSdXsd</source>
+        <translation>Primary DNS</translation>
+    </message>
+    <message>
+        <source>OnceTheDNSikUnppHJ</source>
+        <translation>Secondary DNS</translation>
+    </message>
+    <message>
+        <source>UplinkRate</source>
+        <translation>Uplink Rate</translation>
+    </message>
+    <message>
+        <source>DescendingRate</source>
+        <translation>Downlink Rate</translation>
+    </message>
+    <message>
+        <source>HasBeenConnectedToThWhTnXBYB</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>NotConnectedToTheIntYbtmNqvC</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>DialupInternetAccesssDGdtWIp</source>
+        <translation>PPPoE dial-up</translation>
+    </message>
+    <message>
+        <source>DynamicIPSaygcUO</source>
+        <translation>Dynamic IP</translation>
+    </message>
+    <message>
+        <source>StaticIPdhZgUYfz</source>
+        <translation>Static IP</translation>
+    </message>
+    <message>
+        <source>TheBridgeModelVafiDQkH</source>
+        <translation>Bridge mode</translation>
+    </message>
+</context>
+<context>
     <name>ostrel::CSwitchLogicalPanel</name>
     <message>
         <source>InTheProcessing</source>

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Abilex/Abilex.h"
+#include "Protocol/JSONStruct/JSONField.h"
 
 using namespace Abilex;
 
@@ -241,7 +243,7 @@ TEST(AbilexJsonValues, TypesAreCheckedAndKeysMatchWithoutCase)
         " {\"deviceName\": \"c\", \"rfInfoList\": [ {\"band\": 2, \"channel\": 149}, [1, 2] ]} ]}");
     ASSERT_EQ(list.apInfoList.size(), 3u) << "array entries that are no objects are skipped";
     EXPECT_EQ(list.apInfoList[0].deviceName, "a");
-    EXPECT_EQ(list.apInfoList[0].cpuUsage, 0) << "a text where a number belongs keeps the default";
+    EXPECT_EQ(list.apInfoList[0].cpuUsage, 0) << "a text where a number belongs reads 0";
     EXPECT_EQ(list.apInfoList[0].memoryUsage, 30) << "a fraction is cut to its integer part";
     EXPECT_EQ(list.apInfoList[0].runTime, 0) << "out of range keeps the default";
     EXPECT_EQ(list.apInfoList[1].deviceName, "");
@@ -256,6 +258,134 @@ TEST(AbilexJsonValues, TypesAreCheckedAndKeysMatchWithoutCase)
     EXPECT_FALSE(byText.isSupportAPGroupSearch);
     const AcCapabilities byTwo("{\"isSupportAPGroupSearch\": 2}");
     EXPECT_FALSE(byTwo.isSupportAPGroupSearch);
+}
+
+namespace {
+
+// The same fields, once as a host record and once as a message record.
+struct HostProbe
+{
+    std::string text = "unset";
+    int number = -1;
+    bool flag = true;
+    double real = -1.0;
+
+    ABILEX_JSON_RECORD(HostProbe)
+    {
+        s.field(&Self::text, "text").field(&Self::number, "number").field(&Self::flag, "flag").field(&Self::real, "real");
+    }
+};
+
+struct MessageProbe : protocol::ReturnRecord<MessageProbe>
+{
+    std::string text = "unset";
+    int number = -1;
+    bool flag = true;
+    double real = -1.0;
+
+    PROTOCOL_RECORD(MessageProbe)
+    {
+        s.field(&Self::text, "text").field(&Self::number, "number").field(&Self::flag, "flag").field(&Self::real, "real");
+    }
+};
+
+} // namespace
+
+// One dialect: a JSON value of any type, under any key spelling, reads the
+// same into a host record as into a message record (numbers within range).
+TEST(AbilexJsonValues, KeysAndWrongTypesReadAsInMessageRecords)
+{
+    const char* const values[] = {"true", "false", "null", "0", "1", "1.5", "2", "-3.7", "12", "\"true\"", "\"12\"",
+                                  "\"\"", "\"x\"", "{}", "{\"a\":1}", "[]", "[1]"};
+    const char* const keys[] = {"%s", "%S", "%s ", " %s", "%s_"};
+    for (const char* key : keys) {
+        for (const char* value : values) {
+            std::string body = "{";
+            for (const char* name : {"text", "number", "flag", "real"}) {
+                std::string k = key;
+                std::string spelt = name;
+                if (k.find("%S") != std::string::npos)
+                    for (char& c : spelt)
+                        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+                k.replace(k.find('%'), 2, spelt);
+                body += (body.size() > 1 ? ",\"" : "\"") + k + "\":" + value;
+            }
+            body += "}";
+            SCOPED_TRACE(body);
+            const HostProbe host(body);
+            cJSON* tree = cJSON_Parse(body.c_str());
+            ASSERT_NE(tree, nullptr);
+            const MessageProbe message(tree);
+            cJSON_Delete(tree);
+            EXPECT_EQ(host.text, message.text);
+            EXPECT_EQ(host.number, message.number);
+            EXPECT_EQ(host.flag, message.flag);
+            EXPECT_EQ(host.real, message.real);
+        }
+    }
+    // A wrong type gives the empty value, not the default.
+    const HostProbe wrong("{\"text\": 5, \"number\": \"5\", \"flag\": \"true\", \"real\": null}");
+    EXPECT_EQ(wrong.text, "");
+    EXPECT_EQ(wrong.number, 0);
+    EXPECT_FALSE(wrong.flag);
+    EXPECT_EQ(wrong.real, 0.0);
+    // What only a host record does: out of range keeps the default.
+    EXPECT_EQ(HostProbe("{\"number\": 1e10}").number, -1);
+}
+
+// An XML record's field table also reads and writes its JSON form (the
+// simulator's profiles hold them so).
+TEST(AbilexRoundTrip, XmlRecordsTravelAsJsonToo)
+{
+    const SwitchesWorkState ws = sampleWorkState(6);
+    SwitchesWorkState back;
+    ASSERT_TRUE(engine::parseJson(engine::renderJson(ws), back));
+    EXPECT_EQ(contentOf(back), contentOf(ws));
+    EXPECT_EQ(back.portStates.at(2).stackNo, 2u);
+    EXPECT_EQ(back.portStates.at(3).stackNo, 0xFFFFFFFFu) << "the largest unsigned value survives";
+}
+
+namespace {
+
+struct TwiceDeclared
+{
+    int a = 0;
+    int b = 0;
+    ABILEX_JSON_RECORD(TwiceDeclared) { s.field(&Self::a, "a").field(&Self::b, "A"); }
+};
+
+struct SameKeyTwice
+{
+    int a = 0;
+    int b = 0;
+    ABILEX_JSON_RECORD(SameKeyTwice) { s.field(&Self::a, "a").field(&Self::b, "a"); }
+};
+
+} // namespace
+
+TEST(AbilexSchema, AKeyDeclaredTwiceStopsTheProgram)
+{
+    EXPECT_DEATH(SameKeyTwice("{}"), "key declared twice");
+    // Keys differing in case are two keys; a body then fills both.
+    const TwiceDeclared both("{\"a\": 3}");
+    EXPECT_EQ(both.a, 3);
+    EXPECT_EQ(both.b, 3);
+}
+
+// The tables outlive static destruction: a parse from an exit handler
+// registered before the tables were built still works.
+TEST(AbilexSchema, RecordsStillParseDuringShutdown)
+{
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                const SwitchesWorkState late(sampleWorkState(2).render());
+                std::_Exit(late.portStates.size() == 2 ? 7 : 1);
+            });
+            const SwitchesWorkState early(sampleWorkState(2).render());
+            std::exit(early.portStates.size() == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
 }
 
 TEST(AbilexParse, ParseReplacesTheWholeContent)

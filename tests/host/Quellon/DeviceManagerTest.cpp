@@ -89,6 +89,11 @@ TEST_F(DeviceManagerTest, CopiesStayWholeWhileTheRecordChanges)
             else
                 registry.addDevice(d);
         }
+        // On a loaded machine the readers may not have run yet: let them make
+        // at least one copy before they stop.
+        registry.addDevice(device("{C}"));
+        while (copies.load() == 0)
+            std::this_thread::yield();
         stop = true;
     });
     std::vector<std::thread> readers;

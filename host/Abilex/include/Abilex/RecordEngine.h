@@ -1,37 +1,73 @@
 #pragma once
 
-// The field-table engine of the capability library. Every reply record
-// describes its fields once, in one `describe` function:
+// The field-table engine of the capability library. A reply record declares
+// each field once, beside its members, the way the message records do
+// (Protocol/JSONStruct/JSONField.h):
 //
-//     void PortState::describe(engine::FieldVisitor& v)
+//     struct SwitchesWorkState
 //     {
-//         v.field("portNo", portNo);
-//         v.field("linkStatus", linkStatus);
-//         ...
-//     }
+//         std::vector<PortState> portStates;
+//         std::string topLeftPort;
 //
-// and that single description drives all four directions: reading an XML or
-// JSON reply body into the record, and writing the record as the body a
-// device sends (the simulator's answers, the request bodies of search
-// conditions). A parser and a renderer of the same record therefore cannot
-// drift apart.
+//         ABILEX_XML_RECORD(SwitchesWorkState, "WorkState")
+//         {
+//             s.field(&Self::portStates, "portStates", "portState")
+//                 .field(&Self::topLeftPort, "topLeftPort");
+//         }
+//     };
 //
-// XML form: the record is an element; each field is a child element named by
-// its key with the value as text; a nested record is a child element with
-// its own children; a list is a child element holding one element per entry,
-// named by the list's item name. JSON form: an object; each field is a member
-// named by its key; a list is an array.
+// The one field table has two back-ends, XML and JSON, and each reads and
+// writes: the record's parser, the body a device sends for it (the
+// simulator's answers) and the request bodies of search conditions all come
+// from the same table, so a parser and its renderer cannot drift apart.
 //
-// Reading rules (both forms): an absent field keeps its default; a value of
-// the wrong type (text where a number is expected, a number out of range,
-// "yes" for a flag) keeps the default; a body that cannot be parsed at all,
-// or whose XML root element has another name, leaves the whole record at its
-// defaults. Keys of JSON members are matched without regard to case, XML
-// element names exactly.
+// Field kinds: std::string, int, unsigned int, bool, float, double, a nested
+// record (a type with its own field table), and std::vector of std::string,
+// of int or of a record. A list names the XML element of one entry as well.
+//
+// XML form: the record is an element; each field is a child element named
+// by its key with the value as text; a nested record is a child element
+// with its own children; a list is a child element holding one element per
+// entry, named by the list's entry name. Element names match exactly, in any
+// order; unknown elements are skipped. A value text that does not hold a
+// value of the field's kind (text where a number belongs, a number out of
+// range, "yes" for a flag) leaves the field at its default.
+//
+// JSON form: an object; each field is a member named by its key; a list is
+// an array. Keys match as the message records' keys do (protocol::json):
+// ASCII letters without regard to case, whatever the locale, every other
+// byte exactly. A value of another JSON type than the field's takes the
+// message records' rule as well: the empty text, 0 or false (an integer
+// field reads 1 from true); a flag is true exactly for an integer value of
+// 1 (true, 1, 1.5).
+//
+// Where a host record differs from a message record, it is here:
+// - Parse(text) replaces the whole record: a fresh record at its defaults
+//   reads the body and then takes this one's place, so an unreadable body (no
+//   XML, no JSON object, another XML root element) leaves the defaults and
+//   never half of an earlier content. Message records read into themselves.
+// - A JSON number outside the field's range keeps the default (a message
+//   record holds an integer within the 32-bit range); a fraction where an
+//   integer belongs is cut to its integer part, as there.
+// - A list reads a JSON array only, and only the entries of its own kind
+//   (objects for records, strings, numbers); a message record reads every
+//   child, an object's members too, and an entry of another kind as the
+//   empty value.
+// - A nested record reads a JSON object only.
+// - A host record is a plain value: no present-key set, no write filter.
+//
+// The tables are built on first use and never destroyed, so a parse during
+// the process's shutdown still finds them.
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
+
+#include <cjson/cJSON.h>
 
 namespace pugi {
 class xml_node;
@@ -40,83 +76,264 @@ class xml_node;
 namespace Abilex {
 namespace engine {
 
-class FieldVisitor;
+template <class T>
+class Schema;
 
-// Type-erased view of one record: what it is and how it describes itself.
-struct ObjectRef
+// The list kinds come last: a back-end tells a list by kind >= TextList.
+enum class Kind : unsigned char
 {
-    void* object = nullptr;
-    void (*describe)(void* object, FieldVisitor& visitor) = nullptr;
+    Text,
+    Int,
+    Unsigned,
+    Flag,
+    Float,
+    Real,
+    Record,
+    TextList,
+    IntList,
+    RecordList,
 };
 
-// Type-erased view of a vector of records.
-struct ListRef
+struct Table;
+
+// What the back-ends do with a std::vector of records without knowing the
+// element type.
+struct ListOps
 {
-    void* list = nullptr;
-    std::size_t (*size)(void* list) = nullptr;
-    ObjectRef (*at)(void* list, std::size_t index) = nullptr;
-    ObjectRef (*append)(void* list) = nullptr;
-    void (*reserve)(void* list, std::size_t count) = nullptr;
+    std::size_t (*size)(const void* list);
+    const void* (*at)(const void* list, std::size_t index);
+    void* (*append)(void* list); // a fresh element at its defaults
+    void (*reserve)(void* list, std::size_t count);
+    void (*clear)(void* list);
 };
 
-class FieldVisitor
+// One row of a table. The member is found by its place in the record,
+// taken once from a record built for the purpose, so that reading a field
+// costs no call.
+struct Field
+{
+    void* at(void* record) const { return static_cast<char*>(record) + offset; }
+    const void* at(const void* record) const { return static_cast<const char*>(record) + offset; }
+
+    const char* key;
+    const char* item;                   // lists: the XML element of one entry
+    Kind kind;
+    std::size_t offset;                 // of the member inside the record
+    const Table& (*nested)() = nullptr; // Record and RecordList: the element's table
+    const ListOps* list = nullptr;      // RecordList
+};
+
+// The fields of one record type, in declaration order.
+struct Table
+{
+    const char* typeName = "";
+    std::vector<Field> fields;
+};
+
+namespace detail {
+
+template <class V, class = void>
+struct IsRecord : std::false_type
+{};
+template <class V>
+struct IsRecord<V, std::void_t<decltype(V::describe(std::declval<Schema<V>&>()))>> : std::true_type
+{};
+
+template <class V>
+struct IsList : std::false_type
+{};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type
+{};
+
+template <class V>
+constexpr Kind scalarKind()
+{
+    if constexpr (std::is_same<V, std::string>::value)
+        return Kind::Text;
+    else if constexpr (std::is_same<V, int>::value)
+        return Kind::Int;
+    else if constexpr (std::is_same<V, unsigned int>::value)
+        return Kind::Unsigned;
+    else if constexpr (std::is_same<V, bool>::value)
+        return Kind::Flag;
+    else if constexpr (std::is_same<V, float>::value)
+        return Kind::Float;
+    else if constexpr (std::is_same<V, double>::value)
+        return Kind::Real;
+    else {
+        static_assert(IsRecord<V>::value, "unsupported field type");
+        return Kind::Record;
+    }
+}
+
+template <class E>
+const ListOps* listOps()
+{
+    static constexpr ListOps ops = {
+        [](const void* l) { return static_cast<const std::vector<E>*>(l)->size(); },
+        [](const void* l, std::size_t i) -> const void* { return &(*static_cast<const std::vector<E>*>(l))[i]; },
+        [](void* l) -> void* {
+            auto* v = static_cast<std::vector<E>*>(l);
+            v->emplace_back();
+            return &v->back();
+        },
+        [](void* l, std::size_t n) { static_cast<std::vector<E>*>(l)->reserve(n); },
+        [](void* l) { static_cast<std::vector<E>*>(l)->clear(); },
+    };
+    return &ops;
+}
+
+[[noreturn]] void schemaFault(const char* record, const char* what, const char* key);
+
+// The type-erased back-ends (RecordEngine.cpp).
+bool parseXml(const std::string& body, const char* rootName, const Table& table, void* record);
+void readXml(const pugi::xml_node& node, const Table& table, void* record);
+std::string renderXml(const char* rootName, const Table& table, const void* record);
+bool parseJson(const std::string& body, const Table& table, void* record);
+void readJson(const cJSON* object, const Table& table, void* record);
+std::string renderJson(const Table& table, const void* record);
+
+} // namespace detail
+
+// The field table of one record type, built once on first use.
+template <class T>
+class Schema
 {
 public:
-    virtual ~FieldVisitor() = default;
-
-    virtual void field(const char* key, std::string& value) = 0;
-    virtual void field(const char* key, int& value) = 0;
-    virtual void field(const char* key, unsigned int& value) = 0;
-    virtual void field(const char* key, bool& value) = 0;
-    virtual void field(const char* key, float& value) = 0;
-    virtual void field(const char* key, double& value) = 0;
-    virtual void field(const char* key, std::vector<std::string>& values, const char* item) = 0;
-    virtual void field(const char* key, std::vector<int>& values, const char* item) = 0;
-
-    template <class T>
-    void object(const char* key, T& record)
+    // Declares the next field. key must outlive the program (a literal).
+    template <class M>
+    Schema& field(M T::*member, const char* key)
     {
-        objectImpl(key, refOf(record));
+        static_assert(!detail::IsList<M>::value, "a list also names the XML element of one entry");
+        return add<M>(member, key, nullptr);
     }
 
-    template <class T>
-    void list(const char* key, std::vector<T>& records, const char* item)
+    // Declares a list field; item names the XML element of one entry.
+    template <class E>
+    Schema& field(std::vector<E> T::*member, const char* key, const char* item)
     {
-        ListRef ref;
-        ref.list = &records;
-        ref.size = [](void* l) { return static_cast<std::vector<T>*>(l)->size(); };
-        ref.at = [](void* l, std::size_t i) { return refOf((*static_cast<std::vector<T>*>(l))[i]); };
-        ref.append = [](void* l) {
-            auto* v = static_cast<std::vector<T>*>(l);
-            v->emplace_back();
-            return refOf(v->back());
-        };
-        ref.reserve = [](void* l, std::size_t n) { static_cast<std::vector<T>*>(l)->reserve(n); };
-        listImpl(key, ref, item);
+        return add<std::vector<E>>(member, key, item);
     }
 
-    template <class T>
-    static ObjectRef refOf(T& record)
+    static const Table& table()
     {
-        ObjectRef ref;
-        ref.object = &record;
-        ref.describe = [](void* o, FieldVisitor& v) { static_cast<T*>(o)->describe(v); };
-        return ref;
+        static const Table* const s_table = [] {
+            Schema s;
+            T::describe(s);
+            s.finish();
+            return new Table(std::move(s.m_table));
+        }();
+        return *s_table;
     }
 
-protected:
-    virtual void objectImpl(const char* key, ObjectRef record) = 0;
-    virtual void listImpl(const char* key, ListRef records, const char* item) = 0;
+private:
+    template <class M>
+    Schema& add(M T::*member, const char* key, const char* item)
+    {
+        Field f{key, item, Kind::Text, offsetOf(member)};
+        if constexpr (detail::IsList<M>::value) {
+            using E = typename M::value_type;
+            if constexpr (std::is_same<E, std::string>::value) {
+                f.kind = Kind::TextList;
+            } else if constexpr (std::is_same<E, int>::value) {
+                f.kind = Kind::IntList;
+            } else {
+                static_assert(detail::IsRecord<E>::value, "unsupported list element");
+                f.kind = Kind::RecordList;
+                f.nested = &Schema<E>::table;
+                f.list = detail::listOps<E>();
+            }
+        } else {
+            f.kind = detail::scalarKind<M>();
+            if constexpr (detail::IsRecord<M>::value)
+                f.nested = &Schema<M>::table;
+        }
+        m_table.fields.push_back(f);
+        return *this;
+    }
+
+    template <class M>
+    std::size_t offsetOf(M T::*member)
+    {
+        if (!m_probe)
+            m_probe.reset(new T());
+        const T& probe = *m_probe;
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                        reinterpret_cast<const char*>(&probe));
+    }
+
+    void finish()
+    {
+        m_table.typeName = typeid(T).name();
+        const auto& fields = m_table.fields;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::string(fields[i].key) == fields[j].key)
+                    detail::schemaFault(m_table.typeName, "key declared twice", fields[i].key);
+    }
+
+    Table m_table;
+    std::unique_ptr<T> m_probe;
 };
 
-// Whole bodies. The parse functions return false when the body could not be
-// read (the record is then left as it was: the callers reset it first).
-bool parseXml(const std::string& body, const char* rootName, ObjectRef record);
-bool parseJson(const std::string& body, ObjectRef record);
-std::string renderXml(const char* rootName, ObjectRef record);
+// Whole bodies of any record, whatever form its device uses. The parse
+// functions read into the record as it is and return false when the body
+// could not be read (Parse starts from a fresh record, see above).
+template <class T>
+bool parseXml(const std::string& body, T& record)
+{
+    return detail::parseXml(body, T::rootName(), Schema<T>::table(), &record);
+}
+
 // Reads one element of a larger document; a null node reads nothing.
-void readXmlNode(const pugi::xml_node& node, ObjectRef record);
-std::string renderJson(ObjectRef record);
+template <class T>
+void readXml(const pugi::xml_node& node, T& record)
+{
+    detail::readXml(node, Schema<T>::table(), &record);
+}
+
+template <class T>
+std::string renderXml(const T& record)
+{
+    return detail::renderXml(T::rootName(), Schema<T>::table(), &record);
+}
+
+template <class T>
+bool parseJson(const std::string& body, T& record)
+{
+    return detail::parseJson(body, Schema<T>::table(), &record);
+}
+
+// Reads a JSON object of a larger tree; null reads nothing.
+template <class T>
+void readJson(const cJSON* object, T& record)
+{
+    detail::readJson(object, Schema<T>::table(), &record);
+}
+
+template <class T>
+std::string renderJson(const T& record)
+{
+    return detail::renderJson(Schema<T>::table(), &record);
+}
+
+// Parse of a host record: a fresh record reads the body and replaces it.
+template <class T>
+void replaceFromXml(T& record, const std::string& body)
+{
+    T fresh;
+    parseXml(body, fresh);
+    record = std::move(fresh);
+}
+
+template <class T>
+void replaceFromJson(T& record, const std::string& body)
+{
+    T fresh;
+    parseJson(body, fresh);
+    record = std::move(fresh);
+}
 
 // Whether a body parses as an XML document with that root element or as a
 // JSON object (for tests and the simulator's checks of request bodies).
@@ -126,31 +343,31 @@ bool isJsonObject(const std::string& body);
 } // namespace engine
 } // namespace Abilex
 
-// Declares the describe function of a record that appears inside others.
-#define ABILEX_ELEMENT(T)                                                                                              \
+// Opens the field description of a record that appears inside others; the
+// body follows in braces and calls s.field(&Self::member, "key") once per
+// field in declaration order.
+#define ABILEX_FIELDS(T)                                                                                               \
 public:                                                                                                                \
-    void describe(::Abilex::engine::FieldVisitor& v)
+    using Self = T;                                                                                                    \
+    static void describe(::Abilex::engine::Schema<T>& s)
 
-// Declares a reply record whose body is XML with the given root element:
-// construction from a body, Parse and the device-side rendering.
-#define ABILEX_XML_RECORD(T)                                                                                           \
+// A reply record whose body is XML with the given root element: construction
+// from a body, Parse (replaces the whole record), the body a device sends,
+// then the field description.
+#define ABILEX_XML_RECORD(T, root)                                                                                     \
 public:                                                                                                                \
     T() = default;                                                                                                     \
-    explicit T(const std::string& body) { Parse(body); }                                                               \
-    static const char* rootName();                                                                                     \
-    /* Replaces the whole content by what the body holds. */                                                          \
-    void Parse(const std::string& body);                                                                               \
-    /* The XML body a device sends for this record. */                                                                \
-    std::string render() const;                                                                                        \
-    void describe(::Abilex::engine::FieldVisitor& v)
+    explicit T(const std::string& body) : T() { Parse(body); }                                                         \
+    static const char* rootName() { return root; }                                                                     \
+    void Parse(const std::string& body) { ::Abilex::engine::replaceFromXml(*this, body); }                             \
+    std::string render() const { return ::Abilex::engine::renderXml(*this); }                                         \
+    ABILEX_FIELDS(T)
 
-// Declares a reply record whose body is a JSON object.
+// A reply record whose body is a JSON object.
 #define ABILEX_JSON_RECORD(T)                                                                                          \
 public:                                                                                                                \
     T() = default;                                                                                                     \
-    explicit T(const std::string& body) { Parse(body); }                                                               \
-    /* Replaces the whole content by what the body holds. */                                                          \
-    void Parse(const std::string& body);                                                                               \
-    /* The JSON body a device sends for this record. */                                                               \
-    std::string render() const;                                                                                        \
-    void describe(::Abilex::engine::FieldVisitor& v)
+    explicit T(const std::string& body) : T() { Parse(body); }                                                         \
+    void Parse(const std::string& body) { ::Abilex::engine::replaceFromJson(*this, body); }                            \
+    std::string render() const { return ::Abilex::engine::renderJson(*this); }                                        \
+    ABILEX_FIELDS(T)

@@ -20,7 +20,10 @@ struct CPU
 {
     int cpuUsage = 0; // percent
 
-    ABILEX_ELEMENT(CPU);
+    ABILEX_FIELDS(CPU)
+    {
+        s.field(&Self::cpuUsage, "cpuUsage");
+    }
 };
 
 struct Memory
@@ -28,7 +31,10 @@ struct Memory
     float memoryUsed = 0.0f; // in use (MB)
     float memoryFree = 0.0f; // free (MB)
 
-    ABILEX_ELEMENT(Memory);
+    ABILEX_FIELDS(Memory)
+    {
+        s.field(&Self::memoryUsed, "memoryUsed").field(&Self::memoryFree, "memoryFree");
+    }
 };
 
 struct POEPower
@@ -37,7 +43,12 @@ struct POEPower
     float totalPower = 0.0f; // the device's PoE budget, watts
     float peakPower = -1.0f; // peak of the last seven days, watts; negative when not reported
 
-    ABILEX_ELEMENT(POEPower);
+    ABILEX_FIELDS(POEPower)
+    {
+        s.field(&Self::usedPower, "usedPower")
+            .field(&Self::totalPower, "totalPower")
+            .field(&Self::peakPower, "peakPower");
+    }
 };
 
 struct DeviceStatus
@@ -47,7 +58,13 @@ struct DeviceStatus
     std::vector<Memory> memoryList;
     std::vector<POEPower> poeList;
 
-    ABILEX_XML_RECORD(DeviceStatus);
+    ABILEX_XML_RECORD(DeviceStatus, "DeviceStatus")
+    {
+        s.field(&Self::runTime, "runTime")
+            .field(&Self::cpuList, "cpuList", "cpu")
+            .field(&Self::memoryList, "memoryList", "memory")
+            .field(&Self::poeList, "poeList", "poe");
+    }
 };
 
 // ---------------------------------------------------------------- port settings
@@ -64,14 +81,27 @@ struct PortBasic
     bool flowControl = false;
     std::string description;
 
-    ABILEX_ELEMENT(PortBasic);
+    ABILEX_FIELDS(PortBasic)
+    {
+        s.field(&Self::portNo, "portNo")
+            .field(&Self::portName, "portName")
+            .field(&Self::enabled, "enabled")
+            .field(&Self::portType, "portType")
+            .field(&Self::speed, "speed")
+            .field(&Self::duplex, "duplex")
+            .field(&Self::flowControl, "flowControl")
+            .field(&Self::description, "description");
+    }
 };
 
 struct PortBasicList
 {
     std::vector<PortBasic> portBasicList;
 
-    ABILEX_XML_RECORD(PortBasicList);
+    ABILEX_XML_RECORD(PortBasicList, "PortBasicList")
+    {
+        s.field(&Self::portBasicList, "portBasicList", "portBasic");
+    }
 };
 
 // "GET /VEXNA/Transfers/Switches/portCfg/portRate"
@@ -82,14 +112,23 @@ struct PortRate
     double sendRate = 0.0;    // bits per second
     double receiveRate = 0.0; // bits per second
 
-    ABILEX_ELEMENT(PortRate);
+    ABILEX_FIELDS(PortRate)
+    {
+        s.field(&Self::portNo, "portNo")
+            .field(&Self::portName, "portName")
+            .field(&Self::sendRate, "sendRate")
+            .field(&Self::receiveRate, "receiveRate");
+    }
 };
 
 struct PortRateList
 {
     std::vector<PortRate> portRateList;
 
-    ABILEX_XML_RECORD(PortRateList);
+    ABILEX_XML_RECORD(PortRateList, "PortRateList")
+    {
+        s.field(&Self::portRateList, "portRateList", "portRate");
+    }
 };
 
 // ---------------------------------------------------------------- work state
@@ -120,7 +159,30 @@ struct PortState
     int stackLinkState = -1;             // negative: no stack port; 1: stack link up
     unsigned int stackNo = 0xFFFFFFFFu;  // all ones: no stack
 
-    ABILEX_ELEMENT(PortState);
+    ABILEX_FIELDS(PortState)
+    {
+        s.field(&Self::portNo, "portNo")
+            .field(&Self::portName, "portName")
+            .field(&Self::flag, "flag")
+            .field(&Self::linkStatus, "linkStatus")
+            .field(&Self::speed, "speed")
+            .field(&Self::flowControl, "flowControl")
+            .field(&Self::duplex, "duplex")
+            .field(&Self::portType, "portType")
+            .field(&Self::sendBytes, "sendBytes")
+            .field(&Self::sendRate, "sendRate")
+            .field(&Self::sendPackets, "sendPackets")
+            .field(&Self::receiveBytes, "receiveBytes")
+            .field(&Self::receiveRate, "receiveRate")
+            .field(&Self::receivePackets, "receivePackets")
+            .field(&Self::peakSendRate, "peakSendRate")
+            .field(&Self::peakReceiveRate, "peakReceiveRate")
+            .field(&Self::poeOutputPower, "poeOutputPower")
+            .field(&Self::internetConnection, "internetConnection")
+            .field(&Self::poeStatus, "poeStatus")
+            .field(&Self::stackLinkState, "stackLinkState")
+            .field(&Self::stackNo, "stackNo");
+    }
 };
 
 // "GET /VEXNA/Transfers/Switches/workState"
@@ -129,7 +191,10 @@ struct SwitchesWorkState
     std::vector<PortState> portStates; // in the order the device reports them
     std::string topLeftPort;           // "portNO1" when port 1 heads the upper row
 
-    ABILEX_XML_RECORD(SwitchesWorkState);
+    ABILEX_XML_RECORD(SwitchesWorkState, "WorkState")
+    {
+        s.field(&Self::portStates, "portStates", "portState").field(&Self::topLeftPort, "topLeftPort");
+    }
 };
 
 // "GET /VEXNA/Transfers/Switches/workState/search/capabilities"
@@ -137,7 +202,10 @@ struct SwitchesWorkStateSearchCap
 {
     int maxResults = 0; // ports per search page
 
-    ABILEX_XML_RECORD(SwitchesWorkStateSearchCap);
+    ABILEX_XML_RECORD(SwitchesWorkStateSearchCap, "WorkStateSearchCapabilities")
+    {
+        s.field(&Self::maxResults, "maxResults");
+    }
 };
 
 // Body of "POST /VEXNA/Transfers/Switches/workState/search".
@@ -147,7 +215,12 @@ struct SwitchesWorkStateSearchCond
     int maxResults = 0;
     int searchResultPosition = 0;
 
-    ABILEX_XML_RECORD(SwitchesWorkStateSearchCond);
+    ABILEX_XML_RECORD(SwitchesWorkStateSearchCond, "WorkStateSearchCond")
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::maxResults, "maxResults")
+            .field(&Self::searchResultPosition, "searchResultPosition");
+    }
 
     // The XML request body of this condition.
     std::string createXml() const { return render(); }
@@ -162,7 +235,14 @@ struct SwitchesWorkStateSearchRes
     int totalMatches = 0;
     std::vector<PortState> portStates;
 
-    ABILEX_XML_RECORD(SwitchesWorkStateSearchRes);
+    ABILEX_XML_RECORD(SwitchesWorkStateSearchRes, "WorkStateSearchResult")
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::responseStatus, "responseStatus")
+            .field(&Self::numOfMatches, "numOfMatches")
+            .field(&Self::totalMatches, "totalMatches")
+            .field(&Self::portStates, "portStates", "portState");
+    }
 };
 
 // ---------------------------------------------------------------- basic information
@@ -177,7 +257,16 @@ struct SwitchesBasicInfo
     std::string hardwareVersion;
     int portNum = 0;
 
-    ABILEX_XML_RECORD(SwitchesBasicInfo);
+    ABILEX_XML_RECORD(SwitchesBasicInfo, "BasicInfo")
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::model, "model")
+            .field(&Self::serialNumber, "serialNumber")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::firmwareVersion, "firmwareVersion")
+            .field(&Self::hardwareVersion, "hardwareVersion")
+            .field(&Self::portNum, "portNum");
+    }
 };
 
 struct SwitchPortInfo
@@ -185,7 +274,10 @@ struct SwitchPortInfo
     int portNo = 0;
     std::string portName;
 
-    ABILEX_ELEMENT(SwitchPortInfo);
+    ABILEX_FIELDS(SwitchPortInfo)
+    {
+        s.field(&Self::portNo, "portNo").field(&Self::portName, "portName");
+    }
 };
 
 // "GET /VEXNA/Transfers/Switches/basicInfo" + CR LF: the same resource, also
@@ -201,7 +293,17 @@ struct CSwitchBaseInfo
     int portNum = 0;
     std::vector<SwitchPortInfo> portList;
 
-    ABILEX_XML_RECORD(CSwitchBaseInfo);
+    ABILEX_XML_RECORD(CSwitchBaseInfo, "BasicInfo")
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::model, "model")
+            .field(&Self::serialNumber, "serialNumber")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::firmwareVersion, "firmwareVersion")
+            .field(&Self::hardwareVersion, "hardwareVersion")
+            .field(&Self::portNum, "portNum")
+            .field(&Self::portList, "portList", "port");
+    }
 };
 
 // ---------------------------------------------------------------- fiber converter
@@ -215,14 +317,25 @@ struct FiberConvertSlot
     std::string transmitterSerialNumber;
     std::string senderName;
 
-    ABILEX_ELEMENT(FiberConvertSlot);
+    ABILEX_FIELDS(FiberConvertSlot)
+    {
+        s.field(&Self::slotNo, "slotNo")
+            .field(&Self::receiverIpAddress, "receiverIpAddress")
+            .field(&Self::receiverSerialNumber, "receiverSerialNumber")
+            .field(&Self::transmitterIpAddress, "transmitterIpAddress")
+            .field(&Self::transmitterSerialNumber, "transmitterSerialNumber")
+            .field(&Self::senderName, "senderName");
+    }
 };
 
 struct FiberConvertSlotList
 {
     std::vector<FiberConvertSlot> slotList;
 
-    ABILEX_JSON_RECORD(FiberConvertSlotList);
+    ABILEX_JSON_RECORD(FiberConvertSlotList)
+    {
+        s.field(&Self::slotList, "slotList", "slot");
+    }
 };
 
 // ---------------------------------------------------------------- PoE
@@ -234,14 +347,23 @@ struct PortPoeInfo
     std::string poePriority; // "low", "high", "critical"
     float maxPower = 0.0f;   // watts allowed on the port
 
-    ABILEX_ELEMENT(PortPoeInfo);
+    ABILEX_FIELDS(PortPoeInfo)
+    {
+        s.field(&Self::portNo, "portNo")
+            .field(&Self::enabled, "enabled")
+            .field(&Self::poePriority, "poePriority")
+            .field(&Self::maxPower, "maxPower");
+    }
 };
 
 struct PortPoeInfoList
 {
     std::vector<PortPoeInfo> portList;
 
-    ABILEX_JSON_RECORD(PortPoeInfoList);
+    ABILEX_JSON_RECORD(PortPoeInfoList)
+    {
+        s.field(&Self::portList, "portList", "port");
+    }
 };
 
 // "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo/capabilities?format=json"
@@ -250,7 +372,10 @@ struct PortPoeInfoCap
     int portNo = 0;
     std::vector<std::string> enabledOptions; // allowed values of the PoE switch, such as "true", "false"
 
-    ABILEX_ELEMENT(PortPoeInfoCap);
+    ABILEX_FIELDS(PortPoeInfoCap)
+    {
+        s.field(&Self::portNo, "portNo").field(&Self::enabledOptions, "enabledOptions", "option");
+    }
 };
 
 struct PortPoeInfoListCap
@@ -258,7 +383,10 @@ struct PortPoeInfoListCap
     bool isSupportPoe = false; // leading flag: the device supplies PoE
     std::vector<PortPoeInfoCap> portList;
 
-    ABILEX_JSON_RECORD(PortPoeInfoListCap);
+    ABILEX_JSON_RECORD(PortPoeInfoListCap)
+    {
+        s.field(&Self::isSupportPoe, "isSupportPoe").field(&Self::portList, "portList", "port");
+    }
 };
 
 // "GET /VEXNA/System/Network/POE/server?format=json" + CR LF
@@ -270,7 +398,14 @@ struct PortPoeConfiguration
     float usedPower = 0.0f;   // watts
     float reservedPower = 0.0f;
 
-    ABILEX_JSON_RECORD(PortPoeConfiguration);
+    ABILEX_JSON_RECORD(PortPoeConfiguration)
+    {
+        s.field(&Self::enabled, "enabled")
+            .field(&Self::powerMode, "powerMode")
+            .field(&Self::powerBudget, "powerBudget")
+            .field(&Self::usedPower, "usedPower")
+            .field(&Self::reservedPower, "reservedPower");
+    }
 };
 
 // ---------------------------------------------------------------- chassis slots
@@ -286,14 +421,27 @@ struct SwitchSlotInfo
     std::string remark;
     std::string role;          // "master" or empty
 
-    ABILEX_ELEMENT(SwitchSlotInfo);
+    ABILEX_FIELDS(SwitchSlotInfo)
+    {
+        s.field(&Self::slotNo, "slotNo")
+            .field(&Self::groupNo, "groupNo")
+            .field(&Self::boardType, "boardType")
+            .field(&Self::boardInserted, "boardInserted")
+            .field(&Self::state, "state")
+            .field(&Self::info, "info")
+            .field(&Self::remark, "remark")
+            .field(&Self::role, "role");
+    }
 };
 
 struct SwitchSlotInfolList
 {
     std::vector<SwitchSlotInfo> slotInfos; // in reply order
 
-    ABILEX_JSON_RECORD(SwitchSlotInfolList);
+    ABILEX_JSON_RECORD(SwitchSlotInfolList)
+    {
+        s.field(&Self::slotInfos, "slotInfos", "slotInfo");
+    }
 };
 
 // ---------------------------------------------------------------- front-panel layout
@@ -306,7 +454,14 @@ struct Element
     std::string label;     // the port's caption
     std::string direction; // "up" or "down"
 
-    ABILEX_ELEMENT(Element);
+    ABILEX_FIELDS(Element)
+    {
+        s.field(&Self::type, "type")
+            .field(&Self::mediaType, "mediaType")
+            .field(&Self::portNo, "portNo")
+            .field(&Self::label, "label")
+            .field(&Self::direction, "direction");
+    }
 };
 
 // One slot's (or stack member's) layout: elements run column after column,
@@ -320,7 +475,15 @@ struct Panel
     std::vector<Element> elements;
     int portInset = 0; // pixels
 
-    ABILEX_ELEMENT(Panel);
+    ABILEX_FIELDS(Panel)
+    {
+        s.field(&Self::slotNo, "slotNo")
+            .field(&Self::groupNo, "groupNo")
+            .field(&Self::rowNum, "rowNum")
+            .field(&Self::colNum, "colNum")
+            .field(&Self::elements, "elements", "element")
+            .field(&Self::portInset, "portInset");
+    }
 };
 
 struct PanelStatus
@@ -329,7 +492,12 @@ struct PanelStatus
     int panelHeight = 0;
     std::vector<Panel> panelList;
 
-    ABILEX_JSON_RECORD(PanelStatus);
+    ABILEX_JSON_RECORD(PanelStatus)
+    {
+        s.field(&Self::panelWidth, "panelWidth")
+            .field(&Self::panelHeight, "panelHeight")
+            .field(&Self::panelList, "panelList", "panel");
+    }
 };
 
 // ---------------------------------------------------------------- routers
@@ -342,14 +510,24 @@ struct TerminalInfo
     std::string interfaceName;
     int onlineTime = 0; // seconds
 
-    ABILEX_ELEMENT(TerminalInfo);
+    ABILEX_FIELDS(TerminalInfo)
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::interfaceName, "interfaceName")
+            .field(&Self::onlineTime, "onlineTime");
+    }
 };
 
 struct TerminalInfoList
 {
     std::vector<TerminalInfo> terminalInfoList;
 
-    ABILEX_JSON_RECORD(TerminalInfoList);
+    ABILEX_JSON_RECORD(TerminalInfoList)
+    {
+        s.field(&Self::terminalInfoList, "terminalInfoList", "terminalInfo");
+    }
 };
 
 // "GET /VEXNA/System/Network/PPPoE/status"
@@ -366,14 +544,29 @@ struct PPPoEStatus
     float upRate = 0.0f;   // kilobits per second
     float downRate = 0.0f; // kilobits per second
 
-    ABILEX_ELEMENT(PPPoEStatus);
+    ABILEX_FIELDS(PPPoEStatus)
+    {
+        s.field(&Self::id, "id")
+            .field(&Self::connectStatus, "connectStatus")
+            .field(&Self::networkingMode, "networkingMode")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::subnetMask, "subnetMask")
+            .field(&Self::gateway, "gateway")
+            .field(&Self::primaryDNS, "primaryDNS")
+            .field(&Self::secondaryDNS, "secondaryDNS")
+            .field(&Self::upRate, "upRate")
+            .field(&Self::downRate, "downRate");
+    }
 };
 
 struct PPPoEStatusList
 {
     std::vector<PPPoEStatus> pppoeStatusList;
 
-    ABILEX_XML_RECORD(PPPoEStatusList);
+    ABILEX_XML_RECORD(PPPoEStatusList, "PPPoEStatusList")
+    {
+        s.field(&Self::pppoeStatusList, "pppoeStatusList", "pppoeStatus");
+    }
 };
 
 // ---------------------------------------------------------------- bridge region
@@ -382,7 +575,10 @@ struct CBridgeRegion
 {
     int region = 0; // region code
 
-    ABILEX_XML_RECORD(CBridgeRegion);
+    ABILEX_XML_RECORD(CBridgeRegion, "Region")
+    {
+        s.field(&Self::region, "region");
+    }
 
     // The XML request body that sets this region.
     std::string createXml() const { return render(); }
@@ -396,7 +592,13 @@ struct CBridgeRegionRes
     std::string statusString;  // "OK" or an error word
     std::string subStatusCode; // "ok" or an error word
 
-    ABILEX_XML_RECORD(CBridgeRegionRes);
+    ABILEX_XML_RECORD(CBridgeRegionRes, "ResponseStatus")
+    {
+        s.field(&Self::requestURL, "requestURL")
+            .field(&Self::statusCode, "statusCode")
+            .field(&Self::statusString, "statusString")
+            .field(&Self::subStatusCode, "subStatusCode");
+    }
 };
 
 // "GET /VEXNA/System/Network/wirelessServer/RegionCapabilities"
@@ -404,7 +606,10 @@ struct CBridgeRegionCapabilities
 {
     std::vector<int> regionList; // region codes the bridge offers
 
-    ABILEX_XML_RECORD(CBridgeRegionCapabilities);
+    ABILEX_XML_RECORD(CBridgeRegionCapabilities, "RegionCapabilities")
+    {
+        s.field(&Self::regionList, "regionList", "region");
+    }
 };
 
 } // namespace Abilex

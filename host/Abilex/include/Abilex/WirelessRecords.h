@@ -15,7 +15,8 @@ namespace Abilex {
 // ---------------------------------------------------------------- radio port
 // "GET /VEXNA/System/Network/interfaces/<card>/wireless" (XML). The host also
 // builds it from an element node of a larger document; a null node gives the
-// defaults.
+// defaults. Unlike the other records, a read also sets the shown width text:
+// the device reports one width, kept as reported and as the text to show.
 struct Wireless
 {
     int id = 0;
@@ -32,14 +33,36 @@ struct Wireless
     int antennaGain = -1;         // dBi; -1 when not reported
 
     Wireless() = default;
-    explicit Wireless(const pugi::xml_node& node);
+    explicit Wireless(const pugi::xml_node& node)
+    {
+        engine::readXml(node, *this);
+        channelWidthText = channelWidth;
+    }
     explicit Wireless(const std::string& body) { Parse(body); }
     explicit Wireless(const char* body) : Wireless(std::string(body ? body : "")) {}
 
-    static const char* rootName();
-    void Parse(const std::string& body);
-    std::string render() const;
-    ABILEX_ELEMENT(Wireless);
+    static const char* rootName() { return "Wireless"; }
+    void Parse(const std::string& body)
+    {
+        engine::replaceFromXml(*this, body);
+        channelWidthText = channelWidth;
+    }
+    std::string render() const { return engine::renderXml(*this); }
+
+    ABILEX_FIELDS(Wireless)
+    {
+        s.field(&Self::id, "id")
+            .field(&Self::ssid, "ssid")
+            .field(&Self::securityMode, "securityMode")
+            .field(&Self::workScene, "workScene")
+            .field(&Self::wirelessMode, "wirelessMode")
+            .field(&Self::channelWidth, "channelWidth")
+            .field(&Self::channelFrequency, "channelFrequency")
+            .field(&Self::transmitPower, "transmitPower")
+            .field(&Self::noise, "noise")
+            .field(&Self::antennaGainEnabled, "antennaGainEnabled")
+            .field(&Self::antennaGain, "antennaGain");
+    }
 };
 
 // "GET /VEXNA/System/Network/interfaces/<card>/wireless/transmissionList" (XML)
@@ -59,14 +82,30 @@ struct Transmission
     float distance = -1.0f;  // km; negative when not measured
     int onlineTime = 0;      // seconds
 
-    ABILEX_ELEMENT(Transmission);
+    ABILEX_FIELDS(Transmission)
+    {
+        s.field(&Self::id, "id")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::signalStrength, "signalStrength")
+            .field(&Self::noise, "noise")
+            .field(&Self::sendRate, "sendRate")
+            .field(&Self::receiveRate, "receiveRate")
+            .field(&Self::uplinkThroughput, "uplinkThroughput")
+            .field(&Self::downlinkThroughput, "downlinkThroughput")
+            .field(&Self::distance, "distance")
+            .field(&Self::onlineTime, "onlineTime");
+    }
 };
 
 struct TransmissionList
 {
     std::vector<Transmission> transmissionList;
 
-    ABILEX_XML_RECORD(TransmissionList);
+    ABILEX_XML_RECORD(TransmissionList, "TransmissionList")
+    {
+        s.field(&Self::transmissionList, "transmissionList", "transmission");
+    }
 };
 
 // ---------------------------------------------------------------- access points
@@ -82,7 +121,17 @@ struct rfInfo
     int sendUsage = 0;         // channel utilisation, percent
     int receiveUsage = 0;      // channel utilisation, percent
 
-    ABILEX_ELEMENT(rfInfo);
+    ABILEX_FIELDS(rfInfo)
+    {
+        s.field(&Self::band, "band")
+            .field(&Self::channelWidth, "channelWidth")
+            .field(&Self::transmitPower, "transmitPower")
+            .field(&Self::channel, "channel")
+            .field(&Self::interferenceLevel, "interferenceLevel")
+            .field(&Self::clientCount, "clientCount")
+            .field(&Self::sendUsage, "sendUsage")
+            .field(&Self::receiveUsage, "receiveUsage");
+    }
 };
 
 struct ApInfo
@@ -103,7 +152,23 @@ struct ApInfo
     int memoryUsage = 0;   // percent
     std::vector<rfInfo> rfInfoList;
 
-    ABILEX_ELEMENT(ApInfo);
+    ABILEX_FIELDS(ApInfo)
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::apGroupName, "apGroupName")
+            .field(&Self::model, "model")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::serialNumber, "serialNumber")
+            .field(&Self::hardwareVersion, "hardwareVersion")
+            .field(&Self::softwareVersion, "softwareVersion")
+            .field(&Self::status, "status")
+            .field(&Self::runTime, "runTime")
+            .field(&Self::clientCount, "clientCount")
+            .field(&Self::cpuUsage, "cpuUsage")
+            .field(&Self::memoryUsage, "memoryUsage")
+            .field(&Self::rfInfoList, "rfInfoList", "rfInfo");
+    }
 };
 
 // The result of the access point search: every page's entries.
@@ -111,7 +176,10 @@ struct ApInfoList
 {
     std::vector<ApInfo> apInfoList;
 
-    ABILEX_JSON_RECORD(ApInfoList);
+    ABILEX_JSON_RECORD(ApInfoList)
+    {
+        s.field(&Self::apInfoList, "apInfoList", "apInfo");
+    }
 };
 
 // Condition of one page of "POST /VEXNA/Transfers/AP/basicInfo?format=json".
@@ -121,7 +189,12 @@ struct ApInfoSearchCond
     int maxResults = 0;
     int searchResultPosition = 0;
 
-    ABILEX_JSON_RECORD(ApInfoSearchCond);
+    ABILEX_JSON_RECORD(ApInfoSearchCond)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::maxResults, "maxResults")
+            .field(&Self::searchResultPosition, "searchResultPosition");
+    }
 
     // The JSON request body of this condition.
     std::string Make() const { return render(); }
@@ -135,7 +208,14 @@ struct ApInfoSearchResult
     int totalMatches = 0;
     std::vector<ApInfo> apInfoList;
 
-    ABILEX_JSON_RECORD(ApInfoSearchResult);
+    ABILEX_JSON_RECORD(ApInfoSearchResult)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::responseStatus, "responseStatus")
+            .field(&Self::numOfMatches, "numOfMatches")
+            .field(&Self::totalMatches, "totalMatches")
+            .field(&Self::apInfoList, "apInfoList", "apInfo");
+    }
 };
 
 // ---------------------------------------------------------------- controller terminals
@@ -153,14 +233,30 @@ struct AcTerminalInfo
     int band = 0;              // 0 to 2
     std::string ssid;
 
-    ABILEX_ELEMENT(AcTerminalInfo);
+    ABILEX_FIELDS(AcTerminalInfo)
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::apName, "apName")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::apMac, "apMac")
+            .field(&Self::rssi, "rssi")
+            .field(&Self::receiveRate, "receiveRate")
+            .field(&Self::sendRate, "sendRate")
+            .field(&Self::onlineTime, "onlineTime")
+            .field(&Self::band, "band")
+            .field(&Self::ssid, "ssid");
+    }
 };
 
 struct AcTerminalInfoList
 {
     std::vector<AcTerminalInfo> terminalList;
 
-    ABILEX_JSON_RECORD(AcTerminalInfoList);
+    ABILEX_JSON_RECORD(AcTerminalInfoList)
+    {
+        s.field(&Self::terminalList, "terminalList", "terminal");
+    }
 };
 
 // Condition of one page of "POST /VEXNA/Transfers/AC/terminalInfo?format=json".
@@ -170,7 +266,12 @@ struct TerminalInfoSearchCond
     int maxResults = 0;
     int searchResultPosition = 0;
 
-    ABILEX_JSON_RECORD(TerminalInfoSearchCond);
+    ABILEX_JSON_RECORD(TerminalInfoSearchCond)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::maxResults, "maxResults")
+            .field(&Self::searchResultPosition, "searchResultPosition");
+    }
 
     std::string Make() const { return render(); }
 };
@@ -183,7 +284,14 @@ struct TerminalInfoSearchResult
     int totalMatches = 0;
     std::vector<AcTerminalInfo> terminalList;
 
-    ABILEX_JSON_RECORD(TerminalInfoSearchResult);
+    ABILEX_JSON_RECORD(TerminalInfoSearchResult)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::responseStatus, "responseStatus")
+            .field(&Self::numOfMatches, "numOfMatches")
+            .field(&Self::totalMatches, "totalMatches")
+            .field(&Self::terminalList, "terminalList", "terminal");
+    }
 };
 
 // ---------------------------------------------------------------- AP groups
@@ -196,7 +304,14 @@ struct APGroupBssParaCfg
     std::string ssid;
     std::string securityMode; // "none" for an open SSID
 
-    ABILEX_ELEMENT(APGroupBssParaCfg);
+    ABILEX_FIELDS(APGroupBssParaCfg)
+    {
+        s.field(&Self::ssidId, "ssidId")
+            .field(&Self::band, "band")
+            .field(&Self::enabled, "enabled")
+            .field(&Self::ssid, "ssid")
+            .field(&Self::securityMode, "securityMode");
+    }
 };
 
 struct APGroupBSS
@@ -205,7 +320,12 @@ struct APGroupBSS
     std::string apGroupName;
     std::vector<APGroupBssParaCfg> bssParaCfgList;
 
-    ABILEX_ELEMENT(APGroupBSS);
+    ABILEX_FIELDS(APGroupBSS)
+    {
+        s.field(&Self::apGroupId, "apGroupId")
+            .field(&Self::apGroupName, "apGroupName")
+            .field(&Self::bssParaCfgList, "bssParaCfgList", "bssParaCfg");
+    }
 };
 
 // "GET /VEXNA/System/Network/interfaces/bssParaCfg/APGroup?format=json", and
@@ -214,7 +334,10 @@ struct APGroupBSSList
 {
     std::vector<APGroupBSS> apGroupList;
 
-    ABILEX_JSON_RECORD(APGroupBSSList);
+    ABILEX_JSON_RECORD(APGroupBSSList)
+    {
+        s.field(&Self::apGroupList, "apGroupList", "apGroup");
+    }
 };
 
 // Condition of one page of
@@ -225,7 +348,12 @@ struct APGroupBssSearchCond
     int maxResults = 0;
     int searchResultPosition = 0;
 
-    ABILEX_JSON_RECORD(APGroupBssSearchCond);
+    ABILEX_JSON_RECORD(APGroupBssSearchCond)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::maxResults, "maxResults")
+            .field(&Self::searchResultPosition, "searchResultPosition");
+    }
 
     std::string Make() const { return render(); }
 };
@@ -238,7 +366,14 @@ struct APGroupBssSearchResult
     int totalMatches = 0;
     std::vector<APGroupBSS> apGroupList;
 
-    ABILEX_JSON_RECORD(APGroupBssSearchResult);
+    ABILEX_JSON_RECORD(APGroupBssSearchResult)
+    {
+        s.field(&Self::searchID, "searchID")
+            .field(&Self::responseStatus, "responseStatus")
+            .field(&Self::numOfMatches, "numOfMatches")
+            .field(&Self::totalMatches, "totalMatches")
+            .field(&Self::apGroupList, "apGroupList", "apGroup");
+    }
 };
 
 // "GET /VEXNA/Transfers/AC/APGroup?format=json"
@@ -249,14 +384,23 @@ struct APGroupInfo
     int apCount = 0;
     std::string description;
 
-    ABILEX_ELEMENT(APGroupInfo);
+    ABILEX_FIELDS(APGroupInfo)
+    {
+        s.field(&Self::apGroupId, "apGroupId")
+            .field(&Self::apGroupName, "apGroupName")
+            .field(&Self::apCount, "apCount")
+            .field(&Self::description, "description");
+    }
 };
 
 struct APGroupInfoList
 {
     std::vector<APGroupInfo> apGroupList;
 
-    ABILEX_JSON_RECORD(APGroupInfoList);
+    ABILEX_JSON_RECORD(APGroupInfoList)
+    {
+        s.field(&Self::apGroupList, "apGroupList", "apGroup");
+    }
 };
 
 // "GET /VEXNA/Transfers/AC/capabilities?format=json"
@@ -266,7 +410,12 @@ struct AcCapabilities
     bool isSupportTerminalSearch = false;
     int maxAPNum = 0;
 
-    ABILEX_JSON_RECORD(AcCapabilities);
+    ABILEX_JSON_RECORD(AcCapabilities)
+    {
+        s.field(&Self::isSupportAPGroupSearch, "isSupportAPGroupSearch")
+            .field(&Self::isSupportTerminalSearch, "isSupportTerminalSearch")
+            .field(&Self::maxAPNum, "maxAPNum");
+    }
 };
 
 // ---------------------------------------------------------------- stand-alone access point
@@ -282,7 +431,17 @@ struct BssClient
     double sendRate = 0.0;    // Kbps
     int onlineTime = 0;       // seconds
 
-    ABILEX_ELEMENT(BssClient);
+    ABILEX_FIELDS(BssClient)
+    {
+        s.field(&Self::deviceName, "deviceName")
+            .field(&Self::hostName, "hostName")
+            .field(&Self::ipAddress, "ipAddress")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::rssi, "rssi")
+            .field(&Self::receiveRate, "receiveRate")
+            .field(&Self::sendRate, "sendRate")
+            .field(&Self::onlineTime, "onlineTime");
+    }
 };
 
 struct BssClientInfo
@@ -293,14 +452,24 @@ struct BssClientInfo
     std::string bssid;
     std::vector<BssClient> clientList;
 
-    ABILEX_ELEMENT(BssClientInfo);
+    ABILEX_FIELDS(BssClientInfo)
+    {
+        s.field(&Self::bssId, "bssId")
+            .field(&Self::ssid, "ssid")
+            .field(&Self::band, "band")
+            .field(&Self::bssid, "bssid")
+            .field(&Self::clientList, "clientList", "client");
+    }
 };
 
 struct BssClientInfoList
 {
     std::vector<BssClientInfo> bssClientList;
 
-    ABILEX_JSON_RECORD(BssClientInfoList);
+    ABILEX_JSON_RECORD(BssClientInfoList)
+    {
+        s.field(&Self::bssClientList, "bssClientList", "bssClientInfo");
+    }
 };
 
 // "GET /VEXNA/System/Network/interfaces/rfParaCfg?format=json"
@@ -313,14 +482,25 @@ struct RfParaCfg
     int transmitPower = 0;    // dBm
     int channel = 0;          // 0 when none
 
-    ABILEX_ELEMENT(RfParaCfg);
+    ABILEX_FIELDS(RfParaCfg)
+    {
+        s.field(&Self::band, "band")
+            .field(&Self::enabled, "enabled")
+            .field(&Self::wirelessMode, "wirelessMode")
+            .field(&Self::channelWidth, "channelWidth")
+            .field(&Self::transmitPower, "transmitPower")
+            .field(&Self::channel, "channel");
+    }
 };
 
 struct RfParaCfgList
 {
     std::vector<RfParaCfg> rfParaCfgList;
 
-    ABILEX_JSON_RECORD(RfParaCfgList);
+    ABILEX_JSON_RECORD(RfParaCfgList)
+    {
+        s.field(&Self::rfParaCfgList, "rfParaCfgList", "rfParaCfg");
+    }
 };
 
 // "GET /VEXNA/System/Network/interfaces/bssParaCfg?format=json" and the answer
@@ -336,7 +516,17 @@ struct BssParaCfgInfo
     int maxClients = 0;
     std::string securityMode; // "none" for an open SSID
 
-    ABILEX_ELEMENT(BssParaCfgInfo);
+    ABILEX_FIELDS(BssParaCfgInfo)
+    {
+        s.field(&Self::bssId, "bssId")
+            .field(&Self::macAddress, "macAddress")
+            .field(&Self::band, "band")
+            .field(&Self::enabled, "enabled")
+            .field(&Self::ssid, "ssid")
+            .field(&Self::ssidHidden, "ssidHidden")
+            .field(&Self::maxClients, "maxClients")
+            .field(&Self::securityMode, "securityMode");
+    }
 };
 
 struct BssParaCfg
@@ -344,7 +534,10 @@ struct BssParaCfg
     int bssNum = 0;
     std::vector<BssParaCfgInfo> bssParaCfgInfoList;
 
-    ABILEX_JSON_RECORD(BssParaCfg);
+    ABILEX_JSON_RECORD(BssParaCfg)
+    {
+        s.field(&Self::bssNum, "bssNum").field(&Self::bssParaCfgInfoList, "bssParaCfgInfoList", "bssParaCfgInfo");
+    }
 };
 
 // Condition of "POST /VEXNA/System/Network/interfaces/bssParaCfg?format=json":
@@ -353,7 +546,10 @@ struct BssParaCfgSearchCond
 {
     std::string condition;
 
-    ABILEX_JSON_RECORD(BssParaCfgSearchCond);
+    ABILEX_JSON_RECORD(BssParaCfgSearchCond)
+    {
+        s.field(&Self::condition, "condition");
+    }
 
     std::string Make() const { return render(); }
 };
