@@ -11,12 +11,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "ModelPanelTestSupport.h"
 #include "UiTestSupport.h"
 #include "ui/DevicePanelStatus/SwitchLogicalPanel.h"
+#include "logical/interface/WorkStatusInferface.h"
 #include "ui/DeviceStatusWidget.h"
 
 namespace {
@@ -228,6 +231,84 @@ TEST_F(LogicalRoadTest, LayoutsWithoutRowsLeaveNoPanelBehind)
     EXPECT_TRUE(page.findChildren<CSwitchLogicalPanel*>().isEmpty()) << "no hidden orphan";
     EXPECT_EQ(count(guid, kWorkStateLine), 0);
     EXPECT_EQ(count(guid, uitest::kBasicInfoLine), 0) << "the model road is not taken";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
+{
+    const std::string guid = chassis({{1, 1, 2}, {1, 2, 2}},
+                                     {{1, 1, "on", "", "", "master", nullptr}, {1, 2, "on", "", "", "", nullptr}});
+    // A slow device and a refresh far shorter than its reads.
+    sim->delayRequest(guid, kWorkStateLine, std::chrono::milliseconds(250));
+    CDeviceStatusWidget page;
+    page.resize(1100, 760);
+    page.show();
+
+    int ticksWhileWaiting = 0;
+    int layoutQueriesDuringWait = 0;
+    QObject::connect(page.refreshAllTimer(), &QTimer::timeout, &page, [&] {
+        if (page.isWaitingForLogicalPanels()) {
+            ++ticksWhileWaiting;
+            layoutQueriesDuringWait = std::max(layoutQueriesDuringWait, count(guid, uitest::kPanelLine));
+        }
+    });
+    page.refreshAllTimer()->start(20);
+    showPage(page, guid);
+    page.refreshAllTimer()->stop();
+
+    // The ticks arrived while the panels waited, and none rebuilt them.
+    EXPECT_GT(ticksWhileWaiting, 0);
+    EXPECT_EQ(layoutQueriesDuringWait, 1);
+    ASSERT_EQ(panelsOf(page).size(), 2u);
+    for (CSwitchLogicalPanel* panel : panelsOf(page))
+        EXPECT_FALSE(panel->canvas().isNull());
+
+    // The deferred rebuild runs once the road is done, and only once.
+    QElapsedTimer clock;
+    clock.start();
+    while (count(guid, uitest::kPanelLine) < 2 || page.isWaitingForLogicalPanels()) {
+        ASSERT_LT(clock.elapsed(), 10000);
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(count(guid, uitest::kPanelLine), 2);
+    const auto panels = panelsOf(page);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(page.findChildren<CSwitchLogicalPanel*>().size(), 2);
+    EXPECT_EQ(panels[0]->slotTitle(), QStringLiteral("Online 1-Unit:1 "));
+}
+
+TEST_F(LogicalRoadTest, APanelSkipsASecondShowWhileItsReadWaits)
+{
+    const std::string guid = chassis({{1, 0, 2}}, {{1, 0, "on", "", "", "", "mainBoard"}});
+    sim->delayRequest(guid, kWorkStateLine, std::chrono::milliseconds(200));
+    ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
+    QWidget owner;
+    owner.resize(900, 300);
+    owner.show();
+    auto* panel = new CSwitchLogicalPanel(&owner);
+    panel->setDeviceBasicInfo(uitest::makeDevice(guid, 120, 0));
+    Abilex::Panel layout;
+    layout.slotNo = 1;
+    layout.rowNum = 1;
+    layout.elements.resize(2);
+    int nested = 0;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, &owner, [&] {
+        if (panel->isFetching()) {
+            ++nested;
+            panel->showSlotPanel(layout, true, true, true, false); // returns at once
+        }
+    });
+    again.start(20);
+    panel->showSlotPanel(layout, true, true, true, false);
+    again.stop();
+    EXPECT_GT(nested, 0);
+    EXPECT_FALSE(panel->isFetching());
+    EXPECT_EQ(count(guid, kWorkStateLine), 1);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "ui/DevicePanelStatus/SwitchLogicalPanel.h"
 
 #include <QEvent>
-
-#include <algorithm>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Talora/IAbstractDevice.h"
+#include "TaloraGUIToolkit/WaitWatcher.h"
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui_PanelStatusBase.h"
@@ -39,7 +41,11 @@ CSwitchLogicalPanel::CSwitchLogicalPanel(QWidget* parent)
     setMasterIndicatorVisible(false);
 }
 
-CSwitchLogicalPanel::~CSwitchLogicalPanel() = default;
+CSwitchLogicalPanel::~CSwitchLogicalPanel()
+{
+    // A read still in flight writes into this panel: let it end first.
+    TaloraGUIToolkit::CWaitWatcher::waitForWorks(this);
+}
 
 void CSwitchLogicalPanel::initPaintInfo() {}
 
@@ -109,13 +115,25 @@ void CSwitchLogicalPanel::fetchWorkState()
     WorkStatusInferface::getInstance()->getSwitchesWorkState(m_workState);
 }
 
-void CSwitchLogicalPanel::runWorkStateFetch()
+bool CSwitchLogicalPanel::runWorkStateFetch()
 {
-    // The read runs on the GUI thread for now; it moves to the pool behind
-    // the wait dialog here, and nowhere else.
+    // The owner of the wait: the page while it is on screen, else the parent
+    // of the panel's own window.
+    QWidget* owner = parentWidget();
+    if (!owner || !owner->isVisible()) {
+        QWidget* window = TaloraGUIToolkit::GetIndependentWindow(this, nullptr);
+        owner = window ? window->parentWidget() : nullptr;
+    }
+    QPointer<CSwitchLogicalPanel> alive(this);
     m_bFetching = true;
-    fetchWorkState();
+    TaloraGUIToolkit::CUiSingleton<TaloraGUIToolkit::CWaitWatcher>::Instance()->runWithChase(
+        this, &CSwitchLogicalPanel::fetchWorkState, owner, QStringLiteral(":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"),
+        tr("InTheProcessing"));
+    // The wait ran a nested event loop: the panel may be gone.
+    if (!alive)
+        return false;
     m_bFetching = false;
+    return true;
 }
 
 void CSwitchLogicalPanel::showSlotPanel(Abilex::Panel& layout, bool showTitle, bool showLegends, bool showTitleRow,
@@ -152,7 +170,8 @@ void CSwitchLogicalPanel::showSlotPanel(Abilex::Panel& layout, bool showTitle, b
     m_pUi->m_pStackLable->setVisible(m_bStackMode);
 
     m_workState = Abilex::SwitchesWorkState();
-    runWorkStateFetch();
+    if (!runWorkStateFetch())
+        return;
 
     applyPortNumbering(m_workState.topLeftPort);
     m_portStates = m_workState.portStates;

@@ -210,7 +210,8 @@ private:
     void applyKindMetrics();
     void rebuildPortMap(const std::vector<Abilex::PortState>& ports);
     void applyPortNumbering(const std::string& numbering);
-    void runWorkStateFetch();
+    // False when the panel was destroyed during the wait.
+    bool runWorkStateFetch();
     void loadPictureSet(const std::vector<LogicalPictureFile>& files, std::initializer_list<int> kinds);
     int deviceKind() const;
 
