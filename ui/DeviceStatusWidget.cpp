@@ -246,6 +246,12 @@ void CDeviceStatusWidget::showPortDetailInfo()
 
 void CDeviceStatusWidget::showPanelStatus()
 {
+    // A logical panel waits for its port states in a nested event loop;
+    // its panels are rebuilt once that wait has ended, never under it.
+    if (m_bLogicalPanelsWaiting) {
+        m_bPanelRebuildDeferred = true;
+        return;
+    }
     // Remove the old picture. Each panel is destroyed at once, so a rebuild
     // never leaves the previous panels behind.
     if (m_pPanelLayout) {
@@ -280,16 +286,6 @@ void CDeviceStatusWidget::showPanelStatus()
         showLogicalPanels(panelStatus);
     else
         showModelPanel();
-}
-
-void CDeviceStatusWidget::showLogicalPanels(const Abilex::PanelStatus& panels)
-{
-    // The logical road joins here: one logical switch panel per reported
-    // slot or stack member, labelled from the slot list
-    // (getSwitchSlotInfolList), with isShowGroupID and
-    // isSlotIDAndGroupIDExist deciding the titles. Until the logical panel
-    // exists such a device shows no picture.
-    (void)panels;
 }
 
 void CDeviceStatusWidget::showModelPanel()

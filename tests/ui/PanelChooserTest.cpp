@@ -220,14 +220,16 @@ TEST_F(PanelStepTest, ReportedLayoutsChooseTheRoadByProtocolAndCapability)
     }
     sim->clearRequests();
     {
-        // With it the device's own layout decides; no model panel is made.
+        // With it the device's own layout decides: a logical panel, no
+        // model panel.
         CDeviceStatusWidget page;
         protocol::SwitchCapabilities caps;
         caps.bIsSupportPanelStatus = true;
         page.setDeviceCapbility(caps);
         page.setDeviceBasicInfo(uitest::makeModelDevice(guid, 124, "VK-Gy243"));
         page.showStatusPublic();
-        EXPECT_EQ(page.mainPanel(), nullptr);
+        ASSERT_NE(page.mainPanel(), nullptr);
+        EXPECT_STREQ(page.mainPanel()->metaObject()->className(), "ostrel::CSwitchLogicalPanel");
         EXPECT_EQ(count(guid, uitest::kBasicInfoLine), 0);
     }
 }

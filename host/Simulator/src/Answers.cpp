@@ -336,8 +336,14 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         Abilex::PanelStatus answer;
         answer.panelWidth = p.panelStatus->panelWidth;
         answer.panelHeight = p.panelStatus->panelHeight;
+        // The main board of a chassis reports the front of the whole chassis.
+        bool mainBoard = false;
+        if (p.slotInfo) {
+            for (const Abilex::SwitchSlotInfo& board : p.slotInfo->slotInfos)
+                mainBoard = mainBoard || (board.slotNo == static_cast<unsigned int>(slot) && board.boardType == "mainBoard");
+        }
         for (const Abilex::Panel& panel : p.panelStatus->panelList)
-            if (panel.slotNo == slot)
+            if (mainBoard || panel.slotNo == slot)
                 answer.panelList.push_back(panel);
         body = answer.render();
         return true;

@@ -817,6 +817,149 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         const bool poe = f.poe;
         list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
     }
+// ---------------------------------------------------------------- logical panel
+// The port symbols of the logical switch panel: 28 x 28 vector pictures per
+// media, row direction, stack role and state. Colours follow the legend:
+// green link, red alarm, grey no link, blue internet. Stack symbols leave
+// their middle plain, the panel writes the stack number there.
+enum class LogicalState { Normal, Alarm, Unlink, NetConnected };
+
+const char* logicalFill(LogicalState state)
+{
+    switch (state) {
+    case LogicalState::Normal: return "#33b839";
+    case LogicalState::Alarm: return "#e81123";
+    case LogicalState::NetConnected: return "#4a90e2";
+    default: return "#b3b6b9";
+    }
+}
+
+QString svgDocument(int w, int h, const QString& body)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                          "viewBox=\"0 0 %1 %2\">%3</svg>")
+        .arg(w)
+        .arg(h)
+        .arg(body);
+}
+
+// An RJ45 socket; `up` puts the latch opening at the top, the lower row's
+// sockets hang the other way. A stack socket is a ringed plate instead.
+QString logicalElectricalSvg(LogicalState state, bool up, bool stack, const char* body)
+{
+    const QString fill = QLatin1String(logicalFill(state));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"3\" fill=\"%1\"/>").arg(
+        QLatin1String(body));
+    if (stack) {
+        shape += QStringLiteral("<rect x=\"3\" y=\"3\" width=\"22\" height=\"22\" rx=\"2\" fill=\"%1\"/>"
+                                "<rect x=\"5.5\" y=\"5.5\" width=\"17\" height=\"17\" rx=\"1.5\" fill=\"none\" "
+                                "stroke=\"#ffffff\" stroke-opacity=\"0.55\" stroke-width=\"1\"/>")
+                     .arg(fill);
+        const int tab = up ? 3 : 22;
+        shape += QStringLiteral("<rect x=\"11\" y=\"%1\" width=\"6\" height=\"3\" fill=\"%2\"/>")
+                     .arg(tab)
+                     .arg(QLatin1String(body));
+        return svgDocument(28, 28, shape);
+    }
+    // Body opening with the latch notch, then the eight contacts.
+    const QString opening = up ? QStringLiteral("M5 9h4v-4h10v4h4v14h-18z") : QStringLiteral("M5 19h4v4h10v-4h4v-14h-18z");
+    shape += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>").arg(opening, fill);
+    for (int i = 0; i < 8; ++i) {
+        const double x = 7.6 + i * 1.7;
+        shape += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.9\" height=\"4\" fill=\"#f4d47c\"/>")
+                     .arg(x, 0, 'f', 1)
+                     .arg(up ? 17 : 7);
+    }
+    return svgDocument(28, 28, shape);
+}
+
+// An SFP cage with its two fibre openings; stack cages are raised towards
+// their row's caption so the number fits between the openings.
+QString logicalOpticalSvg(LogicalState state, int row, bool stack, const char* body)
+{
+    const QString fill = QLatin1String(logicalFill(state));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"2\" fill=\"%1\"/>").arg(
+        QLatin1String(body));
+    shape += QStringLiteral("<rect x=\"4\" y=\"5\" width=\"20\" height=\"18\" rx=\"1.5\" fill=\"%1\"/>").arg(fill);
+    if (stack) {
+        const int holes = row > 0 ? 7 : 17; // up: openings high, number below; down: the other way
+        shape += QStringLiteral("<rect x=\"7\" y=\"%1\" width=\"5\" height=\"4\" fill=\"#262a30\"/>"
+                                "<rect x=\"16\" y=\"%1\" width=\"5\" height=\"4\" fill=\"#262a30\"/>")
+                     .arg(holes);
+        shape += QStringLiteral("<rect x=\"6\" y=\"7\" width=\"16\" height=\"14\" fill=\"none\" stroke=\"#ffffff\" "
+                                "stroke-opacity=\"0.5\" stroke-width=\"1\"/>");
+        return svgDocument(28, 28, shape);
+    }
+    shape += QStringLiteral("<rect x=\"7\" y=\"10\" width=\"5\" height=\"8\" rx=\"1\" fill=\"#262a30\"/>"
+                            "<rect x=\"16\" y=\"10\" width=\"5\" height=\"8\" rx=\"1\" fill=\"#262a30\"/>");
+    return svgDocument(28, 28, shape);
+}
+
+// The end pieces of a row of ports.
+QString logicalOrderSvg(bool right, const char* body)
+{
+    const QString edge = right ? QStringLiteral("M2 2h6v24h-6") : QStringLiteral("M10 2h-6v24h6");
+    return svgDocument(12, 28,
+                       QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"2\" "
+                                      "stroke-linejoin=\"round\"/>")
+                           .arg(edge, QLatin1String(body)));
+}
+
+void addLogicalPanelPictures(std::vector<Entry>& list)
+{
+    const QString folder = QStringLiteral("/Talora/Ostrel/Images/LogicalRes/");
+    const char* switchBody = "#2b2f36";
+    const char* bridgeBody = "#354152";
+    struct Named { const char* name; LogicalState state; };
+    const Named electrical[] = {{"normal", LogicalState::Normal},
+                                {"alarm", LogicalState::Alarm},
+                                {"unlink", LogicalState::Unlink},
+                                {"netconnected", LogicalState::NetConnected}};
+    // The optical names keep the device's spelling of "normal".
+    const Named optical[] = {{"alarm", LogicalState::Alarm},
+                             {"normol", LogicalState::Normal},
+                             {"unlink", LogicalState::Unlink},
+                             {"netconnected", LogicalState::NetConnected}};
+    auto add = [&list, &folder](const QString& name, std::function<QString()> make) {
+        list.push_back({folder + name, [make] { return make().toUtf8(); }});
+    };
+
+    for (const char* row : {"up", "down"}) {
+        const bool up = QLatin1String(row) == QLatin1String("up");
+        for (const Named& n : electrical) {
+            const LogicalState state = n.state;
+            add(QStringLiteral("electrical_%1_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalElectricalSvg(state, up, false, switchBody); });
+            add(QStringLiteral("electrical_%1_stack_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalElectricalSvg(state, up, true, switchBody); });
+            // The bridge set spells its unlinked pictures with a blank.
+            const QString bridgeName = state == LogicalState::Unlink ? QStringLiteral(" unlink") : QLatin1String(n.name);
+            add(QStringLiteral("bridge_electrical_%1_%2.svg").arg(QLatin1String(row), bridgeName),
+                [=] { return logicalElectricalSvg(state, up, false, bridgeBody); });
+        }
+        for (const Named& n : optical) {
+            const LogicalState state = n.state;
+            add(QStringLiteral("light_%1_stack_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalOpticalSvg(state, up ? 1 : -1, true, switchBody); });
+        }
+    }
+    for (const Named& n : optical) {
+        const LogicalState state = n.state;
+        add(QStringLiteral("light_%1.svg").arg(QLatin1String(n.name)),
+            [=] { return logicalOpticalSvg(state, 0, false, switchBody); });
+        if (state != LogicalState::NetConnected)
+            add(QStringLiteral("bridge_light_%1.svg").arg(QLatin1String(n.name)),
+                [=] { return logicalOpticalSvg(state, 0, false, bridgeBody); });
+    }
+    add(QStringLiteral("order_right.svg"), [=] { return logicalOrderSvg(true, "#8a9099"); });
+    add(QStringLiteral("order_left.svg"), [=] { return logicalOrderSvg(false, "#8a9099"); });
+    add(QStringLiteral("bridge_order_right.svg"), [=] { return logicalOrderSvg(true, "#8a9099"); });
+    add(QStringLiteral("bridge_order_left.svg"), [=] { return logicalOrderSvg(false, "#8a9099"); });
+
+    // The legend icons of the logical panel's title row.
+    add(QStringLiteral("icon_electrical.svg"),
+        [] { return logicalElectricalSvg(LogicalState::Unlink, true, false, "#6b7280"); });
+    add(QStringLiteral("icon_light.svg"), [] { return logicalOpticalSvg(LogicalState::Unlink, 0, false, "#6b7280"); });
 }
 
 std::vector<Entry> entries()
@@ -859,6 +1002,7 @@ std::vector<Entry> entries()
     appendFiberDevicePictures(list);
     addModelPanelPictures(list);
     addSwitchPanelPictures(list);
+    addLogicalPanelPictures(list);
     return list;
 }
 

@@ -247,6 +247,38 @@
         <source>InSevenDays</source>
         <translation>in 7 days</translation>
     </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Talora_Client.747ace8520274ff6ba3df0e6fd289b90.name</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>Talora_Client.b31f520a18dc496188ced245c8068bd7.name</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Talora_Client.409781b36c2d447b8f4bd4cea23f6d5c.name</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Talora_Client.aab8ccd03bc8494a8412e2a49bc6a484.name</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::CPortDetailInfoModel</name>
@@ -299,7 +331,7 @@
     </message>
     <message>
         <source>NotConnected2NGI5XEM</source>
-        <translation>Not connected</translation>
+        <translation>No link</translation>
     </message>
     <message>
         <source>-</source>
@@ -1022,6 +1054,21 @@
     <message>
         <source>EnableStatus</source>
         <translation>State</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CSwitchLogicalPanel</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>TheMain</source>
+        <translation>Master</translation>
     </message>
 </context>
 </TS>
