@@ -817,6 +817,8 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         const bool poe = f.poe;
         list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
     }
+}
+
 // ---------------------------------------------------------------- logical panel
 // The port symbols of the logical switch panel: 28 x 28 vector pictures per
 // media, row direction, stack role and state. Colours follow the legend:
