@@ -82,7 +82,7 @@ public:
                                  "\",\"name\":\"Harness switch\",\"category\":120,\"protocol\":0,"
                                  "\"model\":\"harness\",\"ipAddress\":\"10.0.0.9\"},"
                                  "\"workState\":{\"portStates\":[" +
-                                 list + "]}}";
+                                 list + "],\"topLeftPort\":\"" + topLeftPort + "\"}}";
         std::string error;
         const std::string loaded = m_sim->loadProfileText(text, &error);
         EXPECT_FALSE(loaded.empty()) << error;
@@ -165,6 +165,9 @@ public:
         panel.removeEventFilter(&counter);
         return counter.paints;
     }
+
+    // The "topLeftPort" text of the work states that answer() files.
+    std::string topLeftPort;
 
     std::shared_ptr<simulator::CSimulator> m_sim;
     std::string m_guid;

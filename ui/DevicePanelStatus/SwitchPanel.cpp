@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <string>
 
@@ -20,6 +21,7 @@ const char* const kElectrical = "electrical";
 const char* const kOptical = "optical";
 const char* const kMultiplex = "multiplex";
 const char* const kConnected = "connected";
+const char* const kPortNO1 = "portNO1";
 
 bool parityMatches(Parity parity, unsigned int port)
 {
@@ -63,7 +65,16 @@ CSwitchPanel::CSwitchPanel(const SwitchPanelSheet& sheet, int variant, QWidget* 
     initPaintInfo();
 }
 
-CSwitchPanel::~CSwitchPanel() = default;
+CSwitchPanel::~CSwitchPanel()
+{
+    // The logo renderer is this panel's: take it out before the base would.
+    const auto logo = m_svgMap.find(0);
+    if (m_sheet.logo && logo != m_svgMap.end()) {
+        QSvgRenderer* renderer = logo->second;
+        m_svgMap.erase(logo);
+        delete renderer;
+    }
+}
 
 int CSwitchPanel::portKind(unsigned int port) const
 {
@@ -83,6 +94,12 @@ void CSwitchPanel::initPictureInfo()
         QPixmap*& slot = m_pictureMap[picture.id];
         delete slot; // an id named twice keeps its later picture
         slot = loadPicture(picture.file, &picture);
+    }
+    if (m_sheet.logo) {
+        delete m_svgMap[0];
+        m_svgMap[0] = new QSvgRenderer();
+        // A logo that does not load renders nothing.
+        m_svgMap[0]->load(QLatin1String(kImageFolder) + QLatin1String(m_sheet.logo));
     }
 }
 
@@ -104,10 +121,13 @@ int CSwitchPanel::length(const Length& l) const
 
 void CSwitchPanel::initPaintInfo()
 {
-    if (m_sheet.readBeforePlacing) {
+    bool portNO1Up = false;
+    if (m_sheet.readBeforePlacing || m_sheet.portOrder) {
         Abilex::SwitchesWorkState state{std::string()};
         if (!readWorkState(state))
             return;
+        portNO1Up = state.topLeftPort == kPortNO1;
+        m_portNO1 = portNO1Up;
     }
     for (const PortRun& run : m_sheet.runs) {
         int x = run.firstX.valueFor(m_variant);
@@ -122,10 +142,11 @@ void CSwitchPanel::initPaintInfo()
             }
             continue;
         }
+        const bool evenUp = m_sheet.portOrder ? !portNO1Up : run.evenUp;
         for (unsigned int odd = run.first | 1u; odd + 1 <= run.last; odd += 2) {
             const unsigned int even = odd + 1;
-            m_portPosMap[run.evenUp ? even : odd] = QPoint(x, y);
-            m_portPosMap[run.evenUp ? odd : even] = QPoint(x, lowerY);
+            m_portPosMap[evenUp ? even : odd] = QPoint(x, y);
+            m_portPosMap[evenUp ? odd : even] = QPoint(x, lowerY);
             x += run.group && even % run.group == 0 ? largePitch : pitch;
         }
     }
@@ -133,6 +154,8 @@ void CSwitchPanel::initPaintInfo()
         m_portPosMap[position.port] = QPoint(length(position.x), length(position.y));
     for (const PortPicture& extra : m_sheet.extraPorts)
         setCurrent(extra.port, extra.picture);
+    if (m_sheet.logo)
+        m_logoPoint = QPoint(m_sheet.logoX, m_sheet.logoY);
 }
 
 bool CSwitchPanel::readWorkState(Abilex::SwitchesWorkState& state)
@@ -152,6 +175,8 @@ void CSwitchPanel::showPanelStatus()
     if (!readWorkState(state))
         return;
     m_portKindMap.clear();
+    if (m_sheet.portOrder && m_sheet.portOrderRefreshed)
+        m_portNO1 = state.topLeftPort == kPortNO1;
     for (const PortPicture& preset : m_sheet.presets)
         setCurrent(preset.port, preset.picture);
     applyPortStates(state);
@@ -175,14 +200,15 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
             media = Media::Electrical; // an alarmed port counts only the exact "electrical"
         else
             continue;
-        for (const StateRule& rule : m_sheet.stateRules) {
+        const bool byOrder = m_portNO1 && !m_sheet.portNO1StateRules.empty();
+        for (const StateRule& rule : byOrder ? m_sheet.portNO1StateRules : m_sheet.stateRules) {
             if (!covers(rule, media, port))
                 continue;
             if (alarmed && rule.alarmed == kNoPicture)
                 break;
             if (m_sheet.portKinds)
                 m_portKindMap[port] = static_cast<unsigned char>(media);
-            setCurrent(port, alarmed                                ? rule.alarmed
+            setCurrent(port + rule.shift, alarmed                                ? rule.alarmed
                              : reported.linkStatus == kConnected ? rule.linked
                                                                   : rule.unlinked);
             break;
@@ -205,9 +231,10 @@ void CSwitchPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
         }
         media = static_cast<Media>(kind->second);
     }
-    for (const AlarmRule& rule : m_sheet.alarmRules) {
+    const bool byOrder = m_portNO1 && !m_sheet.portNO1AlarmRules.empty();
+    for (const AlarmRule& rule : byOrder ? m_sheet.portNO1AlarmRules : m_sheet.alarmRules) {
         if (covers(rule, media, port)) {
-            setCurrent(port, alarm ? rule.alarm : rule.clear);
+            setCurrent(port + rule.shift, alarm ? rule.alarm : rule.clear);
             break;
         }
     }

@@ -38,6 +38,8 @@ public:
     // The kind showPanelStatus() recorded for a port: 0 electrical,
     // 1 optical, -1 none (and always -1 without a port-kind map).
     int portKind(unsigned int port) const;
+    // True while the last work state read said port 1 heads the upper row.
+    bool portNO1() const { return m_portNO1; }
 
 protected:
     CSwitchPanel(const switchpanel::SwitchPanelSheet& sheet, int variant, QWidget* parent);
@@ -45,16 +47,20 @@ protected:
     void initPaintInfo() override;
     void initPictureInfo() override;
 
-private:
     static bool readWorkState(Abilex::SwitchesWorkState& state);
+    void setCurrent(unsigned int port, unsigned int picture);
+    // Records a kind by position; for classes with their own alarm rule.
+    void setPortKind(unsigned int port, unsigned char kind) { m_portKindMap[port] = kind; }
+
+private:
     QSize pictureSize(unsigned int id) const;
     int length(const switchpanel::Length& l) const;
-    void setCurrent(unsigned int port, unsigned int picture);
     void applyPortStates(const Abilex::SwitchesWorkState& state);
 
     const switchpanel::SwitchPanelSheet& m_sheet;
     const int m_variant;
     std::map<unsigned int, unsigned char> m_portKindMap;
+    bool m_portNO1 = false;
 };
 
 } // namespace ostrel

@@ -3,6 +3,8 @@
 #include "ui/DevicePanelStatus/AllOpticalSwitchPanels.h"
 #include "ui/DevicePanelStatus/ElectricalSwitchPanels.h"
 #include "ui/DevicePanelStatus/FixedPortSwitchPanels.h"
+#include "ui/DevicePanelStatus/LogoSwitchPanels.h"
+#include "ui/DevicePanelStatus/PortOrderSwitchPanels.h"
 #include "ui/DevicePanelStatus/SeparateOpticalSwitchPanels.h"
 #include "ui/PanelChooser.h"
 
@@ -25,6 +27,18 @@ void registerSwitchPanels(CPanelFactoryRegistry& registry)
     registry.add<CKt140SwitchPanel>();
     registry.add<CKt135SwitchPanel>();
     registry.add<CKt136SwitchPanel>();
+
+    registry.add<CKt114SwitchPanel>();
+    registry.add<CKt121SwitchPanel>();
+    registry.add<CKt254SwitchPanel>();
+    registry.add<CKt255SwitchPanel>();
+    registry.add<CKt253SwitchPanel>();
+
+    registry.add<CKt163SwitchPanel>("ostrel::CKt163SwitchPanel");
+    registry.add<CKt164SwitchPanel>("ostrel::CKt164SwitchPanel");
+    registry.add<CKt165SwitchPanel>("ostrel::CKt165SwitchPanel");
+
+    registry.add<CKt166SwitchPanel>("ostrel::CKt166SwitchPanel");
 }
 
 } // namespace ostrel

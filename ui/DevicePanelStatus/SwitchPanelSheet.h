@@ -174,6 +174,8 @@ struct StateRule
     unsigned int unlinked;
     unsigned int linked;
     unsigned int alarmed = kNoPicture;
+    // The picture goes to the position this many numbers after the port.
+    int shift = 0;
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -187,6 +189,8 @@ struct AlarmRule
     Parity parity;
     unsigned int alarm;
     unsigned int clear;
+    // The picture goes to the position this many numbers after the port.
+    int shift = 0;
 };
 
 constexpr unsigned int kLastPort = UINT_MAX;
@@ -233,6 +237,25 @@ struct SwitchPanelSheet
     bool portKinds = false;
     UnknownPort unknownPort = IgnoreUnknown;
     std::vector<AlarmRule> alarmRules;
+
+    // ---- Port order, for models that report which port heads the upper
+    // row. initPaintInfo() reads the work state (placing nothing when the
+    // read fails) and puts the odd port of every pair on the upper row when
+    // "topLeftPort" is "portNO1", the even one otherwise; the runs' evenUp
+    // is then ignored. When portNO1StateRules or portNO1AlarmRules are set,
+    // the panel keeps the order as a flag (refreshed by every successful
+    // showPanelStatus()) and uses those rules instead of the plain ones
+    // while it says "portNO1".
+    bool portOrder = false;
+    // showPanelStatus() refreshes the flag (else only construction sets it).
+    bool portOrderRefreshed = false;
+    std::vector<StateRule> portNO1StateRules;
+    std::vector<AlarmRule> portNO1AlarmRules;
+
+    // ---- Logo: an SVG file rendered at 48 x 7 at the logo point.
+    const char* logo = nullptr; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    int logoX = 0;
+    int logoY = 0;
 };
 
 } // namespace switchpanel

@@ -817,6 +817,36 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         const bool poe = f.poe;
         list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
     }
+
+    // The port-order and logo models: middle-size ports, and their frames.
+    for (const auto& s : states) {
+        const PortState state = s.state;
+        list.push_back({sw + QStringLiteral("mid_port_electrical_%1.png").arg(QLatin1String(s.name)),
+                        [=] { return png(electricalPort(26, 22, state, false)); }});
+        list.push_back({sw + QStringLiteral("mid_port_optional_%1.png").arg(QLatin1String(s.name)),
+                        [=] { return png(opticalPort(26, 18, state)); }});
+    }
+    const struct { const char* file; int w; int h; bool poe; } moreFrames[] = {
+        {"18_port_switch_frame_sp.png", 480, 90, false},
+        {"switch_frame_sp.png", 580, 90, false},
+        {"18_port_switch_frame_poe.png", 590, 70, true},
+        {"26_port_switch_frame_poe.png", 590, 70, true},
+        {"10_port_switch_frame.png", 560, 72, true},
+        {"switch_kt154.png", 600, 90, true},
+        {"switch_kt163.png", 600, 90, false},
+        {"switch_kt161.png", 600, 96, true},
+        {"switch_kt164.png", 600, 96, false},
+        {"switch_kt162.png", 600, 96, true},
+        {"switch_kt165.png", 600, 96, false},
+        {"switch_kt166.png", 600, 80, false},
+        {"switch_kt167.png", 600, 80, false},
+        {"switch_kt168.png", 600, 80, false},
+    };
+    for (const auto& f : moreFrames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
 }
 
 // ---------------------------------------------------------------- logical panel
