@@ -322,7 +322,14 @@ TEST_F(DemoDevices, EveryTextFitsItsWidget)
                     continue;
                 demo::settle(30);
                 ASSERT_EQ(session.dialog().size(), demo::dialogSize(form));
-                for (const Cut& cut : cutTexts(session.dialog())) {
+                // Pages that fetch on the thread pool lay out when their rows
+                // arrive, later on a loaded machine: a text cut for good stays so.
+                std::vector<Cut> cuts = cutTexts(session.dialog());
+                for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
+                    demo::settle(50);
+                    cuts = cutTexts(session.dialog());
+                }
+                for (const Cut& cut : cuts) {
                     ADD_FAILURE() << entry.file << " " << demo::formName(form) << " page " << option << ": "
                                   << cut.where << " needs " << cut.need << " px, has " << cut.have;
                 }
