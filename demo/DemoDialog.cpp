@@ -81,7 +81,7 @@ std::vector<int> DialogSession::options() const
 QString DialogSession::title(int option) const
 {
     if (m_form == Form::Tabs) {
-        const auto it = m_dialog->tabButtons().find(option);
+        const auto it = m_dialog->tabButtons().find(static_cast<ostrel::CDeviceStatusFactory::DeviceStatusOption>(option));
         return it == m_dialog->tabButtons().end() ? QString() : it->second->text();
     }
     const auto* model = m_dialog->itemModel();
@@ -136,7 +136,7 @@ Selection DialogSession::select(int option)
     const ostrel::CDeviceStatusOptionBase* before = m_dialog->currentPage();
     if (m_form == Form::Tabs) {
         const auto& buttons = m_dialog->tabButtons();
-        const auto it = buttons.find(option);
+        const auto it = buttons.find(static_cast<ostrel::CDeviceStatusFactory::DeviceStatusOption>(option));
         if (it == buttons.end() || !it->second->isVisibleTo(m_dialog.get()))
             return Selection::NotListed;
         it->second->click();

@@ -74,6 +74,19 @@ bool hasKavroSection(const std::string& profileText, const char* name)
     return present;
 }
 
+// The first key of an object section of the profile's KAVRO part; empty
+// when there is none.
+std::string firstKavroKey(const std::string& profileText, const char* name)
+{
+    cJSON* root = cJSON_Parse(profileText.c_str());
+    const cJSON* kavro = cJSON_GetObjectItem(root, "kavro");
+    const cJSON* section = cJSON_IsObject(kavro) ? cJSON_GetObjectItem(kavro, name) : nullptr;
+    const cJSON* first = cJSON_IsObject(section) ? section->child : nullptr;
+    const std::string key = first && first->string ? first->string : "";
+    cJSON_Delete(root);
+    return key;
+}
+
 } // namespace
 
 std::string withModel(const std::string& profileText, const std::string& model)
@@ -121,6 +134,11 @@ protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
     caps.isSupportAPGroup = profile.apGroups.has_value();
     // A KAVRO device answers PoE from its own section of the profile.
     caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value() || hasKavroSection(profileText, "poe");
+    // The radio port of a bridge: the first port with a link table.
+    if (!profile.transmissions.empty())
+        caps.wirelessCardID = profile.transmissions.begin()->first;
+    else
+        caps.wirelessCardID = firstKavroKey(profileText, "transmissions");
     return caps;
 }
 

@@ -14,7 +14,10 @@ case "${1:-}" in
   --sanitize)
     preset=asan
     # Also for the programs that run during the build (the picture generator).
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+    # Leaks are checked; scripts/lsan.supp names Qt's and fontconfig's
+    # start-up allocations, which its suppressions only match in full stacks.
+    export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ;;
   --fuzz) preset=fuzz ;;

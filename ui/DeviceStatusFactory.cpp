@@ -8,16 +8,18 @@
 #include "ui/AcWirelessStatusWidget.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListWidget.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
+#include "ui/WirelessStatusWidget.h"
 
 namespace ostrel {
-
-namespace {
-
-constexpr int kProtocolKAVRO = 8;
-
-} // namespace
 
 CDeviceStatusFactory::CDeviceStatusFactory(std::shared_ptr<talora::IAbstractDevice> device,
                                            const protocol::SwitchCapabilities& caps)
@@ -40,7 +42,7 @@ void CDeviceStatusFactory::setDeviceInfo(std::shared_ptr<talora::IAbstractDevice
     m_caps = caps;
 }
 
-QString CDeviceStatusFactory::optionTitle(int option)
+QString CDeviceStatusFactory::optionTitle(DeviceStatusOption option)
 {
     switch (option) {
     case DeviceStatus: return QObject::tr("DeviceStatus");
@@ -61,7 +63,7 @@ QString CDeviceStatusFactory::optionTitle(int option)
 
 bool CDeviceStatusFactory::isPoeListed()
 {
-    if (m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO)
+    if (m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO)
         return m_caps.isSupportPOEConfiguration;
     Abilex::PortPoeInfoListCap cap;
     const std::string guid = m_pDevice ? m_pDevice->getDeviceGuid() : std::string();
@@ -70,22 +72,22 @@ bool CDeviceStatusFactory::isPoeListed()
     return cap.isSupportPoe;
 }
 
-std::map<int, QString> CDeviceStatusFactory::deviceItems()
+std::map<CDeviceStatusFactory::DeviceStatusOption, QString> CDeviceStatusFactory::deviceItems()
 {
-    std::map<int, QString> items;
+    std::map<DeviceStatusOption, QString> items;
     if (!m_pDevice)
         return items;
-    auto add = [&items](int option) { items[option] = optionTitle(option); };
-    switch (static_cast<int>(m_pDevice->getDeviceCategory())) {
-    case 120: // switch
-    case 130: // enterprise router
+    auto add = [&items](DeviceStatusOption option) { items[option] = optionTitle(option); };
+    switch (m_pDevice->getDeviceCategory()) {
+    case talora::Device::Switch:
+    case talora::Device::EnterpriseRouter:
         add(DeviceStatus);
         add(PortStatus);
         add(PortStatistic);
         if (isPoeListed())
             add(POEPortStatus);
         break;
-    case 121: // network bridge
+    case talora::Device::NetworkBridge:
         add(DeviceStatus);
         add(BasicWirelessInfo);
         add(PortStatus);
@@ -93,7 +95,7 @@ std::map<int, QString> CDeviceStatusFactory::deviceItems()
         if (m_caps.isSupportPOEConfiguration)
             add(POEPortStatus);
         break;
-    case 122: // fiber converter
+    case talora::Device::FiberConverter:
         add(DeviceStatus);
         if (m_caps.supportCrateSlotStatus)
             add(FiberPanelStatus);
@@ -101,19 +103,19 @@ std::map<int, QString> CDeviceStatusFactory::deviceItems()
         if (m_caps.supportPortStatistic)
             add(PortStatistic);
         break;
-    case 124: // multiservice wireless controller
+    case talora::Device::WirelessController:
         add(DeviceStatus);
         add(PPPoEStatus);
         if (m_caps.isSupportAPGroup)
             add(AcWirelessStatus);
         add(ApInfoList);
         break;
-    case 125: // wireless access point
+    case talora::Device::WirelessAP:
         add(DeviceStatus);
         add(WirelessStatus);
         add(ClientListInfo);
         break;
-    case 126: // wireless router
+    case talora::Device::WirelessRouter:
         add(DeviceStatus);
         add(PPPoEStatus);
         break;
@@ -125,11 +127,11 @@ std::map<int, QString> CDeviceStatusFactory::deviceItems()
 
 void CDeviceStatusFactory::setDeviceItem(CDeviceStatusItemModel* model)
 {
-    const std::map<int, QString> items = deviceItems();
+    const std::map<DeviceStatusOption, QString> items = deviceItems();
     // A kind without pages leaves the list as it was.
     if (items.empty() || !model)
         return;
-    model->setItems(items);
+    model->setItems(std::map<int, QString>(items.begin(), items.end()));
 }
 
 void CDeviceStatusFactory::setApDeviceItem(CDeviceStatusItemModel* model)
@@ -139,33 +141,39 @@ void CDeviceStatusFactory::setApDeviceItem(CDeviceStatusItemModel* model)
     model->setItems({{ApDeviceStatus, QObject::tr("DeviceStatus")}, {ClientListInfo, QObject::tr("ClientListxBJDUZFw")}});
 }
 
-CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(int option, QWidget* parent)
+CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(DeviceStatusOption option, QWidget* parent)
 {
     switch (option) {
     case DeviceStatus:
         return new CDeviceStatusWidget(parent);
+    case FiberPanelStatus:
+        return new CFiberPanelStatusWidget(parent);
+    case PortStatus:
+        return new CPortStatusWidget(parent);
+    case PortStatistic:
+        return new CPortStatisticWidget(parent);
+    case POEPortStatus:
+        return new CPOEPortStatusWidget(parent);
+    case PPPoEStatus:
+        return new CPPPoEStatusWidget(parent);
     case AcWirelessStatus:
         return new CAcWirelessStatusWidget(parent);
     case ApDeviceStatus:
         return new CApDeviceStatusWidget(parent);
     case ApInfoList:
         return new CApInfoListWidget(parent);
-    // The pages of these options come with their own classes; until then the
-    // options yield no page.
-    case FiberPanelStatus:  // CFiberPanelStatusWidget
-    case BasicWirelessInfo: // CBasicWirelessInfoWidget
-    case PortStatus:        // CPortStatusWidget
-    case PortStatistic:     // CPortStatisticWidget
-    case POEPortStatus:     // CPOEPortStatusWidget
-    case WirelessStatus:    // CWirelessStatusWidget
-    case PPPoEStatus:       // CPPPoEStatusWidget
-    case ClientListInfo:    // CClientListInfoWidget
+    case BasicWirelessInfo:
+        return new CBasicWirelessInfoWidget(parent);
+    case WirelessStatus:
+        return new CWirelessStatusWidget(parent);
+    case ClientListInfo:
+        return new CClientListInfoWidget(parent);
     default:
         return nullptr;
     }
 }
 
-CDeviceStatusOptionBase* CDeviceStatusFactory::getOrCreatePage(int option, QWidget* parent)
+CDeviceStatusOptionBase* CDeviceStatusFactory::getOrCreatePage(DeviceStatusOption option, QWidget* parent)
 {
     CDeviceStatusOptionBase* page = nullptr;
     auto it = m_pages.find(option);
@@ -182,7 +190,7 @@ CDeviceStatusOptionBase* CDeviceStatusFactory::getOrCreatePage(int option, QWidg
     return page;
 }
 
-CDeviceStatusOptionBase* CDeviceStatusFactory::getPage(int option) const
+CDeviceStatusOptionBase* CDeviceStatusFactory::getPage(DeviceStatusOption option) const
 {
     auto it = m_pages.find(option);
     return it == m_pages.end() ? nullptr : it->second;

@@ -23,7 +23,9 @@ class CDeviceStatusOptionBase;
 class CDeviceStatusFactory
 {
 public:
-    enum DeviceStatusOption
+    // The pages a dialog can show. The values travel as the item model's
+    // Qt::UserRole data; any int converts (unknown values yield no page).
+    enum DeviceStatusOption : int
     {
         DeviceStatus = 1,
         FiberPanelStatus = 2,
@@ -55,22 +57,22 @@ public:
 
     // The page of an option, made on first request; every call hands it the
     // records again. Null for an option without a page.
-    CDeviceStatusOptionBase* getOrCreatePage(int option, QWidget* parent);
+    CDeviceStatusOptionBase* getOrCreatePage(DeviceStatusOption option, QWidget* parent);
     // The cached page, or null; never makes one.
-    CDeviceStatusOptionBase* getPage(int option) const;
+    CDeviceStatusOptionBase* getPage(DeviceStatusOption option) const;
 
     // The options and translated titles that the device gets, as the page
     // list shows them (the PoE question of a VEXNA switch is asked here).
-    std::map<int, QString> deviceItems();
+    std::map<DeviceStatusOption, QString> deviceItems();
 
     // The list title of an option (translated in the "QObject" context).
-    static QString optionTitle(int option);
+    static QString optionTitle(DeviceStatusOption option);
 
 private:
-    static CDeviceStatusOptionBase* createPage(int option, QWidget* parent);
+    static CDeviceStatusOptionBase* createPage(DeviceStatusOption option, QWidget* parent);
     bool isPoeListed();
 
-    std::map<int, CDeviceStatusOptionBase*> m_pages;
+    std::map<DeviceStatusOption, CDeviceStatusOptionBase*> m_pages;
     std::shared_ptr<talora::IAbstractDevice> m_pDevice;
     protocol::SwitchCapabilities m_caps;
 };

@@ -25,7 +25,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kProtocolKAVRO = 8;
 // A usage bar gives way down to this width when the row lacks room.
 constexpr int kNarrowestBar = 120;
 
@@ -188,7 +187,7 @@ void CDeviceStatusWidget::showProgressBarWidget()
         ++hidden;
     }
 
-    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == kProtocolKAVRO;
+    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO;
     const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
     poe.setVisible(showPoe);
     if (showPoe) {
@@ -247,6 +246,12 @@ void CDeviceStatusWidget::showPortDetailInfo()
 
 void CDeviceStatusWidget::showPanelStatus()
 {
+    // A logical panel waits for its port states in a nested event loop;
+    // its panels are rebuilt once that wait has ended, never under it.
+    if (m_bLogicalPanelsWaiting) {
+        m_bPanelRebuildDeferred = true;
+        return;
+    }
     // Remove the old picture. Each panel is destroyed at once, so a rebuild
     // never leaves the previous panels behind.
     if (m_pPanelLayout) {
@@ -269,7 +274,7 @@ void CDeviceStatusWidget::showPanelStatus()
 
     // Devices that describe their own front panel get logical panels.
     const bool logical = !panelStatus.panelList.empty() &&
-                         (m_pDevice->getAccessProtocol() == kProtocolKAVRO || m_caps.bIsSupportPanelStatus);
+                         (m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO || m_caps.bIsSupportPanelStatus);
 
     if (!m_pPanelLayout) {
         m_pPanelLayout = new QVBoxLayout(m_pUi->m_pPanelFrame);
@@ -281,16 +286,6 @@ void CDeviceStatusWidget::showPanelStatus()
         showLogicalPanels(panelStatus);
     else
         showModelPanel();
-}
-
-void CDeviceStatusWidget::showLogicalPanels(const Abilex::PanelStatus& panels)
-{
-    // The logical road joins here: one logical switch panel per reported
-    // slot or stack member, labelled from the slot list
-    // (getSwitchSlotInfolList), with isShowGroupID and
-    // isSlotIDAndGroupIDExist deciding the titles. Until the logical panel
-    // exists such a device shows no picture.
-    (void)panels;
 }
 
 void CDeviceStatusWidget::showModelPanel()

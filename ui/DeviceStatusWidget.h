@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ public:
     CPanelStatusBase* mainPanel() const { return m_pMainPanel; }
     QVBoxLayout* panelLayout() const { return m_pPanelLayout; }
     Ui::UiPanelStatusWidget* form() const { return m_pUi; }
+    bool isWaitingForLogicalPanels() const { return m_bLogicalPanelsWaiting; }
 
 protected:
     void showStatus() override;
@@ -74,6 +77,8 @@ private:
     void showModelPanel();
     void showLogicalPanels(const Abilex::PanelStatus& panels);
     void refreshUnConfirmedPortAlarmByDeviceGuid();
+    // The translated state of a slot or stack member; empty when unknown.
+    static QString slotStateText(const std::string& state);
     void refreshContent();
     std::string deviceGuid() const;
 
@@ -86,6 +91,10 @@ private:
     Ui::UiPanelStatusWidget* m_pUi = nullptr;
     QTimer* m_pUtilizationTimer = nullptr;
     QTimer* m_pRefreshAllTimer = nullptr;
+    // The logical road is waiting for a panel's port states; a rebuild
+    // asked for meanwhile runs once it is done.
+    bool m_bLogicalPanelsWaiting = false;
+    bool m_bPanelRebuildDeferred = false;
 };
 
 } // namespace ostrel

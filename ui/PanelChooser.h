@@ -66,6 +66,13 @@ public:
     {
         m_factories[T::staticMetaObject.className()] = &make<T>;
     }
+    // For a class that keeps its base's meta-object: registered under its
+    // own qualified name.
+    template <class T>
+    void add(const char* className)
+    {
+        m_factories[className] = &make<T>;
+    }
     // Null when no class of that name is registered.
     Factory find(const std::string& className) const;
     std::size_t size() const { return m_factories.size(); }

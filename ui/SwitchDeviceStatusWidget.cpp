@@ -1,6 +1,7 @@
 #include "ui/SwitchDeviceStatusWidget.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QSpacerItem>
 
 #include <new>
@@ -16,6 +17,7 @@
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListWidget.h"
+#include "ui/ClientListInfoWidget.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusWidget.h"
@@ -25,7 +27,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kWirelessController = 124;
 
 } // namespace
 
@@ -174,7 +175,7 @@ void CSwitchDeviceStatusWidget::initDeviceInfo(const std::string& strDeviceGuid,
 
     bool deviceStatusTab = false;
     for (const auto& entry : m_pFactory->deviceItems()) {
-        createTabBtn(static_cast<CDeviceStatusFactory::DeviceStatusOption>(entry.first), entry.second);
+        createTabBtn(entry.first, entry.second);
         if (entry.first == CDeviceStatusFactory::DeviceStatus)
             deviceStatusTab = true;
     }
@@ -233,7 +234,7 @@ void CSwitchDeviceStatusWidget::selectRow(int row)
     emit m_pUi->m_pItemTreeView->SignalClicked(index);
 }
 
-void CSwitchDeviceStatusWidget::showPage(int option)
+void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOption option)
 {
     if (!m_pFactory)
         return;
@@ -243,9 +244,9 @@ void CSwitchDeviceStatusWidget::showPage(int option)
     if (option == CDeviceStatusFactory::ApDeviceStatus) {
         if (auto* apPage = qobject_cast<CApDeviceStatusWidget*>(page))
             apPage->setApIP(m_strApIP);
-    } else if (page && option == CDeviceStatusFactory::ClientListInfo) {
-        // The client list page declares setApInfo(QString, QString) invokable.
-        QMetaObject::invokeMethod(page, "setApInfo", Q_ARG(QString, m_strApMac), Q_ARG(QString, m_strApIP));
+    } else if (option == CDeviceStatusFactory::ClientListInfo) {
+        if (auto* clientPage = qobject_cast<CClientListInfoWidget*>(page))
+            clientPage->setApInfo(m_strApMac, m_strApIP);
     }
 
     if (!page)
@@ -255,9 +256,14 @@ void CSwitchDeviceStatusWidget::showPage(int option)
         m_pUi->m_pStackedWidget->setCurrentWidget(page);
         m_pCurrentPage = page;
     }
+    // A page may wait for its device in a nested event loop, during which
+    // the dialog can be destroyed.
+    QPointer<CSwitchDeviceStatusWidget> alive(this);
     m_pCurrentPage->showStatus();
+    if (!alive)
+        return;
 
-    if (m_pDevice && static_cast<int>(m_pDevice->getDeviceCategory()) == kWirelessController &&
+    if (m_pDevice && m_pDevice->getDeviceCategory() == talora::Device::WirelessController &&
         m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList) {
         // Connected once, however often the list is shown.
         if (auto* listPage = qobject_cast<CApInfoListWidget*>(page))
@@ -270,16 +276,19 @@ void CSwitchDeviceStatusWidget::onModelIndexChanged(QModelIndex modelIndex)
 {
     if (!modelIndex.isValid())
         return;
-    showPage(modelIndex.data(Qt::UserRole).toInt());
+    showPage(static_cast<CDeviceStatusFactory::DeviceStatusOption>(modelIndex.data(Qt::UserRole).toInt()));
 }
 
 void CSwitchDeviceStatusWidget::onBtnClicked()
 {
     QObject* source = sender();
+    QPointer<CSwitchDeviceStatusWidget> alive(this);
     for (auto& entry : m_tabButtons) {
         if (entry.second == source) {
             entry.second->setStyleSheet(m_strSelectedTabStyle);
             showPage(entry.first);
+            if (!alive)
+                return;
         } else {
             entry.second->setStyleSheet(m_strNormalTabStyle);
         }

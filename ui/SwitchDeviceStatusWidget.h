@@ -51,7 +51,7 @@ public:
     Ui::UiSwitchDeviceStatusWidget* form() const { return m_pUi; }
     CDeviceStatusItemModel* itemModel() const { return m_pItemModel; }
     CDeviceStatusOptionBase* currentPage() const { return m_pCurrentPage; }
-    const std::map<int, TaloraGUIToolkit::CToolButton*>& tabButtons() const { return m_tabButtons; }
+    const std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*>& tabButtons() const { return m_tabButtons; }
 
 signals:
     void signalDeviceRemoteCfg(std::string strDeviceGuid);
@@ -69,7 +69,7 @@ private:
     void connectControls();
     void setDeviceHeader(const QString& name);
     void ensureModelAndFactory();
-    void showPage(int option);
+    void showPage(CDeviceStatusFactory::DeviceStatusOption option);
     void selectRow(int row);
     void showRunTime();
     void showApRunTime();
@@ -85,7 +85,7 @@ private:
     QString m_strApIP;
     QString m_strApMac;
     std::shared_ptr<talora::IAbstractDevice> m_pDevice;
-    std::map<int, TaloraGUIToolkit::CToolButton*> m_tabButtons;
+    std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*> m_tabButtons;
 };
 
 } // namespace ostrel

@@ -24,6 +24,12 @@ GUIDS = {
 }
 
 
+# Vendor prefixes of simulated clients: the first eight are in the host's
+# vendor table, the last two are not.
+CLIENT_VENDORS = ["a4:b1:c2", "b8:2a:e1", "c0:ff:e1", "d4:e5:f6", "e8:a9:b0", "00:4f:62", "04:1e:59", "08:25:65",
+                  "02:5a:9c", "9e:11:4b"]
+
+
 def mac(prefix, n, sep=":"):
     return ("%s:%02x:%02x" % (prefix, (n >> 8) & 0xFF, n & 0xFF)).replace(":", sep)
 
@@ -96,7 +102,17 @@ def topology(guid, name, ip, category, ports):
     }
 
 
+def with_port_names(profile):
+    """The basic information names every port that the work state reports."""
+    basic, state = profile.get("basicInfo"), profile.get("workState")
+    if basic is not None and state is not None and "portList" not in basic:
+        basic["portNum"] = len(state["portStates"])
+        basic["portList"] = [{"portNo": p["portNo"], "portName": p["portName"]} for p in state["portStates"]]
+    return profile
+
+
 def write(name, profile):
+    profile = with_port_names(profile)
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
         # Large lists one entry a line: readable and not too long.
         f.write("{\n")
@@ -246,31 +262,7 @@ def controller():
             "rfInfoList": radios(i),
         })
 
-    terminals = []
-    online_aps = [a for a in aps if a["status"] == "online"]
-    for n in range(1500):
-        ap = online_aps[n % len(online_aps)]
-        band = 0 if n % 3 == 0 else 1
-        group_ssids = ssids[ap["apGroupName"]]
-        terminals.append({
-            "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
-            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": mac("a4:b1:c2:d3", n + 1, "-"),
-            "apMac": ap["macAddress"], "rssi": -rnd.randint(35, 85),
-            "receiveRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
-            "sendRate": float(rnd.choice([6500, 72200, 144400, 300000, 866700])),
-            "onlineTime": rnd.randint(30, 200_000), "band": band,
-            "ssid": group_ssids[n % len(group_ssids)][0],
-        })
-        ap["clientCount"] += 1
-        ap["rfInfoList"][band]["clientCount"] += 1
-
-    # As a controller reports its radios in the field: every fifth access
-    # point carries a second 5 GHz radio, the interference levels run through
-    # every range of the channel state (normal, interference, out of range)
-    # on every band, and two pairs of access points share an address (the
-    # later entry wins on the access point's page).
-    levels = [0, 12, 17, 10, 20, 5, 14, 15, 25, -1, 11, 19, 3]
-    k = 0
+    # Every fifth access point carries a second 5 GHz radio.
     for i, a in enumerate(aps):
         if i % 5 == 1:
             a["rfInfoList"].append({
@@ -278,6 +270,52 @@ def controller():
                 "interferenceLevel": 0, "clientCount": 0,
                 "sendUsage": (7 * i) % 60, "receiveUsage": (11 * i) % 60,
             })
+
+    # 1,500 clients over the online access points, their bands and their
+    # group's SSIDs. Most vendors are known to the host's vendor table, a few
+    # are not; the controller writes most MACs with hyphens (some in upper
+    # case), some with colons (no vendor key then); some clients have been
+    # online for more than 99 hours.
+    terminals = []
+    online_aps = [a for a in aps if a["status"] == "online"]
+    for n in range(1500):
+        ap = online_aps[n % len(online_aps)]
+        bands = [r["band"] for r in ap["rfInfoList"]]
+        band = bands[(n // len(online_aps)) % len(bands)]
+        group_ssids = ssids[ap["apGroupName"]]
+        vendor = CLIENT_VENDORS[n % len(CLIENT_VENDORS)]
+        style = n % 7
+        address = mac(vendor + ":%02x" % (n % 251), n + 1, ":" if style == 6 else "-")
+        if style in (1, 4):
+            address = address.upper()
+        rssi = -rnd.randint(35, 85)
+        receive = float(rnd.choice([6500, 72200, 144400, 300000, 866700]))
+        send = float(rnd.choice([6500, 72200, 144400, 300000, 866700]))
+        online = rnd.randint(30, 200_000)
+        if n % 9 == 0:
+            online = 360_000 + 11 * online
+        if n % 13 == 0:
+            send = 650.0
+        terminals.append({
+            "deviceName": "client-%04d" % (n + 1), "apName": ap["deviceName"],
+            "ipAddress": "10.30.%d.%d" % (n // 250, 1 + n % 250), "macAddress": address,
+            "apMac": ap["macAddress"], "rssi": rssi, "receiveRate": receive, "sendRate": send,
+            "onlineTime": online, "band": band,
+            "ssid": group_ssids[(n // 3) % len(group_ssids)][0],
+        })
+        ap["clientCount"] += 1
+        for r in ap["rfInfoList"]:
+            if r["band"] == band:
+                r["clientCount"] += 1
+
+    # As a controller reports its radios in the field: the interference
+    # levels run through every range of the channel state (normal,
+    # interference, out of range) on every band, and two pairs of access
+    # points share an address (the later entry wins on the access point's
+    # page).
+    levels = [0, 12, 17, 10, 20, 5, 14, 15, 25, -1, 11, 19, 3]
+    k = 0
+    for a in aps:
         for r in a["rfInfoList"]:
             r["interferenceLevel"] = levels[k % len(levels)]
             k += 1
@@ -291,7 +329,8 @@ def controller():
         "status": status(3_024_000, 22, 1200.0, 2896.0),
         "basicInfo": {"deviceName": "Campus wireless controller", "model": "VK-Gy239",
                       "serialNumber": "GY2392026D0001", "macAddress": "5c:3e:06:00:00:ac",
-                      "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0"},
+                      "firmwareVersion": "V5.1.0 build 251001", "hardwareVersion": "1.0",
+                      "portList": [{"portNo": 1, "portName": "WAN1"}, {"portNo": 2, "portName": "WAN2"}]},
         "acCapabilities": {"isSupportAPGroupSearch": True, "isSupportTerminalSearch": True, "maxAPNum": 256},
         # The gateway front: the WAN port and four LAN ports.
         "workState": {"portStates": [
@@ -318,14 +357,31 @@ def controller():
 # ---------------------------------------------------------------- stand-alone access point
 def access_point():
     guid = GUIDS["ap"]
+    # The BSSs as the access point reports them: SSIDs on both bands, a
+    # guest SSID on 5 GHz without clients, and a second BSS of an SSID and
+    # band already listed (the client list keeps the first one).
+    bsss = [("Office-Staff", 0, 14), ("Office-Staff", 1, 22), ("Office-IoT", 0, 9), ("Guest", 1, 0),
+            ("Office-Staff", 1, 3)]
+    # The clients draw from a generator of their own; the main one advances
+    # as it always did here, so the later profiles keep their values.
+    for _ in range(18):
+        rnd.randint(40, 80), rnd.choice([0, 0, 0]), rnd.choice([0, 0, 0]), rnd.randint(60, 90_000)
+    crnd = random.Random(125)
     clients = []
-    for b, (ssid, band) in enumerate([("Office-Staff", 0), ("Office-Staff", 1), ("Office-IoT", 0)]):
+    k = 0
+    for b, (ssid, band, count) in enumerate(bsss):
         cl = []
-        for n in range(4 + 2 * b):
+        for n in range(count):
+            vendor = CLIENT_VENDORS[k % len(CLIENT_VENDORS)]
+            address = mac(vendor + ":%02x" % b, n + 1, ":" if k % 8 == 7 else "-")
+            if k % 3 == 1:
+                address = address.upper()
             cl.append({"deviceName": "dev-%d-%d" % (b, n), "hostName": "host-%d-%d" % (b, n),
-                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": mac("b8:2a:e1:%02x" % b, n + 1, "-"),
-                       "rssi": -rnd.randint(40, 80), "receiveRate": float(rnd.choice([54000, 144400, 433300])),
-                       "sendRate": float(rnd.choice([54000, 144400, 433300])), "onlineTime": rnd.randint(60, 90_000)})
+                       "ipAddress": "10.40.%d.%d" % (b, 10 + n), "macAddress": address,
+                       "rssi": -crnd.randint(40, 80), "receiveRate": float(crnd.choice([650, 54000, 144400, 433300])),
+                       "sendRate": float(crnd.choice([650, 54000, 144400, 433300])),
+                       "onlineTime": crnd.randint(60, 90_000) if k % 6 else crnd.randint(360_000, 1_000_000)})
+            k += 1
         clients.append({"bssId": b + 1, "ssid": ssid, "band": band, "bssid": mac("5c:3e:07:ff", b + 1),
                         "clientList": cl})
     write("access-point.json", {
@@ -341,13 +397,17 @@ def access_point():
             {"band": 0, "enabled": True, "wirelessMode": "2", "channelWidth": "20", "transmitPower": 20, "channel": 6},
             {"band": 1, "enabled": True, "wirelessMode": "3", "channelWidth": "80", "transmitPower": 23,
              "channel": 44}]},
-        "bssParaCfg": {"bssNum": 3, "bssParaCfgInfoList": [
+        "bssParaCfg": {"bssNum": 5, "bssParaCfgInfoList": [
             {"bssId": 1, "macAddress": mac("5c:3e:07:ff", 1), "band": 0, "enabled": True, "ssid": "Office-Staff",
              "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
             {"bssId": 2, "macAddress": mac("5c:3e:07:ff", 2), "band": 1, "enabled": True, "ssid": "Office-Staff",
              "ssidHidden": False, "maxClients": 64, "securityMode": "WPA2-personal"},
             {"bssId": 3, "macAddress": mac("5c:3e:07:ff", 3), "band": 0, "enabled": True, "ssid": "Office-IoT",
-             "ssidHidden": True, "maxClients": 32, "securityMode": "none"}]},
+             "ssidHidden": True, "maxClients": 32, "securityMode": "none"},
+            {"bssId": 4, "macAddress": mac("5c:3e:07:ff", 4), "band": 1, "enabled": True, "ssid": "Guest",
+             "ssidHidden": False, "maxClients": 32, "securityMode": "none"},
+            {"bssId": 5, "macAddress": mac("5c:3e:07:ff", 5), "band": 1, "enabled": False, "ssid": "Lab-Test",
+             "ssidHidden": False, "maxClients": 8, "securityMode": "WPA3-personal"}]},
         "bssClients": {"bssClientList": clients},
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
     })
@@ -405,10 +465,16 @@ def bridge():
                                      "workScene": "monitorTerminal", "wirelessMode": "802.11an",
                                      "channelWidth": "40", "channelFrequency": "5745", "transmitPower": 21,
                                      "noise": -95, "antennaGainEnabled": True, "antennaGain": 14}},
+        # The link table: rates in bit/s as the device reports them, some
+        # peers without a noise value (-1000) or distance (negative).
         "transmissions": {"2": {"transmissionList": [
-            {"id": 1, "macAddress": "5c:3e:08:00:02:21", "ipAddress": "10.10.1.122", "signalStrength": -54,
-             "noise": -95, "sendRate": 300.0, "receiveRate": 270.0, "uplinkThroughput": 54000000.0,
-             "downlinkThroughput": 86000000.0, "distance": 0.45, "onlineTime": 777_000}]}},
+            {"id": i + 1, "macAddress": "5c:3e:08:00:%02x:21" % (i + 2), "ipAddress": "10.10.1.%d" % (122 + i),
+             "signalStrength": -48 - 4 * i, "noise": -1000 if i in (2, 5) else -95 + i,
+             "sendRate": [300.0, 270.4, 150.2, 866.7, 54.9, 6.5][i] * 1e6,
+             "receiveRate": [270.0, 243.3, 135.8, 780.0, 26.2, 1.0][i] * 1e6,
+             "uplinkThroughput": 54000000.0, "downlinkThroughput": 86000000.0,
+             "distance": -1.0 if i in (1, 5) else [0.45, 0, 3.2, 12.75, 0.08, 0][i],
+             "onlineTime": [777_000, 59, 3_600, 400_000, 86_461, 1_300_000][i]} for i in range(6)]}},
         "region": {"region": 1},
         "regionCapabilities": {"regionList": [0, 1, 2, 3]},
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
@@ -444,6 +510,64 @@ def fiber():
     })
 
 
+# ---------------------------------------------------------------- enterprise router
+def enterprise_router():
+    # A generator of its own keeps the other profiles as they are.
+    own = random.Random(20261228)
+    guid = "{6A1C0E52-E130-4C3B-9E01-000000000130}"
+    names = ["WAN1", "WAN2"] + ["LAN%d" % n for n in range(1, 9)] + ["SFP1", "SFP2"]
+    links = {1, 3, 4, 6, 7, 11}
+    ports, poe_info, poe_caps = [], [], []
+    total = 0.0
+    for no, name in enumerate(names, start=1):
+        optical = name.startswith("SFP")
+        link = "connected" if no in links else "disconnected"
+        poe_port = 3 <= no <= 6  # LAN1 to LAN4 supply PoE
+        power = round(own.uniform(4.0, 15.0), 1) if poe_port and link == "connected" else 0.0
+        total += power
+        up = link == "connected"
+        sent, recv = (own.randint(10**7, 10**11), own.randint(10**7, 10**11)) if up else (0, 0)
+        s = port_state(no, name, "optical" if optical else "electrical", link, "10G" if optical else "1000M",
+                       power, counters=False)
+        s.update({
+            "sendBytes": str(sent), "sendRate": "%d" % (own.randint(10**5, 4 * 10**8) if up else 0),
+            "sendPackets": str(sent // 800), "receiveBytes": str(recv),
+            "receiveRate": "%d" % (own.randint(10**5, 4 * 10**8) if up else 0),
+            "receivePackets": str(recv // 800),
+            "peakSendRate": "%d" % (own.randint(4 * 10**8, 9 * 10**8) if up else 0),
+            "peakReceiveRate": "%d" % (own.randint(4 * 10**8, 9 * 10**8) if up else 0),
+        })
+        if name == "WAN1":
+            s["internetConnection"] = "connected"
+        ports.append(s)
+        if not optical:
+            poe_info.append({"portNo": no, "enabled": poe_port and no != 5, "poePriority": "high" if no == 3 else "low",
+                             "maxPower": 30.0})
+            poe_caps.append({"portNo": no, "enabledOptions": ["true", "false"] if poe_port else ["false"]})
+    write("enterprise-router.json", {
+        "device": {"guid": guid, "name": "Head office router", "category": 130, "protocol": 0,
+                   "model": "VK-Er300", "ipAddress": "10.10.0.1", "port": 80,
+                   "serialNumber": "ER3002026J0001", "macAddress": "5c:3e:06:00:01:30"},
+        "status": status(5_184_000, 27, 700.0, 1348.0, (round(total, 1), 60.0, 41.5)),
+        "basicInfo": {"deviceName": "Head office router", "model": "VK-Er300", "serialNumber": "ER3002026J0001",
+                      "macAddress": "5c:3e:06:00:01:30", "firmwareVersion": "V4.2.0 build 251210",
+                      "hardwareVersion": "1.0"},
+        "workState": {"portStates": ports, "topLeftPort": ""},
+        "poeInfo": {"portList": poe_info},
+        "poeCapabilities": {"isSupportPoe": True, "portList": poe_caps},
+        "poeConfiguration": {"enabled": True, "powerMode": "auto", "powerBudget": 60.0,
+                             "usedPower": round(total, 1), "reservedPower": 5.0},
+        "pppoe": {"pppoeStatusList": [
+            {"id": "1", "connectStatus": "connected", "networkingMode": "DialUpInternet", "ipAddress": "100.66.4.21",
+             "subnetMask": "255.255.255.255", "gateway": "100.66.0.1", "primaryDNS": "100.66.0.53",
+             "secondaryDNS": "100.66.1.53", "upRate": 20480.0, "downRate": 102400.0},
+            {"id": "2", "connectStatus": "connected", "networkingMode": "staticIP", "ipAddress": "198.51.100.20",
+             "subnetMask": "255.255.255.0", "gateway": "198.51.100.1", "primaryDNS": "198.51.100.53",
+             "secondaryDNS": "198.51.100.54", "upRate": 1500.9, "downRate": 8000.0}]},
+        "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
+    })
+
+
 # ---------------------------------------------------------------- front panels of the model classes
 # One small device per panel family, with ports linked, unlinked, alarmed
 # and (access points and routers) carrying the internet link. The exact
@@ -459,6 +583,10 @@ PANEL_GUIDS = {
     "receiver": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1221}",
     "sender": "{6A1C0E52-F1A0-4C3B-9E01-0000000F1222}",
     "unknown": "{6A1C0E52-A9A0-4C3B-9E01-0000000A9999}",
+    "kt150": "{6A1C0E52-5150-4C3B-9E01-000000005150}",
+    "kt119": "{6A1C0E52-5119-4C3B-9E01-000000005119}",
+    "kv172": "{6A1C0E52-5172-4C3B-9E01-000000005172}",
+    "kt140": "{6A1C0E52-5140-4C3B-9E01-000000005140}",
 }
 
 
@@ -542,6 +670,26 @@ def model_panels():
             port_state(1, "LAN", "electrical", "connected", "1000M")]))
 
 
+def switch_panels():
+    # One switch per family of switch model panels; any switch profile shows
+    # any other model with ostrel-demo --model.
+    def ports(media_of, count, down=(), speed="1000M"):
+        return [port_state(n, "GE%d" % n, media_of(n), "disconnected" if n in down else "connected", speed)
+                for n in range(1, count + 1)]
+    write("panel-switch-kt150.json", panel_device(
+        "kt150", "Gatehouse switch", 120, "VK-Kt150", "VK-Kt150", "10.10.3.150",
+        ports(lambda n: "optical" if n in (11, 12) else "electrical", 13, down=(2, 5, 12)), alarms=(7,)))
+    write("panel-switch-kt119.json", panel_device(
+        "kt119", "Office floor switch", 120, "VK-Kt119", "VK-Kt119", "10.10.3.119",
+        ports(lambda n: "electrical", 24, down=(4, 9, 10, 17, 22)), alarms=(3,)))
+    write("panel-switch-kv172.json", panel_device(
+        "kv172", "Camera aggregation switch", 120, "VK-Kv172", "VK-Kv172", "10.10.3.172",
+        ports(lambda n: "optical" if n > 24 else "electrical", 28, down=(6, 13, 20, 27)), alarms=(11, 26)))
+    write("panel-switch-kt140.json", panel_device(
+        "kt140", "Fiber distribution switch", 120, "VK-Kt140", "VK-Kt140", "10.10.3.140",
+        ports(lambda n: "optical", 52, down=(5, 18, 31, 44, 51)), alarms=(8, 50)))
+
+
 if __name__ == "__main__":
     switch28()
     switch52()
@@ -550,4 +698,6 @@ if __name__ == "__main__":
     router()
     bridge()
     fiber()
+    enterprise_router()
     model_panels()
+    switch_panels()

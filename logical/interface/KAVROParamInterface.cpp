@@ -1,10 +1,5 @@
 #include "logical/interface/KAVROParamInterface.h"
 
-#include <cerrno>
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <vector>
@@ -24,71 +19,18 @@
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"
 #include "Vantel/StringUtil.h"
-#include "logical/interface/VEXNAParamInterface.h"
+#include "logical/interface/KAVROConversions.h"
+#include "logical/interface/PagedSearch.h"
 
 namespace ostrel {
 
 namespace {
 
-using Vantel::details::CLog;
+using namespace kavro;
 using Vantel::details::LogLocation;
 using Vantel::StringUtil::FormatString;
 
 using JsonPtr = protocol::CJsonPtr;
-
-// ---------------------------------------------------------------- values
-
-// A double as a 32-bit integer, truncated toward zero and held within the
-// range; 0 for NaN.
-int clampToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-// A double as an unsigned 32-bit integer, truncated and held within the
-// range; 0 for NaN.
-unsigned int clampToUnsigned(double value)
-{
-    if (std::isnan(value) || value <= 0.0)
-        return 0u;
-    if (value >= static_cast<double>(UINT_MAX))
-        return UINT_MAX;
-    return static_cast<unsigned int>(value);
-}
-
-// A double rounded to single precision; values beyond its range become the
-// largest finite float of their sign.
-float toFloat(double value)
-{
-    if (std::isnan(value) || std::isinf(value))
-        return static_cast<float>(value);
-    if (value > static_cast<double>(FLT_MAX))
-        return FLT_MAX;
-    if (value < -static_cast<double>(FLT_MAX))
-        return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
-// The card number in a card identifier text: leading blanks, an optional
-// sign and decimal digits, the rest ignored. False when the text does not
-// begin so or the number is outside the 32-bit range.
-bool readCardNumber(const std::string& text, int& number)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return false;
-    number = static_cast<int>(value);
-    return true;
-}
 
 // ---------------------------------------------------------------- bodies
 
@@ -132,8 +74,7 @@ bool send(protocol::KavroPassThroughRspData& reply, const protocol::KavroPassThr
     if (relvar::CKAVROPassThroughComm::request(reply, request, deviceGuid))
         return true;
     const Vantel::Error::ErrorCode error = Vantel::Error::GetLastError();
-    CLog::instance().Error(std::string(),
-                           FormatString(failureText, request.requestUrl.c_str(), error.module, error.code), where);
+    VANTEL_LOG_ERROR_AT(where, failureText, request.requestUrl.c_str(), error.module, error.code);
     return false;
 }
 
@@ -163,188 +104,44 @@ struct SearchSpec
     const char* identifier;
     const char* failureText; // Error: request line and the two error numbers
     const char* successText; // Info: the page's reply body
-    const char* name;        // names the search in the bound's Error line
+    const char* name;        // names the search in the Error lines of the bound and the position
     bool failOnBadBody;      // a page that is no JSON ends the search with false
 };
 
 // Pages through a search with one search identifier. The condition's
 // position starts at 1 and moves by the number of matches in each page for
-// as long as the device answers exactly "MORE". Each page's reply goes to
-// onPage. A refused request ends the search with false; what earlier pages
-// gave stays with the caller.
+// as long as the device answers exactly "MORE" (a page without matches asks
+// the same position again; the page bound ends a device that never stops).
+// Each page's reply goes to onPage. A refused request ends the search with
+// false; what earlier pages gave stays with the caller.
 template <typename Reply, typename Cond, typename OnPage>
 bool pagedSearch(Cond& cond, const std::string& deviceGuid, const SearchSpec& searchSpec, const LogLocation& where,
                  OnPage&& onPage)
 {
     cond.searchID = Vantel::GuidUtil::CreateGuid();
-    cond.searchResultPosition = 1;
     protocol::KavroPassThroughReq request = makeRequest(searchSpec.domain, searchSpec.identifier, "OPERATE");
-    for (int page = 0; page < VEXNAParamInterface::kMaxSearchPages; ++page) {
-        request.inBuffer = printBody(cond);
-        protocol::KavroPassThroughRspData reply;
-        if (!send(reply, request, deviceGuid, searchSpec.failureText, where))
-            return false;
-        const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-        CLog::instance().Info(std::string(), FormatString(searchSpec.successText, body.c_str()), where);
+    return pageThrough(
+        1,
+        [&](int position) {
+            cond.searchResultPosition = position;
+            request.inBuffer = printBody(cond);
+            SearchPage answer;
+            protocol::KavroPassThroughRspData reply;
+            if (!send(reply, request, deviceGuid, searchSpec.failureText, where))
+                return answer;
+            const std::string& body = reply.kavroPassThroughRsp.outBuffer;
+            VANTEL_LOG_INFO_AT(where, searchSpec.successText, body.c_str());
 
-        Reply result;
-        if (!readBody(result, body) && searchSpec.failOnBadBody)
-            return false;
-        onPage(result);
-        if (result.responseStatusStrg != "MORE")
-            return true;
-
-        // A page without matches asks the same position again; the page
-        // bound ends a device that never stops.
-        const long long next = static_cast<long long>(cond.searchResultPosition) + result.numOfMatches;
-        if (next > INT_MAX || next < INT_MIN) {
-            CLog::instance().Error(std::string(),
-                                   FormatString("%s search of device [%s] stopped: position %lld out of range.",
-                                                searchSpec.name, deviceGuid.c_str(), next),
-                                   where);
-            return false;
-        }
-        cond.searchResultPosition = static_cast<int>(next);
-    }
-    CLog::instance().Error(std::string(),
-                           FormatString("%s search of device [%s] stopped after %d pages.", searchSpec.name,
-                                        deviceGuid.c_str(), VEXNAParamInterface::kMaxSearchPages),
-                           where);
-    return false;
-}
-
-// ---------------------------------------------------------------- code tables
-
-const char* mediaText(int code)
-{
-    switch (code) {
-    case 1:
-    case 4:
-    case 5:
-        return "optical";
-    case 2:
-        return "wireless";
-    default: // 0, 3 and every unknown code
-        return "electrical";
-    }
-}
-
-const char* duplexText(int code)
-{
-    switch (code) {
-    case 0:
-        return "halfDuplex";
-    case 1:
-        return "duplex";
-    case 3:
-        return "auto";
-    default:
-        return "";
-    }
-}
-
-const char* speedText(int code)
-{
-    switch (code) {
-    case 0:
-        return "auto";
-    case 1:
-        return "10M";
-    case 2:
-        return "40M";
-    case 3:
-        return "100M";
-    case 4:
-        return "1000M";
-    case 5:
-        return "10G";
-    case 6:
-        return "25G";
-    case 7:
-        return "40G";
-    case 8:
-        return "100G";
-    default:
-        return "";
-    }
-}
-
-const char* elementKindText(int code)
-{
-    switch (code) {
-    case 0:
-        return "none";
-    case 1:
-        return "border";
-    case 2:
-        return "septalSpace";
-    case 3:
-        return "port";
-    default:
-        return "";
-    }
-}
-
-const char* elementMediaText(int code)
-{
-    switch (code) {
-    case 0:
-        return "electrical";
-    case 1:
-        return "optical";
-    default:
-        return "";
-    }
-}
-
-// The 802.11 text of a wireless standard code; null for an unknown code.
-const char* standardText(const std::string& code)
-{
-    if (code == "BGN11")
-        return "802.11bgn";
-    if (code == "AGN11")
-        return "802.11agn";
-    if (code == "AC11")
-        return "802.11ac";
-    return nullptr;
-}
-
-// ---------------------------------------------------------------- conversions
-
-Abilex::PortState toPortState(const Abilex::PortMgr::SearchPortStatus::MatchRes& match)
-{
-    Abilex::PortState port;
-    port.portNo = match.portNo;
-    port.portName = match.portName;
-    port.flag = match.portFlag != 0;
-    port.linkStatus = match.linkStatus != 0 ? "connected" : "disconnected";
-    port.speed = speedText(match.speed);
-    port.flowControl = match.flowControl == 1;
-    port.duplex = duplexText(match.duplex);
-    port.portType = mediaText(match.mediaType);
-    port.poeOutputPower = toFloat(match.poeOutputPower);
-    port.internetConnection = match.internetStatus != 0 ? "connected" : "notConnected";
-    port.poeStatus = match.poeStatus;
-    port.stackLinkState = match.stackLinkState;
-    port.stackNo = clampToUnsigned(match.stackNo);
-    return port;
-}
-
-Abilex::PortState toPortState(const Abilex::PortMgr::SearchPortStatistics::MatchRes& match)
-{
-    Abilex::PortState port;
-    port.portNo = match.portNo;
-    port.portName = match.portName;
-    port.linkStatus = match.linkStatus != 0 ? "connected" : "disconnected";
-    port.sendBytes = match.sendBytes;
-    port.sendRate = FormatString("%f", match.sendRate);
-    port.sendPackets = match.sendPackets;
-    port.receiveBytes = match.receiveBytes;
-    port.receiveRate = FormatString("%f", match.receiveRate);
-    port.receivePackets = match.receivePackets;
-    port.peakSendRate = FormatString("%f", match.peakSendRate);
-    port.peakReceiveRate = FormatString("%f", match.peakReceiveRate);
-    return port;
+            Reply result;
+            if (!readBody(result, body) && searchSpec.failOnBadBody)
+                return answer;
+            onPage(result);
+            answer.received = true;
+            answer.more = result.responseStatusStrg == "MORE";
+            answer.step = result.numOfMatches;
+            return answer;
+        },
+        searchSpec.name, deviceGuid, where);
 }
 
 } // namespace
@@ -407,7 +204,7 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
                           "SearchPortStatus",
                           "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
                           "Get Switch Work State:[%s].",
-                          "Port status",
+                          "Port status search",
                           false};
     return pagedSearch<Abilex::PortMgr::SearchPortStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
@@ -552,31 +349,35 @@ bool KAVROParamInterface::getSwitchSlotInfolList(Abilex::SwitchSlotInfolList& li
 {
     protocol::KavroPassThroughReq request = makeRequest("PortMgr", "GetSlotInfo", "OPERATE");
     request.inBuffer = "{}";
-    for (int page = 0; page < VEXNAParamInterface::kMaxSearchPages; ++page) {
-        protocol::KavroPassThroughRspData reply;
-        if (!send(reply, request, deviceGuid, "Failed to Get Switch Slot Info List:[%s].Error code is %d-%d.",
-                  VANTEL_LOG_LOCATION))
-            return false;
-        const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-        VANTEL_LOG_INFO("Get Switch Slot Info List:[%s].", body.c_str());
-        Abilex::PortMgr::SearchSlotPanelStatus::SwitchSlotInfolList slots;
-        readBody(slots, body);
-        for (const auto& slot : slots.SlotInfoList) {
-            Abilex::SwitchSlotInfo info;
-            info.slotNo = static_cast<unsigned int>(slot.slotNo);
-            info.groupNo = static_cast<unsigned int>(slot.groupNo);
-            info.state = slot.state;
-            info.info = slot.info;
-            info.remark = slot.remark;
-            info.role = slot.role;
-            list.slotInfos.push_back(info);
-        }
-        if (slots.responseStatusStrg != "MORE")
-            return true;
-    }
-    VANTEL_LOG_ERROR("Slot info list of device [%s] stopped after %d pages.", deviceGuid.c_str(),
-                     VEXNAParamInterface::kMaxSearchPages);
-    return false;
+    // The same request again for as long as the device answers "MORE": the
+    // list has no position of its own.
+    return pageThrough(
+        0,
+        [&](int) {
+            SearchPage answer;
+            protocol::KavroPassThroughRspData reply;
+            if (!send(reply, request, deviceGuid, "Failed to Get Switch Slot Info List:[%s].Error code is %d-%d.",
+                      VANTEL_LOG_LOCATION))
+                return answer;
+            const std::string& body = reply.kavroPassThroughRsp.outBuffer;
+            VANTEL_LOG_INFO("Get Switch Slot Info List:[%s].", body.c_str());
+            Abilex::PortMgr::SearchSlotPanelStatus::SwitchSlotInfolList slots;
+            readBody(slots, body);
+            for (const auto& slot : slots.SlotInfoList) {
+                Abilex::SwitchSlotInfo info;
+                info.slotNo = static_cast<unsigned int>(slot.slotNo);
+                info.groupNo = static_cast<unsigned int>(slot.groupNo);
+                info.state = slot.state;
+                info.info = slot.info;
+                info.remark = slot.remark;
+                info.role = slot.role;
+                list.slotInfos.push_back(info);
+            }
+            answer.received = true;
+            answer.more = slots.responseStatusStrg == "MORE";
+            return answer;
+        },
+        "Slot info list", deviceGuid, VANTEL_LOG_LOCATION);
 }
 
 bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, const std::string& deviceGuid,
@@ -589,7 +390,7 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
                           "SearchSlotPanelStatus",
                           "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
                           "Get Switch Panel Info List:[%s].",
-                          "Slot panel",
+                          "Slot panel search",
                           false};
     return pagedSearch<Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
@@ -735,7 +536,7 @@ bool KAVROParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::R
                           "SearchPortPoeInfo",
                           "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
                           "Get Port Poe Info:[%s].",
-                          "Port PoE",
+                          "Port PoE search",
                           true};
     return pagedSearch<Abilex::POE::SearchPortPoeInfo::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
@@ -761,7 +562,7 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
                           "SearchPortStatistics",
                           "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
                           "Get Port Statistics:[%s].",
-                          "Port statistics",
+                          "Port statistics search",
                           false};
     const bool done = pagedSearch<Abilex::PortMgr::SearchPortStatistics::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,

@@ -14,7 +14,7 @@
 // records, never emptied first. The searches ask for 50 results per page
 // (the PoE search for the device's own maximum), start at position 1,
 // advance by the number of matches in each page and stop after
-// VEXNAParamInterface::kMaxSearchPages pages with an error. The object holds
+// kMaxSearchPages pages with an error (PagedSearch.h). The object holds
 // no data and may serve several calls at once.
 
 #include <string>

@@ -1,8 +1,7 @@
 #include "logical/interface/ParamInterfaceManager.h"
 
-#include <boost/thread/locks.hpp>
-
 #include "Quellon/DeviceManagerDelegate.h"
+#include "Talora/IAbstractDevice.h"
 #include "Vantel/Log.h"
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/VEXNAParamInterface.h"
@@ -13,20 +12,8 @@ namespace {
 
 constexpr int kVexnaKey = 0;
 constexpr int kKavroKey = 1;
-constexpr int kVexnaProtocol = 0;
-constexpr int kKavroProtocol = 8;
-
-// Destroys the manager when the library is unloaded.
-std::unique_ptr<CParamInterfaceManager>& instanceHolder()
-{
-    static std::unique_ptr<CParamInterfaceManager> holder;
-    return holder;
-}
 
 } // namespace
-
-std::atomic<CParamInterfaceManager*> CParamInterfaceManager::s_instance{nullptr};
-boost::mutex CParamInterfaceManager::s_instanceMutex;
 
 CParamInterfaceManager::CParamInterfaceManager()
 {
@@ -38,18 +25,9 @@ CParamInterfaceManager::~CParamInterfaceManager() = default;
 
 CParamInterfaceManager* CParamInterfaceManager::getInstance()
 {
-    CParamInterfaceManager* instance = s_instance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    boost::unique_lock<boost::mutex> lock(s_instanceMutex);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        std::unique_ptr<CParamInterfaceManager>& holder = instanceHolder();
-        holder.reset(new CParamInterfaceManager);
-        instance = holder.get();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    // Built once, thread-safely; deliberately never deleted.
+    static CParamInterfaceManager* const s_instance = new CParamInterfaceManager;
+    return s_instance;
 }
 
 bool CParamInterfaceManager::GetDeviceCommByDevice(std::shared_ptr<ParamInterfaceCom>& comm,
@@ -68,9 +46,9 @@ bool CParamInterfaceManager::GetDeviceCommByDevice(std::shared_ptr<ParamInterfac
     }
 
     int key = -1;
-    if (protocol == kVexnaProtocol)
+    if (protocol == talora::AccessProtocolVEXNA)
         key = kVexnaKey;
-    else if (protocol == kKavroProtocol)
+    else if (protocol == talora::AccessProtocolKAVRO)
         key = kKavroKey;
     else
         return false;

@@ -5,12 +5,9 @@
 // 0 VEXNA, 8 KAVRO, any other code none. Created on first use; nothing about
 // a device is kept between calls.
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <boost/thread/mutex.hpp>
 
 #include "Vantel/Noncopyable.h"
 #include "logical/interface/ParamInterfaceCom.h"
@@ -20,7 +17,9 @@ namespace ostrel {
 class CParamInterfaceManager : private Vantel::CNoncopyable
 {
 public:
-    // The process-wide manager, built on the first call.
+    // The process-wide manager, built on the first call and never destroyed,
+    // so that calls from static destructors, atexit handlers or pool tasks
+    // that outlive the library's statics still find it.
     static CParamInterfaceManager* getInstance();
 
     // Sets comm to the implementation that serves the device and returns
@@ -31,14 +30,10 @@ public:
 private:
     CParamInterfaceManager();
     ~CParamInterfaceManager();
-    friend struct std::default_delete<CParamInterfaceManager>;
 
     // Key 0 the VEXNA implementation, key 1 the KAVRO implementation. Filled
     // in the constructor and never changed, so it is read without a lock.
     std::map<int, std::shared_ptr<ParamInterfaceCom>> m_interfaceMap;
-
-    static std::atomic<CParamInterfaceManager*> s_instance;
-    static boost::mutex s_instanceMutex;
 };
 
 } // namespace ostrel

@@ -47,44 +47,44 @@ QString prependLargerParts(int seconds, QString text)
 
 struct CategoryText
 {
-    int category;
+    talora::Device::DeviceCategory category;
     const char* english; // null: the translation serves both flags
     const char* key;
 };
 
 const CategoryText kCategoryTexts[] = {
-    {-1, "Device", "Device"},
-    {0, "Encoding Device", "EncodingDevice"},
-    {1, "Storage Server", "StorageServer"},
-    {4, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
-    {14, "Master Station", "MasterStation"},
-    {15, "Door Station", "DoorStation"},
-    {16, "Indoor Station", "IndoorStation"},
-    {18, "Video Intercom Device", "VideoIntercomDevice"},
-    {19, "Access Controller", "AccessController"},
-    {100, "Cloud P2P Device", "CloudP2PDevice"},
-    {101, "Alarm Device", "AlarmDevice"},
-    {102, "Access Controller", "AccessController"},
-    {103, "Alarm Device", "AlarmDevice"},
-    {105, "Information Release Server", "InformationPublishingServer"},
-    {106, "Security Radar", "SecurityRadar"},
-    {107, "NT", "IntelligentInternetOLUdvnoei"},
-    {108, "Visitor Terminal", "unjKZcVo"},
-    {109, "Turnstile Device", "Talora_Client.PersonnelAccessEquipSHfrUMej.name"},
-    {120, "Switch", "Switchgear"},
-    {121, "Network Bridge", "TheBridgeEquipment"},
-    {122, "Fiber Converter", "FiberOpticTransceiverEquipment"},
-    {124, "Multiservice Wireless Controller", "Talora_Client.Multi-serviceWirelessController.name"},
-    {125, "Wireless AP", "TheWirelessAPRjVRMUcS"},
-    {126, "Wireless Router", "WirelessRouterrZdffVaA"},
-    {129, "Wireless AP", "TheWirelessAPRjVRMUcS"},
-    {130, "Enterprise Router", "Talora_Client.EnterpriseclassRouteypgXFRmT.name"},
-    {150, "Information Release Screen", "InformationDisplayScwgYTiAXO"},
-    {160, "Alarm Device", "AlarmDevice"},
-    {170, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
-    {171, "Security Inspection System", "Talora_Client.AnJianJiWMtvDOApss.name"},
-    {180, "Payment Terminal", "Talora_Client.ConsumerDevice.name"},
-    {190, nullptr, "Talora_Client.5ef2f3bd71b948a6a0ed3e2326d487f1.name"},
+    {talora::Device::UnknownDevice, "Device", "Device"},
+    {talora::Device::EncodingDevice, "Encoding Device", "EncodingDevice"},
+    {talora::Device::StorageServer, "Storage Server", "StorageServer"},
+    {talora::Device::IntelligentAnalysisServer, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
+    {talora::Device::MasterStation, "Master Station", "MasterStation"},
+    {talora::Device::DoorStation, "Door Station", "DoorStation"},
+    {talora::Device::IndoorStation, "Indoor Station", "IndoorStation"},
+    {talora::Device::VideoIntercomDevice, "Video Intercom Device", "VideoIntercomDevice"},
+    {talora::Device::AccessController, "Access Controller", "AccessController"},
+    {talora::Device::CloudP2PDevice, "Cloud P2P Device", "CloudP2PDevice"},
+    {talora::Device::AlarmDevice, "Alarm Device", "AlarmDevice"},
+    {talora::Device::AccessControlDevice, "Access Controller", "AccessController"},
+    {talora::Device::AlarmHost, "Alarm Device", "AlarmDevice"},
+    {talora::Device::InformationReleaseServer, "Information Release Server", "InformationPublishingServer"},
+    {talora::Device::SecurityRadar, "Security Radar", "SecurityRadar"},
+    {talora::Device::NetworkTerminal, "NT", "IntelligentInternetOLUdvnoei"},
+    {talora::Device::VisitorTerminal, "Visitor Terminal", "unjKZcVo"},
+    {talora::Device::TurnstileDevice, "Turnstile Device", "Talora_Client.PersonnelAccessEquipSHfrUMej.name"},
+    {talora::Device::Switch, "Switch", "Switchgear"},
+    {talora::Device::NetworkBridge, "Network Bridge", "TheBridgeEquipment"},
+    {talora::Device::FiberConverter, "Fiber Converter", "FiberOpticTransceiverEquipment"},
+    {talora::Device::WirelessController, "Multiservice Wireless Controller", "Talora_Client.Multi-serviceWirelessController.name"},
+    {talora::Device::WirelessAP, "Wireless AP", "TheWirelessAPRjVRMUcS"},
+    {talora::Device::WirelessRouter, "Wireless Router", "WirelessRouterrZdffVaA"},
+    {talora::Device::WirelessAPEx, "Wireless AP", "TheWirelessAPRjVRMUcS"},
+    {talora::Device::EnterpriseRouter, "Enterprise Router", "Talora_Client.EnterpriseclassRouteypgXFRmT.name"},
+    {talora::Device::InformationReleaseScreen, "Information Release Screen", "InformationDisplayScwgYTiAXO"},
+    {talora::Device::AlarmDeviceEx, "Alarm Device", "AlarmDevice"},
+    {talora::Device::IntelligentAnalysisServerEx, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
+    {talora::Device::SecurityInspectionSystem, "Security Inspection System", "Talora_Client.AnJianJiWMtvDOApss.name"},
+    {talora::Device::PaymentTerminal, "Payment Terminal", "Talora_Client.ConsumerDevice.name"},
+    {talora::Device::ExtendedDevice, nullptr, "Talora_Client.5ef2f3bd71b948a6a0ed3e2326d487f1.name"},
 };
 
 } // namespace
@@ -127,10 +127,9 @@ std::string formatDigitGroups(const std::string& text)
 
 QString deviceTypeToString(talora::Device::DeviceCategory category, bool english)
 {
-    const int code = static_cast<int>(category);
-    const CategoryText* found = &kCategoryTexts[1]; // category 0
+    const CategoryText* found = &kCategoryTexts[1]; // EncodingDevice
     for (const CategoryText& entry : kCategoryTexts) {
-        if (entry.category == code) {
+        if (entry.category == category) {
             found = &entry;
             break;
         }

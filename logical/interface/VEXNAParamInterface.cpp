@@ -1,5 +1,7 @@
 #include "logical/interface/VEXNAParamInterface.h"
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "JSONStruct/HTTP/PassThroughJSONStruct.h"
@@ -8,12 +10,12 @@
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"
 #include "Vantel/StringUtil.h"
+#include "logical/interface/PagedSearch.h"
 
 namespace ostrel {
 
 namespace {
 
-using Vantel::details::CLog;
 using Vantel::details::LogLocation;
 using Vantel::StringUtil::FormatString;
 
@@ -40,13 +42,12 @@ bool sendOne(const std::string& deviceGuid, const std::string& requestLine, cons
 
     if (!relvar::CVEXNAPassThroughComm::request(reply, request, deviceGuid)) {
         const Vantel::Error::ErrorCode error = Vantel::Error::GetLastError();
-        CLog::instance().Error(std::string(),
-                               FormatString(texts.failure, requestLine.c_str(), error.module, error.code), where);
+        VANTEL_LOG_ERROR_AT(where, texts.failure, requestLine.c_str(), error.module, error.code);
         return false;
     }
     replyBody.swap(reply.vexnaPassThroughRsp.outBuffer);
     if (texts.success)
-        CLog::instance().Info(std::string(), FormatString(texts.success, replyBody.c_str()), where);
+        VANTEL_LOG_INFO_AT(where, texts.success, replyBody.c_str());
     return true;
 }
 
@@ -72,12 +73,15 @@ struct SearchSpec
     bool newPagesInFront; // true: each page's elements go in front of those already gathered
     const char* pageText;    // Info, device GUID and page body
     const char* failureText; // Error, device GUID
-    const char* boundText;   // Error, device GUID and page count
+    const char* name;        // names the search in the Error line of the page bound
 };
 
 // Pages through a search with one search identifier, advancing the position by
 // the page size while the device answers exactly "MORE". Every element type
-// of the searches keeps its page's order wherever the page goes.
+// of the searches keeps its page's order wherever the page goes. With
+// newPagesInFront the list ends up as: last page, ..., first page, then what
+// the list held before; it is put together once at the end (also when a page
+// fails), so the work grows with the number of elements, not its square.
 template <typename Cond, typename Page, typename Out, typename Element>
 bool pagedSearch(Out& out, std::vector<Element> Out::*outList, std::vector<Element> Page::*pageList,
                  const std::string& deviceGuid, const SearchSpec& searchSpec, const LogLocation& where)
@@ -85,35 +89,54 @@ bool pagedSearch(Out& out, std::vector<Element> Out::*outList, std::vector<Eleme
     Cond cond{std::string()};
     cond.searchID = Vantel::GuidUtil::CreateGuid();
     cond.maxResults = searchSpec.maxResults;
-    cond.searchResultPosition = searchSpec.firstPosition;
 
+    std::vector<Element>& gathered = out.*outList;
+    std::vector<std::vector<Element>> frontPages; // in arrival order
     protocol::VexnaPassThroughReq request;
     protocol::VexnaPassThroughRspData reply;
-    std::vector<Element>& gathered = out.*outList;
-    for (int page = 0; page < VEXNAParamInterface::kMaxSearchPages; ++page) {
-        request.requestUrl = searchSpec.requestLine;
-        request.inBuffer = cond.Make();
-        request.recvTimeOut = searchSpec.recvTimeOut;
+    const bool done = pageThrough(
+        searchSpec.firstPosition,
+        [&](int position) {
+            cond.searchResultPosition = position;
+            request.requestUrl = searchSpec.requestLine;
+            request.inBuffer = cond.Make();
+            request.recvTimeOut = searchSpec.recvTimeOut;
+            SearchPage answer;
+            if (!relvar::CVEXNAPassThroughComm::request(reply, request, deviceGuid)) {
+                VANTEL_LOG_ERROR_AT(where, searchSpec.failureText, deviceGuid.c_str());
+                return answer;
+            }
+            const std::string& body = reply.vexnaPassThroughRsp.outBuffer;
+            Page result{std::string()};
+            result.Parse(body);
+            VANTEL_LOG_INFO_AT(where, searchSpec.pageText, deviceGuid.c_str(), body.c_str());
 
-        Page result{std::string()};
-        if (!relvar::CVEXNAPassThroughComm::request(reply, request, deviceGuid)) {
-            CLog::instance().Error(std::string(), FormatString(searchSpec.failureText, deviceGuid.c_str()), where);
-            return false;
-        }
-        const std::string& body = reply.vexnaPassThroughRsp.outBuffer;
-        result.Parse(body);
-        CLog::instance().Info(std::string(), FormatString(searchSpec.pageText, deviceGuid.c_str(), body.c_str()), where);
+            std::vector<Element>& elements = result.*pageList;
+            if (searchSpec.newPagesInFront)
+                frontPages.push_back(std::move(elements));
+            else
+                gathered.insert(gathered.end(), std::make_move_iterator(elements.begin()),
+                                std::make_move_iterator(elements.end()));
+            answer.received = true;
+            answer.more = result.responseStatus == "MORE";
+            answer.step = searchSpec.maxResults;
+            return answer;
+        },
+        searchSpec.name, deviceGuid, where);
 
-        const std::vector<Element>& elements = result.*pageList;
-        gathered.insert(searchSpec.newPagesInFront ? gathered.begin() : gathered.end(), elements.begin(), elements.end());
-        if (result.responseStatus != "MORE")
-            return true;
-        cond.searchResultPosition += searchSpec.maxResults;
+    if (!frontPages.empty()) {
+        std::size_t total = gathered.size();
+        for (const std::vector<Element>& page : frontPages)
+            total += page.size();
+        std::vector<Element> ordered;
+        ordered.reserve(total);
+        for (auto page = frontPages.rbegin(); page != frontPages.rend(); ++page)
+            ordered.insert(ordered.end(), std::make_move_iterator(page->begin()), std::make_move_iterator(page->end()));
+        ordered.insert(ordered.end(), std::make_move_iterator(gathered.begin()),
+                       std::make_move_iterator(gathered.end()));
+        gathered.swap(ordered);
     }
-    CLog::instance().Error(std::string(),
-                           FormatString(searchSpec.boundText, deviceGuid.c_str(), VEXNAParamInterface::kMaxSearchPages),
-                           where);
-    return false;
+    return done;
 }
 
 } // namespace
@@ -192,10 +215,11 @@ bool VEXNAParamInterface::getWirelessTransmissionInfo(Abilex::TransmissionList& 
                   {"Get Wireless Transmission:[%s].", "Failed to Get Wireless Transmission:[%s].Error code is %d-%d."},
                   VANTEL_LOG_LOCATION))
         return false;
-    // The device reports the two throughputs in bit/s; the pages show Mbps.
+    // The device reports the send and receive rates in bit/s; the bridge
+    // page shows them in Mbps. The throughputs stay as reported.
     for (Abilex::Transmission& transmission : list.transmissionList) {
-        transmission.uplinkThroughput = transmission.uplinkThroughput / 1000000.0f;
-        transmission.downlinkThroughput = transmission.downlinkThroughput / 1000000.0f;
+        transmission.sendRate = transmission.sendRate / 1000000.0f;
+        transmission.receiveRate = transmission.receiveRate / 1000000.0f;
     }
     return true;
 }
@@ -321,7 +345,7 @@ bool VEXNAParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, co
                                  false,
                                  "Get device %s apGroup BSS List %s.",
                                  "Failed to Get APGroup Bss List:[%s]",
-                                 "AP group BSS search of device [%s] stopped after %d pages."};
+                                 "AP group BSS search"};
     return pagedSearch<Abilex::APGroupBssSearchCond, Abilex::APGroupBssSearchResult>(
         list, &Abilex::APGroupBSSList::apGroupList, &Abilex::APGroupBssSearchResult::apGroupList, deviceGuid, searchSpec,
         VANTEL_LOG_LOCATION);
@@ -336,7 +360,7 @@ bool VEXNAParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::str
                                  true,
                                  "Get device %s apInfo list %s.",
                                  "Failed to Get Ap Info List:[%s]",
-                                 "AP info search of device [%s] stopped after %d pages."};
+                                 "AP info search"};
     return pagedSearch<Abilex::ApInfoSearchCond, Abilex::ApInfoSearchResult>(
         list, &Abilex::ApInfoList::apInfoList, &Abilex::ApInfoSearchResult::apInfoList, deviceGuid, searchSpec,
         VANTEL_LOG_LOCATION);
@@ -351,7 +375,7 @@ bool VEXNAParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list
                                  true,
                                  "Get device %s Terminal Info list %s.",
                                  "Failed to Get Ac terminal Info List:[%s]",
-                                 "Terminal info search of device [%s] stopped after %d pages."};
+                                 "Terminal info search"};
     return pagedSearch<Abilex::TerminalInfoSearchCond, Abilex::TerminalInfoSearchResult>(
         list, &Abilex::AcTerminalInfoList::terminalList, &Abilex::TerminalInfoSearchResult::terminalList, deviceGuid,
         searchSpec, VANTEL_LOG_LOCATION);

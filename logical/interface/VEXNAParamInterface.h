@@ -12,6 +12,7 @@
 #include <string>
 
 #include "logical/OstrelExport.h"
+#include "logical/interface/PagedSearch.h"
 #include "logical/interface/ParamInterfaceCom.h"
 
 namespace ostrel {
@@ -20,8 +21,8 @@ class OSTREL_EXPORT VEXNAParamInterface : public ParamInterfaceCom
 {
 public:
     // A search whose device keeps answering "MORE" is not asked for more
-    // pages than this; it then fails.
-    static constexpr int kMaxSearchPages = 10000;
+    // pages than this; it then fails (the bound of every paged search).
+    static constexpr int kMaxSearchPages = ostrel::kMaxSearchPages;
 
     bool getSwitchDeviceStatus(Abilex::DeviceStatus& status, const std::string& deviceGuid) override;
     bool getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid) override;

@@ -1,46 +1,21 @@
 #include "logical/interface/WorkStatusInferface.h"
 
 #include <atomic>
-#include <limits>
 #include <memory>
 
-#include <boost/thread/locks.hpp>
-#include <boost/thread/mutex.hpp>
 
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"
+#include "logical/interface/PagedSearch.h"
 #include "logical/interface/ParamInterface.h"
 
 namespace ostrel {
 
-namespace {
-
-std::atomic<WorkStatusInferface*> s_instance{nullptr};
-boost::mutex s_instanceMutex;
-
-// Destroys the reader when the library is unloaded.
-std::unique_ptr<WorkStatusInferface>& instanceHolder()
-{
-    static std::unique_ptr<WorkStatusInferface> holder;
-    return holder;
-}
-
-} // namespace
-
 WorkStatusInferface* WorkStatusInferface::getInstance()
 {
-    WorkStatusInferface* instance = s_instance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    boost::unique_lock<boost::mutex> lock(s_instanceMutex);
-    instance = s_instance.load(std::memory_order_relaxed);
-    if (!instance) {
-        std::unique_ptr<WorkStatusInferface>& holder = instanceHolder();
-        holder.reset(new WorkStatusInferface);
-        instance = holder.get();
-        s_instance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    // Built once, thread-safely; deliberately never deleted.
+    static WorkStatusInferface* const s_instance = new WorkStatusInferface;
+    return s_instance;
 }
 
 void WorkStatusInferface::initMode(const std::string& deviceGuid, protocol::SwitchCapabilities caps)
@@ -86,29 +61,22 @@ bool WorkStatusInferface::readPages(Abilex::SwitchesWorkState& out, const Target
     Abilex::SwitchesWorkStateSearchCond cond{std::string()};
     cond.searchID = Vantel::GuidUtil::CreateGuid();
     cond.maxResults = target.pageSize;
-    cond.searchResultPosition = 0;
 
-    for (int page = 0; page < kMaxSearchPages; ++page) {
-        Abilex::SwitchesWorkStateSearchRes result{std::string()};
-        if (!ParamInterface::getSwitchesWorkStateEx(result, cond, target.deviceGuid))
-            return false;
-        out.portStates.insert(out.portStates.end(), result.portStates.begin(), result.portStates.end());
-        if (result.responseStatus != "MORE")
-            return true;
-
-        // The position is a 32-bit field of the request; a page size that
-        // would carry it out of range ends the search like the page bound.
-        const long long next = static_cast<long long>(cond.searchResultPosition) + target.pageSize;
-        if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min()) {
-            VANTEL_LOG_ERROR("Work state search of device [%s] stopped: position %lld out of range.",
-                             target.deviceGuid.c_str(), next);
-            return false;
-        }
-        cond.searchResultPosition = static_cast<int>(next);
-    }
-    VANTEL_LOG_ERROR("Work state search of device [%s] stopped after %d pages.", target.deviceGuid.c_str(),
-                     kMaxSearchPages);
-    return false;
+    return pageThrough(
+        0,
+        [&](int position) {
+            cond.searchResultPosition = position;
+            SearchPage answer;
+            Abilex::SwitchesWorkStateSearchRes result{std::string()};
+            if (!ParamInterface::getSwitchesWorkStateEx(result, cond, target.deviceGuid))
+                return answer;
+            out.portStates.insert(out.portStates.end(), result.portStates.begin(), result.portStates.end());
+            answer.received = true;
+            answer.more = result.responseStatus == "MORE";
+            answer.step = target.pageSize;
+            return answer;
+        },
+        "Work state search", target.deviceGuid, VANTEL_LOG_LOCATION);
 }
 
 } // namespace ostrel

@@ -17,6 +17,7 @@
 #include "Abilex/SwitchRecords.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
 #include "Vantel/Noncopyable.h"
+#include "logical/interface/PagedSearch.h"
 
 namespace ostrel {
 
@@ -24,10 +25,11 @@ class WorkStatusInferface : private Vantel::CNoncopyable
 {
 public:
     // A device that keeps answering "MORE" is not asked for more pages than
-    // this; the read then fails.
-    static constexpr int kMaxSearchPages = 10000;
+    // this; the read then fails (the bound of every paged search).
+    static constexpr int kMaxSearchPages = ostrel::kMaxSearchPages;
 
-    // The process-wide reader, created on the first call.
+    // The process-wide reader, created on the first call and never
+    // destroyed, so that calls during shutdown still find it.
     static WorkStatusInferface* getInstance();
 
     // Makes the device the current one. With supportWorkStatusBatch the reader
@@ -43,7 +45,6 @@ public:
 private:
     WorkStatusInferface() = default;
     ~WorkStatusInferface() = default;
-    friend struct std::default_delete<WorkStatusInferface>;
 
     struct Target
     {

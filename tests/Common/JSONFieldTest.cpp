@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 
 #include "TestRecords.h"
@@ -243,6 +244,14 @@ TEST(RecordValue, CopyCarriesKeysAndFilterMoveCopiesKeysAndTakesFilterList)
     EXPECT_EQ(moved.serializationKeys(), std::vector<std::string>{"text"});
     EXPECT_EQ(r.presentKeys(), copy.presentKeys()); // the set is copied, not taken
     EXPECT_EQ(r.serializationMode(), 1u);
+    EXPECT_TRUE(r.serializationKeys().empty()); // the key list is taken over
+
+    Everything target;
+    target = std::move(moved);
+    EXPECT_EQ(target.presentKeys(), copy.presentKeys());
+    EXPECT_EQ(target.serializationKeys(), std::vector<std::string>{"text"});
+    EXPECT_EQ(moved.presentKeys(), copy.presentKeys());
+    EXPECT_TRUE(moved.serializationKeys().empty());
 }
 
 TEST(RecordValue, ConstructorFromJsonReadsAfterDefaults)
@@ -271,4 +280,113 @@ TEST(AddHelpers, AddUnlessFilteredAndCopyTheKey)
     protocol::addItemToObject(filter, obj.get(), "skip", cJSON_CreateArray()); // freed, not added
     protocol::addStringToObject(filter, obj.get(), "skip", "no");
     EXPECT_EQ(print(obj.get()), R"({"flag":true,"n":3,"s":"v"})");
+}
+
+namespace {
+
+// One record with every field kind beyond the plain ones.
+struct Kinds : protocol::ReturnRecord<Kinds>
+{
+    std::string note;
+    int mode = 0;
+    std::string version;
+    std::string number;
+    bool alarm = false;
+    std::string alarmText;
+    std::string hidden = "h";
+
+    static std::string shout(const std::string& text)
+    {
+        std::string out = text;
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    }
+
+    PROTOCOL_RECORD(Kinds)
+    {
+        s.field(&Self::note, "note")
+            .readOnly(&Self::hidden, "hidden")
+            .field(&Self::mode, "mode")
+            .localTextWhen(&Self::version, "version", [](const Self& r) { return r.mode == 6; }, &Kinds::shout)
+            .converted<protocol::IntAsText>(&Self::number, "number")
+            .field(&Self::alarm, "alarm")
+            .derive(&Self::alarmText, [](const Self& r) { return std::string(r.alarm ? "true" : "false"); });
+        s.writeOrder({"number", "note", "mode", "version", "alarm"});
+    }
+};
+
+} // namespace
+
+TEST(FieldKinds, ReadOnlyFieldIsReadAndRecordedButNeverWritten)
+{
+    Kinds r = readFrom<Kinds>(R"({"HIDDEN":"from json","note":"n"})");
+    EXPECT_EQ(r.hidden, "from json");
+    EXPECT_TRUE(r.hasPresentKey("hidden"));
+    EXPECT_EQ(written(r), R"({"number":"","note":"n","mode":0,"version":"","alarm":false})");
+    // The write filter's "only these" mode cannot bring it back either.
+    r.setSerializationFilter(1, {"hidden", "note"});
+    EXPECT_EQ(written(r), R"({"note":"n"})");
+}
+
+TEST(FieldKinds, IntAsTextReadsTheIntegerRuleAndWritesAString)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"5", "5"}, {"-2", "-2"}, {"2.7", "2"}, {"0", "0"}, {"\"12\"", "0"}, {"true", "1"},
+        {"null", "0"}, {"1e12", "2147483647"}, {"[3]", "0"},
+    };
+    for (const auto& c : cases) {
+        const Kinds r = readFrom<Kinds>(std::string(R"({"number":)") + c.first + "}");
+        EXPECT_EQ(r.number, c.second) << c.first;
+        EXPECT_TRUE(r.hasPresentKey("number")) << c.first;
+    }
+    Kinds r = readFrom<Kinds>(R"({"number":-40})");
+    JsonPtr other = parse(R"({"note":"x"})");
+    r.Parse(other.get());
+    EXPECT_EQ(r.number, "-40"); // an absent key keeps the text
+    EXPECT_NE(written(r).find(R"("number":"-40")"), std::string::npos);
+}
+
+TEST(FieldKinds, LocalTextIsConvertedOnlyWhenTheConditionHoldsAtReadTime)
+{
+    struct Case
+    {
+        int heldMode;
+        const char* json;
+        const char* version;
+    };
+    const Case cases[] = {
+        {0, R"({"mode":6,"version":"v1.2"})", "V1.2"}, // the mode read just before decides
+        {6, R"({"mode":5,"version":"v1.2"})", "v1.2"},
+        {6, R"({"version":"v1.2"})", "V1.2"}, // no mode in the object: the held one decides
+        {0, R"({"version":"v1.2"})", "v1.2"},
+        {0, R"({"mode":6,"version":7})", ""}, // no text: empty either way
+        {0, R"({"mode":6,"version":null})", ""},
+    };
+    for (const Case& c : cases) {
+        Kinds r;
+        r.mode = c.heldMode;
+        JsonPtr json = parse(c.json);
+        r.Parse(json.get());
+        EXPECT_EQ(r.version, c.version) << c.json;
+        EXPECT_TRUE(r.hasPresentKey("version")) << c.json;
+    }
+    Kinds r = readFrom<Kinds>(R"({"mode":6,"version":"abc"})");
+    EXPECT_NE(written(r).find(R"("version":"ABC")"), std::string::npos); // written as stored
+}
+
+TEST(FieldKinds, DerivedMemberFollowsItsFieldAndHasNoKey)
+{
+    Kinds r = readFrom<Kinds>(R"({"alarm":1})");
+    EXPECT_TRUE(r.alarm);
+    EXPECT_EQ(r.alarmText, "true");
+    JsonPtr two = parse(R"({"alarm":2})");
+    r.Parse(two.get());
+    EXPECT_EQ(r.alarmText, "false");
+    r.alarmText = "set by hand";
+    JsonPtr none = parse(R"({"alarmText":"x"})");
+    r.Parse(none.get());
+    EXPECT_EQ(r.alarmText, "set by hand"); // an absent field leaves it; it has no key to read
+    EXPECT_FALSE(r.hasPresentKey("alarmText"));
+    EXPECT_EQ(written(r).find("alarmText"), std::string::npos);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -483,4 +485,140 @@ TEST_F(KavroQueryTest, FacadeRoutesProtocolEightHere)
     EXPECT_EQ(requests(vexnaGuid).size(), 1u);
     EXPECT_TRUE(ostrel::ParamInterface::getSearchPortStatistics(counters, kavroGuid));
     EXPECT_EQ(counters.portStates.size(), 52u);
+}
+
+// The thirteen operations that KAVRO answers, each through the static facade
+// on a shipped KAVRO device: each succeeds, fills its record from the device
+// and asks the device exactly the triples of its operation, in this order.
+TEST_F(KavroQueryTest, TheThirteenAnsweredOperationsThroughTheFacade)
+{
+    using ostrel::ParamInterface;
+    const std::string stack = loadShipped("kavro-stack-switch-52.json");
+    const std::string bridge = loadShipped("kavro-bridge.json");
+    const char* const functions = "DynamicCapability/GetFunctions/OPERATE";
+    struct Operation
+    {
+        int number;
+        const std::string& guid;
+        std::function<bool(std::string& filled)> call; // sets what the record shows
+        std::string filled;
+        std::vector<std::string> triples; // distinct, in order of first request
+    };
+    const std::vector<Operation> operations = {
+        {1, stack,
+         [&](std::string& f) {
+             Abilex::DeviceStatus s;
+             const bool ok = ParamInterface::getSwitchDeviceStatus(s, stack);
+             f = std::to_string(s.runTime) + " cpu " + std::to_string(s.cpuList.size());
+             return ok;
+         },
+         "1234567 cpu 2", {"POE/POEPowerCfg/GET", "SystemMaintenance/WorkStatus/GET"}},
+        {4, stack,
+         [&](std::string& f) {
+             Abilex::SwitchesWorkState s;
+             const bool ok = ParamInterface::getSwitchesWorkState(s, stack);
+             f = std::to_string(s.portStates.size()) + " " + s.portStates.at(0).portName;
+             return ok;
+         },
+         "52 GE1/0/1", {"PortMgr/SearchPortStatus/OPERATE"}},
+        {7, stack, [&](std::string& f) { f = "-"; return ParamInterface::setSwitchesPortSumClear(stack); }, "-",
+         {"PortMgr/ResetAllPortStatistics/OPERATE"}},
+        {8, bridge,
+         [&](std::string& f) {
+             Abilex::Wireless w;
+             const bool ok = ParamInterface::getNetworkPortWirelessInfo(w, bridge, "1");
+             f = w.ssid + " " + w.wirelessMode;
+             return ok;
+         },
+         "KV-Bridge-5G-01 802.11ac", {"WIFIMgr/WirelessConfigList/GET"}},
+        {9, bridge,
+         [&](std::string& f) {
+             Abilex::TransmissionList t;
+             const bool ok = ParamInterface::getWirelessTransmissionInfo(t, bridge, "1");
+             f = std::to_string(t.transmissionList.size()) + " " + t.transmissionList.at(0).ipAddress;
+             return ok;
+         },
+         "1 10.10.3.15", {"WIFIMgr/GetWiFiTransmissionStatusList/OPERATE"}},
+        {13, stack,
+         [&](std::string& f) {
+             Abilex::CSwitchBaseInfo i;
+             const bool ok = ParamInterface::getSwitchBasicInfoConfig(i, stack);
+             f = i.model;
+             return ok;
+         },
+         "KV-S52X", {"InfoMgr/DeviceDescription/GET"}},
+        {15, stack,
+         [&](std::string& f) {
+             Abilex::SwitchSlotInfolList l;
+             const bool ok = ParamInterface::getSwitchSlotInfolList(l, stack);
+             f = std::to_string(l.slotInfos.size()) + " " + l.slotInfos.at(0).role;
+             return ok;
+         },
+         "2 master", {"PortMgr/GetSlotInfo/OPERATE"}},
+        {16, stack,
+         [&](std::string& f) {
+             Abilex::PanelStatus p;
+             const bool ok = ParamInterface::getSwitchSlotPanelInfo(p, stack, 1);
+             f = std::to_string(p.panelWidth) + "x" + std::to_string(p.panelHeight);
+             return ok;
+         },
+         "560x90", {"PortMgr/SearchSlotPanelStatus/OPERATE"}},
+        {28, bridge,
+         [&](std::string& f) {
+             Abilex::CBridgeRegion r;
+             const bool ok = ParamInterface::getBridgeRegion(r, bridge);
+             f = std::to_string(r.region);
+             return ok;
+         },
+         "1", {functions, "WIFIMgr/WiFiRegionParams/GET"}},
+        {29, bridge,
+         [&](std::string& f) {
+             Abilex::CBridgeRegion r;
+             r.region = 3;
+             Abilex::CBridgeRegionRes result;
+             f = "-";
+             return ParamInterface::setBridgeRegion(r, result, bridge);
+         },
+         "-", {"WIFIMgr/WiFiRegionParams/SET"}},
+        {30, bridge,
+         [&](std::string& f) {
+             Abilex::CBridgeRegionCapabilities c;
+             const bool ok = ParamInterface::getBridgeRegionCapabilities(c, bridge);
+             f = std::to_string(c.regionList.size());
+             return ok;
+         },
+         "5", {functions}},
+        {31, stack,
+         [&](std::string& f) {
+             Abilex::POE::SearchPortPoeInfo::ResponseStatusData d;
+             const bool ok = ParamInterface::getSearchPortPoeInfo(d, stack);
+             f = std::to_string(d.portPoeInfoList.empty() ? 0 : 1);
+             return ok;
+         },
+         "1", {functions, "POE/SearchPortPoeInfo/OPERATE"}},
+        {32, stack,
+         [&](std::string& f) {
+             Abilex::SwitchesWorkState s;
+             const bool ok = ParamInterface::getSearchPortStatistics(s, stack);
+             f = std::to_string(s.portStates.size()) + " " + s.portStates.at(0).sendBytes;
+             return ok;
+         },
+         "52 0", // the counters that operation 7 cleared
+         {"PortMgr/SearchPortStatus/OPERATE", "PortMgr/SearchPortStatistics/OPERATE"}},
+    };
+    ASSERT_EQ(operations.size(), 13u);
+    for (const Operation& op : operations) {
+        clearAll();
+        std::string filled;
+        EXPECT_TRUE(op.call(filled)) << op.number;
+        EXPECT_EQ(filled, op.filled) << op.number;
+        std::vector<std::string> triples;
+        for (const simulator::RequestRecord& r : requests(op.guid)) {
+            EXPECT_EQ(r.kind, simulator::RequestRecord::KAVRO) << op.number;
+            if (std::find(triples.begin(), triples.end(), r.requestLine) == triples.end())
+                triples.push_back(r.requestLine);
+        }
+        EXPECT_EQ(triples, op.triples) << op.number;
+        EXPECT_TRUE(errors().empty()) << op.number;
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/ParamInterfaceManager.h"
 #include "logical/interface/VEXNAParamInterface.h"
+#include "logical/interface/WorkStatusInferface.h"
 
 using ostrel::CParamInterfaceManager;
 using ostrel::ParamInterface;
@@ -261,4 +264,42 @@ TEST(ParamInterfaceManagerSingleton, OneManagerForAllThreads)
     EXPECT_NE(seen[0], nullptr);
     for (CParamInterfaceManager* m : seen)
         EXPECT_EQ(m, seen[0]);
+}
+
+namespace {
+
+// Runs after every static of the process has been destroyed: registered with
+// atexit before any of them was built.
+void callAfterStaticDestruction()
+{
+    Vantel::details::CLogCapture capture;
+    std::shared_ptr<ParamInterfaceCom> comm;
+    const bool found = CParamInterfaceManager::getInstance()->GetDeviceCommByDevice(comm, "{no-such-device}");
+    Abilex::SwitchesWorkState state;
+    const bool read = ostrel::WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+    VANTEL_LOG_ERROR("after exit");
+    std::fprintf(stderr, "after exit: found %d read %d lines %zu\n", found, read, capture.records().size());
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+} // namespace
+
+// The manager, the work-state reader and the host logger still serve a call
+// made after static destruction (from an atexit handler here; a static
+// destructor or a pool task during unload is the same case).
+TEST(Singletons, ServeCallsAfterStaticDestruction)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: nothing built yet
+    EXPECT_EXIT(
+        {
+            std::atexit(callAfterStaticDestruction);
+            VANTEL_LOG_INFO("first use");
+            std::shared_ptr<ParamInterfaceCom> comm;
+            CParamInterfaceManager::getInstance()->GetDeviceCommByDevice(comm, "{no-such-device}");
+            Abilex::SwitchesWorkState state;
+            ostrel::WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "after exit: found 0 read 0 lines 3\n");
 }

@@ -173,10 +173,24 @@ TEST(DeviceTypeText, EnglishTextsAndTranslationKeys)
         const char* key;
     };
     const std::vector<Case> cases = {
+        // Every row of the table, by category number.
         {-1, "Device", "Device"},
         {0, "Encoding Device", "EncodingDevice"},
+        {1, "Storage Server", "StorageServer"},
         {4, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
+        {14, "Master Station", "MasterStation"},
+        {15, "Door Station", "DoorStation"},
+        {16, "Indoor Station", "IndoorStation"},
+        {18, "Video Intercom Device", "VideoIntercomDevice"},
+        {19, "Access Controller", "AccessController"},
+        {100, "Cloud P2P Device", "CloudP2PDevice"},
+        {101, "Alarm Device", "AlarmDevice"},
         {102, "Access Controller", "AccessController"},
+        {103, "Alarm Device", "AlarmDevice"},
+        {105, "Information Release Server", "InformationPublishingServer"},
+        {106, "Security Radar", "SecurityRadar"},
+        {107, "NT", "IntelligentInternetOLUdvnoei"},
+        {108, "Visitor Terminal", "unjKZcVo"},
         {109, "Turnstile Device", "Talora_Client.PersonnelAccessEquipSHfrUMej.name"},
         {120, "Switch", "Switchgear"},
         {121, "Network Bridge", "TheBridgeEquipment"},
@@ -186,6 +200,10 @@ TEST(DeviceTypeText, EnglishTextsAndTranslationKeys)
         {126, "Wireless Router", "WirelessRouterrZdffVaA"},
         {129, "Wireless AP", "TheWirelessAPRjVRMUcS"},
         {130, "Enterprise Router", "Talora_Client.EnterpriseclassRouteypgXFRmT.name"},
+        {150, "Information Release Screen", "InformationDisplayScwgYTiAXO"},
+        {160, "Alarm Device", "AlarmDevice"},
+        {170, "Telvan Server", "IntelligentAnalysisServerFjBwwnFa"},
+        {171, "Security Inspection System", "Talora_Client.AnJianJiWMtvDOApss.name"},
         {180, "Payment Terminal", "Talora_Client.ConsumerDevice.name"},
         // Not listed, or out of range: named as category 0.
         {123, "Encoding Device", "EncodingDevice"},

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -326,15 +327,22 @@ TEST_F(WorkStateReaderTest, ReadsStayConsistentWhileInitModeRePoints)
             }
         });
     }
-    // Re-point until both kinds of read have been seen often enough.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (int i = 0; (pagedReads.load() < 50 || plainReads.load() < 50) && std::chrono::steady_clock::now() < deadline;
-         ++i) {
-        if (i % 2)
+    // Re-point until both kinds of read have been seen often enough; after
+    // each re-pointing wait for a read of the new kind to finish (reads that
+    // start after it take the new device), so the loop needs no clock.
+    const auto waitForRise = [&](const std::atomic<int>& count) {
+        const int before = count.load();
+        while (count.load() == before && inconsistent.load() == 0)
+            std::this_thread::yield();
+    };
+    for (int i = 0; (pagedReads.load() < 50 || plainReads.load() < 50) && inconsistent.load() == 0; ++i) {
+        if (i % 2) {
             reader()->initMode(plain, caps(false));
-        else
+            waitForRise(plainReads);
+        } else {
             reader()->initMode(paged, caps(true));
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+            waitForRise(pagedReads);
+        }
     }
     stop = true;
     for (std::thread& thread : threads)
@@ -364,4 +372,35 @@ TEST(WorkStateReaderSingleton, OneReaderForAllThreads)
     for (WorkStatusInferface* r : seen)
         EXPECT_EQ(r, seen[0]);
     EXPECT_NE(seen[0], nullptr);
+}
+
+// Before any ability query has succeeded the reader has no page size of its
+// own: the search asks for -1 results. Only a fresh process shows it, as the
+// reader lives as long as the process.
+TEST(WorkStateReaderFreshProcess, PageSizeIsMinusOneUntilAnAbilityQuerySucceeds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::shared_ptr<simulator::CSimulator> sim = simulator::CSimulator::create();
+            sim->install();
+            simulator::DeviceProfile profile;
+            profile.device.guid = "{fresh-0000-0000-0000-000000000001}";
+            profile.device.name = "switch whose ability query fails";
+            profile.workState = Abilex::SwitchesWorkState();
+            profile.workStateSearch = Abilex::SwitchesWorkStateSearchCap();
+            profile.workStateSearch->maxResults = 8;
+            const std::string guid = sim->addDevice(profile);
+            sim->failRequest(guid, kAbilityLine, 1, 2);
+            Vantel::details::CLogCapture log;
+            WorkStatusInferface::getInstance()->initMode(guid, caps(true)); // the ability query fails
+            Abilex::SwitchesWorkState state;
+            WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+            for (const simulator::RequestRecord& r : sim->requests(guid))
+                if (r.requestLine == kSearchLine)
+                    std::fprintf(stderr, "maxResults %d\n", sentCondition(r).maxResults);
+            std::fprintf(stderr, "ability failure logged %d\n", log.contains("Failed to getSwitchesWorkStateSearchAbility"));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "maxResults -1\nability failure logged 1\n");
 }

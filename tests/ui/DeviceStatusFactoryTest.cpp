@@ -5,9 +5,17 @@
 
 #include "SimulatorTest.h"
 #include "Widgets.h"
+#include "ui/BasicWirelessInfoWidget.h"
+#include "ui/ClientListInfoWidget.h"
+#include "ui/WirelessStatusWidget.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/FiberPanelStatusWidget.h"
+#include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusWidget.h"
+#include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusWidget.h"
 
 namespace {
 
@@ -47,11 +55,27 @@ TEST_F(FactoryTest, OptionsWithoutAPageYieldNullAndCacheNothing)
 {
     QWidget parent;
     CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-3}", 120, 0), protocol::SwitchCapabilities());
-    for (int option : {0, 2, 3, 4, 5, 6, 7, 8, 11, 13, -1}) {
-        EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << option;
-        EXPECT_EQ(factory.getPage(option), nullptr) << option;
+    for (int value : {0, 13, -1}) {
+        const auto option = static_cast<CDeviceStatusFactory::DeviceStatusOption>(value);
+        EXPECT_EQ(factory.getOrCreatePage(option, &parent), nullptr) << value;
+        EXPECT_EQ(factory.getPage(option), nullptr) << value;
     }
     EXPECT_TRUE(parent.children().isEmpty());
+}
+
+TEST_F(FactoryTest, WirelessOptionsYieldTheirPages)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-6}", 125, 0), protocol::SwitchCapabilities());
+    EXPECT_NE(qobject_cast<ostrel::CBasicWirelessInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::BasicWirelessInfo, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CWirelessStatusWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::WirelessStatus, &parent)),
+              nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CClientListInfoWidget*>(
+                  factory.getOrCreatePage(CDeviceStatusFactory::ClientListInfo, &parent)),
+              nullptr);
 }
 
 TEST_F(FactoryTest, DestroyingTheFactoryDestroysItsPages)
@@ -91,6 +115,19 @@ TEST(DeviceStatusItemModel, RowsComeInAscendingOptionOrder)
     EXPECT_EQ(model.index(2, 0).data(Qt::UserRole).toInt(), 12);
     model.setItems({});
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(FactoryTest, SwitchPagesComeFromTheirOptions)
+{
+    QWidget parent;
+    CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-9}", 120, 0), protocol::SwitchCapabilities());
+    auto page = [&](CDeviceStatusFactory::DeviceStatusOption option) { return factory.getOrCreatePage(option, &parent); };
+    EXPECT_NE(qobject_cast<ostrel::CFiberPanelStatusWidget*>(page(CDeviceStatusFactory::FiberPanelStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(page(CDeviceStatusFactory::PortStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPortStatisticWidget*>(page(CDeviceStatusFactory::PortStatistic)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPOEPortStatusWidget*>(page(CDeviceStatusFactory::POEPortStatus)), nullptr);
+    EXPECT_NE(qobject_cast<ostrel::CPPPoEStatusWidget*>(page(CDeviceStatusFactory::PPPoEStatus)), nullptr);
+    EXPECT_EQ(page(CDeviceStatusFactory::PortStatus)->deviceBasicInfo()->getDeviceGuid(), "{F-9}");
 }
 
 } // namespace

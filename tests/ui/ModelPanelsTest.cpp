@@ -396,8 +396,10 @@ std::vector<std::string> modelClasses()
     const ostrel::PanelModelEntry* table = ostrel::CPanelChooser::modelTable(count);
     std::vector<std::string> names;
     std::set<std::string> seen;
+    // The switch model panels (kind 120) are tested in SwitchPanelsTest.cpp.
     for (std::size_t i = 0; i < count; ++i)
-        if (ostrel::CPanelChooser::registry().find(table[i].className) && seen.insert(table[i].className).second)
+        if (table[i].kind != 120 && ostrel::CPanelChooser::registry().find(table[i].className) &&
+            seen.insert(table[i].className).second)
             names.push_back(table[i].className);
     return names;
 }

@@ -50,7 +50,9 @@ const ChoiceCase kChoiceCases[] = {
     {"substring entry in a longer record model", 122, "VK-Fj221-SC", "FJ221", "ostrel::CFiberReceiveCardPanelStatus"},
     {"substring entries ignore the reply", 122, "FJ221", "VK-Fj221", nullptr},
     {"first hit in table order", 122, "VK-Fj222/VK-Fh220", "", "ostrel::CFiberNetMgCardPanelStatus"},
-    {"switch rows whose class is not there yet", 120, "VK-Kt101", "VK-Kt150", nullptr},
+    {"switch rows whose class is not there yet", 120, "VK-Kt141", "VK-Kt141", nullptr},
+    {"a switch model by substring", 120, "VK-Kt104-8P", "", "ostrel::CKt104SwitchPanel"},
+    {"the switch model compared whole", 120, "", "VK-Kt150", "ostrel::CKt256SwitchPanel"},
     {"enterprise routers have no table", 130, "VK-Gy241", "VK-Gy241", nullptr},
     {"encoders have no table", 123, "VK-Lq227", "VK-Lq227", nullptr},
     {"an unknown model", 125, "VK-Lq999", "VK-Lq999", nullptr},
@@ -89,9 +91,9 @@ TEST_P(PanelChoiceTest, TheDevicePageShowsTheChosenPanel)
     // The page hands the panel its record and has it read once.
     EXPECT_EQ(count(guid, ostrel_test::kWorkStateLine), 1);
     EXPECT_NE(page.mainPanel()->currentPicture(1), nullptr);
-    // Bridges and fiber cards hide the internet legend; access points and
+    // Switches, bridges and fiber cards hide the internet legend; access points and
     // routers show it beside their WAN picture.
-    const bool hidden = c.kind == 121 || c.kind == 122;
+    const bool hidden = c.kind == 120 || c.kind == 121 || c.kind == 122;
     EXPECT_EQ(ostrel_test::child<QWidget>(page.mainPanel(), "label_4")->isHidden(), hidden);
 }
 
@@ -126,7 +128,7 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
     // their classes.
     for (const std::string& name : missing)
         EXPECT_NE(name.find("SwitchPanel"), std::string::npos) << name;
-    EXPECT_EQ(CPanelChooser::registry().size(), 36u);
+    EXPECT_EQ(CPanelChooser::registry().size(), 57u);
 }
 
 // A stand-in of a switch model class that takes a variant first.
@@ -218,14 +220,16 @@ TEST_F(PanelStepTest, ReportedLayoutsChooseTheRoadByProtocolAndCapability)
     }
     m_sim->clearRequests();
     {
-        // With it the device's own layout decides; no model panel is made.
+        // With it the device's own layout decides: a logical panel, no
+        // model panel.
         CDeviceStatusWidget page;
         protocol::SwitchCapabilities caps;
         caps.bIsSupportPanelStatus = true;
         page.setDeviceCapbility(caps);
         page.setDeviceBasicInfo(ostrel_test::makeModelDevice(guid, 124, "VK-Gy243"));
         page.showStatusPublic();
-        EXPECT_EQ(page.mainPanel(), nullptr);
+        ASSERT_NE(page.mainPanel(), nullptr);
+        EXPECT_STREQ(page.mainPanel()->metaObject()->className(), "ostrel::CSwitchLogicalPanel");
         EXPECT_EQ(count(guid, ostrel_test::kBasicInfoLine), 0);
     }
 }

@@ -13,10 +13,12 @@
 #include "Vantel/LogCapture.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
+#include "ui/PortStatusWidget.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
 namespace {
 
+using ostrel::CDeviceStatusFactory;
 using ostrel::CSwitchDeviceStatusWidget;
 using ostrel_test::child;
 
@@ -195,17 +197,17 @@ TEST_F(DialogTest, TabClickSelectsItsButtonAndShowsItsPage)
     const std::string guid = load(ostrel_test::Profile("{TB-1}", 120, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(guid, protocol::SwitchCapabilities());
-    auto* deviceTab = dialog.tabButtons().at(1);
-    auto* portTab = dialog.tabButtons().at(4);
+    auto* deviceTab = dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus);
+    auto* portTab = dialog.tabButtons().at(CDeviceStatusFactory::PortStatus);
     EXPECT_EQ(deviceTab->text(), QStringLiteral("Device Status"));
     EXPECT_TRUE(deviceTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
 
     portTab->click();
     EXPECT_TRUE(portTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
     EXPECT_FALSE(deviceTab->styleSheet().contains(QStringLiteral("border-bottom-color")));
-    // Port status has no page yet: the device page stays in front.
-    EXPECT_EQ(dialog.currentPage(), dialog.getDeviceStatusWidget());
-    EXPECT_EQ(child<QStackedWidget>(&dialog, "m_pStackedWidget")->count(), 1);
+    // The port status page comes to the front, beside the device page.
+    EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(dialog.currentPage()), nullptr);
+    EXPECT_EQ(child<QStackedWidget>(&dialog, "m_pStackedWidget")->count(), 2);
 }
 
 TEST_F(DialogTest, UnknownDeviceLeavesTheListFormEmptyAndInert)
@@ -286,7 +288,7 @@ TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(poeSwitch, protocol::SwitchCapabilities());
     ASSERT_EQ(visibleTabs(dialog), (std::vector<int>{1, 4, 5, 6}));
-    auto* firstDeviceTab = dialog.tabButtons().at(1);
+    auto* firstDeviceTab = dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus);
     auto* page = dialog.getDeviceStatusWidget();
     ASSERT_NE(page, nullptr);
     firstDeviceTab->setText(QStringLiteral("renamed"));
@@ -295,11 +297,12 @@ TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
     EXPECT_EQ(visibleTabs(dialog), (std::vector<int>{1, 8}));
     EXPECT_EQ(listedOptions(dialog), (std::vector<int>{1, 8}));
     auto* row = child<QWidget>(&dialog, "m_BtnWidget")->layout();
-    for (int option : {4, 5, 6}) {
+    for (CDeviceStatusFactory::DeviceStatusOption option :
+         {CDeviceStatusFactory::PortStatus, CDeviceStatusFactory::PortStatistic, CDeviceStatusFactory::POEPortStatus}) {
         EXPECT_TRUE(dialog.tabButtons().at(option)->isHidden());
         EXPECT_EQ(row->indexOf(dialog.tabButtons().at(option)), -1);
     }
-    EXPECT_EQ(dialog.tabButtons().at(1), firstDeviceTab);
+    EXPECT_EQ(dialog.tabButtons().at(CDeviceStatusFactory::DeviceStatus), firstDeviceTab);
     EXPECT_EQ(firstDeviceTab->text(), QStringLiteral("renamed"));
     EXPECT_EQ(dialog.getDeviceStatusWidget(), page);
     EXPECT_EQ(page->deviceBasicInfo()->getDeviceGuid(), router);

@@ -67,6 +67,9 @@ public:
     const std::map<unsigned int, QPoint>& portPositions() const { return m_portPosMap; }
     // Where the frame picture is drawn, in the panel's coordinates.
     QPoint frameOrigin() const;
+    // The logo renderers and where the logo stands from the frame's corner.
+    const std::map<unsigned int, QSvgRenderer*>& logos() const { return m_svgMap; }
+    QPoint logoPoint() const { return m_logoPoint; }
 
 protected:
     // Fills the position map (and the logo point).

@@ -4,8 +4,9 @@ namespace quellon {
 
 CConfigMgr* CConfigMgr::getInstance()
 {
-    static CConfigMgr config;
-    return &config;
+    // Never destroyed, like the device registry.
+    static CConfigMgr* const config = new CConfigMgr;
+    return config;
 }
 
 } // namespace quellon

@@ -4,8 +4,10 @@ namespace quellon {
 
 CDeviceRegistry& CDeviceRegistry::instance()
 {
-    static CDeviceRegistry registry;
-    return registry;
+    // Never destroyed: device copies may still be asked for while the
+    // process exits.
+    static CDeviceRegistry* const registry = new CDeviceRegistry;
+    return *registry;
 }
 
 bool CDeviceRegistry::addDevice(const talora::IAbstractDevice& device)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Simulator/Simulator.h"
+#include "Traffic.h"
 
 namespace simulator {
 
@@ -108,6 +109,18 @@ bool isDecimal(const std::string& s)
     return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// After a complete read the ports with link have carried another second of
+// traffic.
+void addTraffic(Abilex::SwitchesWorkState& state)
+{
+    for (Abilex::PortState& port : state.portStates) {
+        if (port.linkStatus != "connected")
+            continue;
+        addTrafficSecond(port.sendBytes, port.sendPackets, std::strtod(port.sendRate.c_str(), nullptr));
+        addTrafficSecond(port.receiveBytes, port.receivePackets, std::strtod(port.receiveRate.c_str(), nullptr));
+    }
+}
+
 } // namespace
 
 bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& requestBody, std::string& body)
@@ -129,7 +142,16 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         m["GET /VEXNA/System/status\r\n"] = xmlSection(&DeviceProfile::status);
         m["GET /VEXNA/Transfers/Switches/portCfg/portBasic"] = xmlSection(&DeviceProfile::portBasic);
         m["GET /VEXNA/Transfers/Switches/portCfg/portRate"] = xmlSection(&DeviceProfile::portRate);
-        m["GET /VEXNA/Transfers/Switches/workState"] = xmlSection(&DeviceProfile::workState);
+        m["GET /VEXNA/Transfers/Switches/workState"] = [](DeviceProfile& d, const std::string& l, const std::string&,
+                                                          std::string& out) {
+            if (!d.workState) {
+                out = notSupported(l);
+                return true;
+            }
+            out = d.workState->render();
+            addTraffic(*d.workState);
+            return true;
+        };
         m["GET /VEXNA/Transfers/Switches/basicInfo"] = xmlSection(&DeviceProfile::basicInfo);
         m["GET /VEXNA/Transfers/Switches/basicInfo\r\n"] = xmlSection(&DeviceProfile::basicInfo);
         m["GET /VEXNA/Transfers/Switches/workState/search/capabilities\r\n"] =
@@ -207,6 +229,8 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
             fillPage(d.workState->portStates, cond.searchResultPosition, cond.maxResults, 0, cap, cond.searchID, page,
                      page.portStates);
             out = page.render();
+            if (page.responseStatus == "OK") // the last page of a read
+                addTraffic(*d.workState);
             return true;
         };
 
@@ -312,8 +336,14 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         Abilex::PanelStatus answer;
         answer.panelWidth = p.panelStatus->panelWidth;
         answer.panelHeight = p.panelStatus->panelHeight;
+        // The main board of a chassis reports the front of the whole chassis.
+        bool mainBoard = false;
+        if (p.slotInfo) {
+            for (const Abilex::SwitchSlotInfo& board : p.slotInfo->slotInfos)
+                mainBoard = mainBoard || (board.slotNo == static_cast<unsigned int>(slot) && board.boardType == "mainBoard");
+        }
         for (const Abilex::Panel& panel : p.panelStatus->panelList)
-            if (panel.slotNo == slot)
+            if (mainBoard || panel.slotNo == slot)
                 answer.panelList.push_back(panel);
         body = answer.render();
         return true;

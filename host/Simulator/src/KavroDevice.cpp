@@ -11,6 +11,7 @@
 #include "Abilex/KavroSearchRecords.h"
 #include "JSONStruct/HTTP/DeviceFunctionJSONStruct.h"
 #include "Protocol/JSONStruct/CJsonUtil.h"
+#include "Traffic.h"
 
 namespace simulator {
 
@@ -212,9 +213,25 @@ bool answerKavro(DeviceProfile& profile, const protocol::KavroPassThroughReq& re
         if (!cJSON_IsArray(cJSON_GetObjectItemCaseSensitive(kavro, "ports")) &&
             !cJSON_IsArray(cJSON_GetObjectItemCaseSensitive(kavro, "portStatistics")))
             return false;
-        return answerSearch<Abilex::PortMgr::SearchPortStatistics::SearchIDData>(
-            request.inBuffer, pageLimit, statistics(kavro),
-            &Abilex::PortMgr::SearchPortStatistics::ResponseStatusData::MatchList, body);
+        std::vector<StatisticsMatch> counters = statistics(kavro);
+        Abilex::PortMgr::SearchPortStatistics::SearchIDData cond;
+        if (!answerSearch(request.inBuffer, pageLimit, counters,
+                          &Abilex::PortMgr::SearchPortStatistics::ResponseStatusData::MatchList, body, &cond))
+            return false;
+        // After the last page of a read, the ports with link carry another
+        // second of traffic (only counters the profile holds can grow).
+        PageWindow w;
+        if (cJSON_IsArray(cJSON_GetObjectItemCaseSensitive(kavro, "portStatistics")) &&
+            window(cond.searchResultPosition, cond.maxResults, pageLimit, counters.size(), w) && !w.more) {
+            for (StatisticsMatch& m : counters) {
+                if (m.linkStatus == 0)
+                    continue;
+                addTrafficSecond(m.sendBytes, m.sendPackets, m.sendRate);
+                addTrafficSecond(m.receiveBytes, m.receivePackets, m.receiveRate);
+            }
+            rewrite(profile, "portStatistics", writeList(counters));
+        }
+        return true;
     }
     if (is(request, "PortMgr", "ResetAllPortStatistics", "OPERATE")) {
         if (!cJSON_IsArray(cJSON_GetObjectItemCaseSensitive(kavro, "ports")) &&

@@ -1,6 +1,8 @@
 #include "Simulator/Simulator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <dirent.h>
 #include <map>
 #include <thread>
@@ -70,12 +72,25 @@ struct CSimulator::Private
     std::map<std::string, DeviceProfile> devices;
     std::vector<Control> controls;
     int nextControlId = 1;
-    std::vector<RequestRecord> log;
+    // The latest requests, oldest first; at most logLimit of them. Every
+    // request has a serial number; log.front() has firstSerial.
+    std::deque<RequestRecord> log;
+    std::size_t logLimit = CSimulator::kDefaultRequestLogLimit;
+    std::uint64_t firstSerial = 0;
     KavroAnswerer kavroAnswerer;
 
+    // Drops the oldest entries beyond the limit (under the lock).
+    void trimLog()
+    {
+        while (log.size() > logLimit) {
+            log.pop_front();
+            ++firstSerial;
+        }
+    }
+
     // Under the lock: logs the request, applies the controls and returns the
-    // log index.
-    std::size_t arrive(RequestRecord record, Verdict& verdict)
+    // request's serial number.
+    std::uint64_t arrive(RequestRecord record, Verdict& verdict)
     {
         for (Control& c : controls) {
             if (!c.match.deviceGuid.empty() && c.match.deviceGuid != record.deviceGuid)
@@ -107,23 +122,26 @@ struct CSimulator::Private
             }
         }
         record.receivedAt = std::chrono::steady_clock::now();
+        const std::uint64_t serial = firstSerial + log.size();
         log.push_back(std::move(record));
-        return log.size() - 1;
+        trimLog();
+        return serial;
     }
 
-    void markAnswered(std::size_t index)
+    // Marks the request answered, if it is still in the log.
+    void markAnswered(std::uint64_t serial)
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (index < log.size())
-            log[index].answered = true;
+        if (serial >= firstSerial && serial - firstSerial < log.size())
+            log[static_cast<std::size_t>(serial - firstSerial)].answered = true;
     }
 
     // Logs the request and applies the controls; `peek` sees the device's
     // profile under the lock when the device is known. Then waits out a
     // delay and refuses the request for an injected failure or an unknown
-    // device. On true, `index` is the request's place in the log.
+    // device. On true, `index` is the request's serial number in the log.
     template <class Peek>
-    bool admit(RequestRecord record, int recvTimeOut, Verdict& verdict, std::size_t& index,
+    bool admit(RequestRecord record, int recvTimeOut, Verdict& verdict, std::uint64_t& index,
                Vantel::Error::ErrorCode& error, Peek&& peek)
     {
         const std::string guid = record.deviceGuid;
@@ -363,7 +381,7 @@ void CSimulator::clearControls()
 std::vector<RequestRecord> CSimulator::requests() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    return d->log;
+    return std::vector<RequestRecord>(d->log.begin(), d->log.end());
 }
 
 std::vector<RequestRecord> CSimulator::requests(const std::string& guid) const
@@ -379,7 +397,21 @@ std::vector<RequestRecord> CSimulator::requests(const std::string& guid) const
 void CSimulator::clearRequests()
 {
     std::lock_guard<std::mutex> lock(d->mutex);
+    d->firstSerial += d->log.size();
     d->log.clear();
+}
+
+void CSimulator::setRequestLogLimit(std::size_t limit)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->logLimit = limit;
+    d->trimLog();
+}
+
+std::size_t CSimulator::requestLogLimit() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->logLimit;
 }
 
 // ---------------------------------------------------------------- requests
@@ -396,7 +428,7 @@ bool CSimulator::vexnaRequest(protocol::VexnaPassThroughRspData& reply, const pr
     record.recvTimeOut = request.recvTimeOut;
 
     Verdict verdict;
-    std::size_t index;
+    std::uint64_t index;
     bool online = false;
     if (!d->admit(std::move(record), request.recvTimeOut, verdict, index, error,
                   [&](const DeviceProfile& device) { online = device.device.online; }))
@@ -437,7 +469,7 @@ bool CSimulator::kavroRequest(protocol::KavroPassThroughRspData& reply, const pr
     record.recvTimeOut = request.recvTimeOut;
 
     Verdict verdict;
-    std::size_t index;
+    std::uint64_t index;
     bool online = false;
     DeviceProfile copy;
     KavroAnswerer answerer;
@@ -472,7 +504,7 @@ bool CSimulator::getOneDeviceNode(const std::string& deviceGuid, protocol::Devic
     record.kind = RequestRecord::Topology;
     record.deviceGuid = deviceGuid;
     Verdict verdict;
-    std::size_t index;
+    std::uint64_t index;
     std::optional<protocol::DeviceNode> topology;
     if (!d->admit(std::move(record), 15000, verdict, index, error,
                   [&](const DeviceProfile& device) { topology = device.topology; }))
@@ -493,7 +525,7 @@ bool CSimulator::getPortAlarms(protocol::SwitchAlarmListData& alarms, const std:
     record.kind = RequestRecord::PortAlarms;
     record.deviceGuid = deviceGuid;
     Verdict verdict;
-    std::size_t index;
+    std::uint64_t index;
     std::optional<protocol::SwitchAlarmListData> list;
     if (!d->admit(std::move(record), 15000, verdict, index, error,
                   [&](const DeviceProfile& device) { list = device.portAlarms; }))

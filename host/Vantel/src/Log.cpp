@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/logger.h>
@@ -14,13 +18,58 @@
 namespace Vantel {
 namespace details {
 
+namespace {
+
+// A sink and the number of its calls that have been handed out and not yet
+// finished, on any thread.
+struct SinkEntry
+{
+    CLog::Sink sink;
+    int running = 0;               // guarded by Private::mutex
+    std::atomic<bool> removed{false};
+};
+using SinkEntryPtr = std::shared_ptr<SinkEntry>;
+
+// The entries that writes on this thread have taken and not yet released,
+// one frame per write in progress (a sink may log, so writes nest). Only a
+// pointer is thread-local, so it stays usable while the process exits.
+// removeSink waits for every other taker but not for these: waiting for its
+// own thread would never end.
+struct HeldFrame
+{
+    const std::vector<SinkEntryPtr>* entries;
+    const HeldFrame* outer;
+};
+thread_local const HeldFrame* t_heldTop = nullptr;
+
+int heldHere(const SinkEntry* entry)
+{
+    int count = 0;
+    for (const HeldFrame* frame = t_heldTop; frame; frame = frame->outer)
+        for (const SinkEntryPtr& held : *frame->entries)
+            count += held.get() == entry ? 1 : 0;
+    return count;
+}
+
+// Set once the process begins to exit (see configureLog4cxx).
+std::atomic<bool> g_exiting{false};
+
+void markExiting()
+{
+    g_exiting.store(true, std::memory_order_release);
+}
+
+} // namespace
+
 struct CLog::Private
 {
     std::mutex mutex;
-    std::map<int, Sink> sinks;
+    std::condition_variable callsFinished;
+    std::map<int, SinkEntryPtr> sinks;
     int nextId = 1;
     std::atomic<bool> hasSinks{false};
     std::atomic<bool> forward{true};
+    std::atomic<int> forwardMutes{0};
     std::once_flag configured;
 };
 
@@ -33,8 +82,10 @@ CLog::~CLog()
 
 CLog& CLog::instance()
 {
-    static CLog s_instance;
-    return s_instance;
+    // Never destroyed (see the class comment); reachable through this
+    // pointer until the process ends.
+    static CLog* const s_instance = new CLog;
+    return *s_instance;
 }
 
 const char* logLevelName(LogLevel level)
@@ -73,18 +124,42 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
         record.file = location.file ? location.file : "";
         record.function = location.function ? location.function : "";
         record.line = location.line;
-        std::vector<Sink> sinks;
+        std::vector<SinkEntryPtr> entries;
         {
             std::lock_guard<std::mutex> lock(d->mutex);
-            sinks.reserve(d->sinks.size());
-            for (const auto& entry : d->sinks)
-                sinks.push_back(entry.second);
+            entries.reserve(d->sinks.size());
+            for (const auto& item : d->sinks) {
+                ++item.second->running;
+                entries.push_back(item.second);
+            }
         }
-        for (const Sink& sink : sinks)
-            sink(record);
+        // Released however the calls end (a sink may throw).
+        struct Release
+        {
+            CLog::Private* d;
+            const std::vector<SinkEntryPtr>& entries;
+            HeldFrame frame;
+            ~Release()
+            {
+                t_heldTop = frame.outer;
+                {
+                    std::lock_guard<std::mutex> lock(d->mutex);
+                    for (const SinkEntryPtr& entry : entries)
+                        --entry->running;
+                }
+                d->callsFinished.notify_all();
+            }
+        } release{d, entries, HeldFrame{&entries, t_heldTop}};
+        t_heldTop = &release.frame;
+        for (const SinkEntryPtr& entry : entries) {
+            // A sink removed since the list was taken is not called again.
+            if (!entry->removed.load(std::memory_order_acquire))
+                entry->sink(record);
+        }
     }
 
-    if (!d->forward.load(std::memory_order_acquire))
+    if (!d->forward.load(std::memory_order_acquire) || d->forwardMutes.load(std::memory_order_acquire) > 0
+        || g_exiting.load(std::memory_order_acquire))
         return;
 
     std::call_once(d->configured, [] {
@@ -93,7 +168,13 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
         log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
         if (root->getAllAppenders().empty())
             log4cxx::BasicConfigurator::configure();
+        // log4cxx's objects now exist; handlers run in the reverse order of
+        // their registration, so this one runs before they are destroyed and
+        // later lines stay away from them.
+        std::atexit(markExiting);
     });
+    if (g_exiting.load(std::memory_order_acquire))
+        return;
 
     log4cxx::LoggerPtr logger = category.empty() ? log4cxx::Logger::getRootLogger()
                                                  : log4cxx::Logger::getLogger(category);
@@ -110,18 +191,27 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
 
 int CLog::addSink(Sink sink)
 {
+    auto entry = std::make_shared<SinkEntry>();
+    entry->sink = std::move(sink);
     std::lock_guard<std::mutex> lock(d->mutex);
     const int id = d->nextId++;
-    d->sinks.emplace(id, std::move(sink));
+    d->sinks.emplace(id, std::move(entry));
     d->hasSinks.store(true, std::memory_order_release);
     return id;
 }
 
 void CLog::removeSink(int id)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->sinks.erase(id);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    const auto found = d->sinks.find(id);
+    if (found == d->sinks.end())
+        return;
+    const SinkEntryPtr entry = found->second;
+    d->sinks.erase(found);
     d->hasSinks.store(!d->sinks.empty(), std::memory_order_release);
+    entry->removed.store(true, std::memory_order_release);
+    const int own = heldHere(entry.get());
+    d->callsFinished.wait(lock, [&] { return entry->running <= own; });
 }
 
 void CLog::setForwardToLog4cxx(bool on)
@@ -129,21 +219,35 @@ void CLog::setForwardToLog4cxx(bool on)
     d->forward.store(on, std::memory_order_release);
 }
 
-// ---------------------------------------------------------------------------
-
-namespace {
-std::mutex g_captureMutex;
-int g_silentCaptures = 0;
+bool CLog::forwardToLog4cxx() const
+{
+    return d->forward.load(std::memory_order_acquire);
 }
 
-CLogCapture::CLogCapture(bool forwardToLog4cxx)
+bool CLog::isListened() const
 {
-    if (!forwardToLog4cxx) {
-        std::lock_guard<std::mutex> lock(g_captureMutex);
-        if (g_silentCaptures++ == 0)
-            CLog::instance().setForwardToLog4cxx(false);
-    }
-    m_forwardKept = forwardToLog4cxx;
+    if (d->hasSinks.load(std::memory_order_acquire))
+        return true;
+    return d->forward.load(std::memory_order_acquire) && d->forwardMutes.load(std::memory_order_acquire) == 0 &&
+           !g_exiting.load(std::memory_order_acquire);
+}
+
+void CLog::addForwardMute()
+{
+    d->forwardMutes.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void CLog::removeForwardMute()
+{
+    d->forwardMutes.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+// ---------------------------------------------------------------------------
+
+CLogCapture::CLogCapture(bool forwardToLog4cxx) : m_muted(!forwardToLog4cxx)
+{
+    if (m_muted)
+        CLog::instance().addForwardMute();
     m_sinkId = CLog::instance().addSink([this](const LogRecord& record) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_records.push_back(record);
@@ -152,12 +256,10 @@ CLogCapture::CLogCapture(bool forwardToLog4cxx)
 
 CLogCapture::~CLogCapture()
 {
+    // Returns once no write is still inside this capture's sink.
     CLog::instance().removeSink(m_sinkId);
-    if (!m_forwardKept) {
-        std::lock_guard<std::mutex> lock(g_captureMutex);
-        if (--g_silentCaptures == 0)
-            CLog::instance().setForwardToLog4cxx(true);
-    }
+    if (m_muted)
+        CLog::instance().removeForwardMute();
 }
 
 std::vector<LogRecord> CLogCapture::records() const

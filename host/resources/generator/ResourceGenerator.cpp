@@ -139,6 +139,44 @@ QImage channelStatus(int size, bool interference)
     return image;
 }
 
+// An empty client list: a grey device with dimmed radio waves over an empty
+// tray.
+QImage clientListNoData(int w, int h)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0xB3, 0xB6, 0xB9);
+    const QColor fill(0xE9, 0xEB, 0xED);
+    // The tray.
+    p.setPen(QPen(line, 2));
+    p.setBrush(fill);
+    QPainterPath tray;
+    tray.moveTo(w * 0.12, h * 0.66);
+    tray.lineTo(w * 0.30, h * 0.50);
+    tray.lineTo(w * 0.70, h * 0.50);
+    tray.lineTo(w * 0.88, h * 0.66);
+    tray.lineTo(w * 0.88, h * 0.88);
+    tray.lineTo(w * 0.12, h * 0.88);
+    tray.closeSubpath();
+    p.drawPath(tray);
+    p.drawLine(QPointF(w * 0.12, h * 0.66), QPointF(w * 0.38, h * 0.66));
+    p.drawLine(QPointF(w * 0.62, h * 0.66), QPointF(w * 0.88, h * 0.66));
+    p.drawArc(QRectF(w * 0.38, h * 0.60, w * 0.24, h * 0.12), 180 * 16, 180 * 16);
+    // The radio waves above it.
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(w * 0.5, h * 0.42);
+    for (int i = 1; i <= 3; ++i) {
+        const qreal r = w * 0.09 * i;
+        p.setPen(QPen(line, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 50 * 16, 80 * 16);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(line);
+    p.drawEllipse(centre, 4.0, 4.0);
+    return image;
+}
+
 QString refreshSvg(const char* colour)
 {
     return QStringLiteral(
@@ -322,6 +360,72 @@ QByteArray png(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// ---------------------------------------------------------------- fiber converter chassis
+// The rack of a fiber converter: 21 card slots of 24 x 84 side by side
+// (1 apart, the first at x = 26, all at y = 4) in a frame of 577 x 92.
+QImage fiberFrame()
+{
+    const int w = 577, h = 92;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, 0, h);
+    metal.setColorAt(0, QColor(0x5a, 0x63, 0x6e));
+    metal.setColorAt(1, QColor(0x38, 0x3f, 0x48));
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    // Rack ears with their screw holes.
+    p.setBrush(QColor(0x2b, 0x31, 0x38));
+    for (qreal x : {10.0, w - 10.0}) {
+        p.drawEllipse(QPointF(x, 18), 3.5, 3.5);
+        p.drawEllipse(QPointF(x, h - 18), 3.5, 3.5);
+    }
+    return image;
+}
+
+// One card slot: a card with its handle, or the blank cover of an empty slot.
+QImage fiberSlot(bool inserted)
+{
+    const int w = 24, h = 84;
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    if (inserted) {
+        p.setBrush(QColor(0xd7, 0xdb, 0xe0));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setBrush(QColor(0x3c, 0x82, 0xdc));
+        p.drawRect(QRectF(4, 4, w - 8, 6)); // label strip
+        p.setBrush(QColor(0x8a, 0x92, 0x9b));
+        p.drawRoundedRect(QRectF(6, h - 14, w - 12, 9), 2, 2); // handle
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLinked);
+        p.drawEllipse(QPointF(5, 16), 1.6, 1.6); // power LED
+    } else {
+        p.setBrush(QColor(0x4a, 0x52, 0x5c));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setPen(QPen(QColor(0x33, 0x39, 0x40), 1));
+        for (int y = 12; y < h - 8; y += 6)
+            p.drawLine(QPointF(5, y), QPointF(w - 5, y)); // vent slots
+    }
+    return image;
+}
+
+void appendFiberDevicePictures(std::vector<Entry>& list)
+{
+    const QString fiber = QStringLiteral("/Talora/Ostrel/Images/FiberDevice/");
+    list.push_back({fiber + QStringLiteral("fiber_frame.png"), [] { return png(fiberFrame()); }});
+    list.push_back({fiber + QStringLiteral("inserted_slot.png"), [] { return png(fiberSlot(true)); }});
+    list.push_back({fiber + QStringLiteral("empty_slot.png"), [] { return png(fiberSlot(false)); }});
+    list.push_back({fiber + QStringLiteral("electrical_unconected.png"),
+                    [] { return png(electricalPort(9, 10, PortState::Unlinked, false)); }});
+    list.push_back({fiber + QStringLiteral("optical_unconnected.png"),
+                    [] { return png(opticalPort(7, 12, PortState::Unlinked)); }});
+    list.push_back({fiber + QStringLiteral("electrical_port.png"),
+                    [] { return png(electricalPort(20, 20, PortState::Linked, false)); }});
 }
 
 // ---------------------------------------------------------------- model panel pictures
@@ -612,6 +716,284 @@ void addModelPanelPictures(std::vector<Entry>& list)
         list.push_back({images + QLatin1String(art.file), [art] { return png(deviceFrame(art)); }});
 }
 
+// ---------------------------------------------------------------- switch model panels
+// The fronts of the fixed-port switch models and their port pictures. Port
+// pictures are drawn at the size their file name's code gives ("19_14_" is
+// 19 x 14); the others at the size the panels' formulas leave room for. A
+// frame is a rack-mounted case with its status lights; the panels draw the
+// ports over it.
+
+QImage switchFrame(int w, int h, bool poe)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient body(0, 0, 0, h);
+    body.setColorAt(0, QColor(0x5a, 0x63, 0x6f));
+    body.setColorAt(1, QColor(0x39, 0x40, 0x49));
+    p.setPen(QPen(QColor(0x1b, 0x1f, 0x24), 1.5));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 3, 3);
+    // Rack ears with their screws.
+    p.setBrush(QColor(0x6b, 0x73, 0x7e));
+    p.drawRect(QRectF(1, 1, 8, h - 2));
+    p.drawRect(QRectF(w - 9, 1, 8, h - 2));
+    p.setBrush(QColor(0x2a, 0x2f, 0x36));
+    for (qreal x : {5.0, qreal(w - 5)}) {
+        p.drawEllipse(QPointF(x, 8), 2, 2);
+        p.drawEllipse(QPointF(x, h - 8), 2, 2);
+    }
+    // A lighter band along the top edge.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 26));
+    p.drawRect(QRectF(10, 3, w - 20, qMax(3, h / 10)));
+    // Power and system lights, and the PoE light where the model has PoE.
+    const QColor lights[] = {QColor(0x33, 0xb8, 0x39), QColor(0x4a, 0x90, 0xe2), QColor(0xf5, 0xa6, 0x23)};
+    qreal ly = 12;
+    for (int i = 0; i < (poe ? 3 : 2); ++i) {
+        p.setBrush(lights[i]);
+        p.drawEllipse(QRectF(16, ly, 5, 5));
+        ly += 10;
+    }
+    p.end();
+    return image;
+}
+
+void addSwitchPanelPictures(std::vector<Entry>& list)
+{
+    const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
+    const struct { const char* name; PortState state; } states[] = {
+        {"disconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"normal", PortState::Linked}};
+    auto optical = [&](const char* pattern, int w, int h) {
+        for (const auto& s : states) {
+            const PortState state = s.state;
+            list.push_back({sw + QString::fromLatin1(pattern).arg(QLatin1String(s.name)),
+                            [=] { return png(opticalPort(w, h, state)); }});
+        }
+    };
+    // SFP cages by row, then cages of one picture for both rows.
+    for (const char* code : {"19_14", "21_16", "23_18"}) {
+        const int w = QString::fromLatin1(code).section(QLatin1Char('_'), 0, 0).toInt();
+        const int h = QString::fromLatin1(code).section(QLatin1Char('_'), 1, 1).toInt();
+        for (const char* row : {"positive", "negative"})
+            optical(qPrintable(QStringLiteral("%1_optional_%2_%3.png").arg(QLatin1String(code), QStringLiteral("%1"),
+                                                                             QLatin1String(row))),
+                    w, h);
+    }
+    optical("30_18_optional_%1.png", 30, 18);
+    optical("27_18_optical_%1.png", 27, 18);
+    optical("21_13_optical_%1.png", 21, 13);
+    // Large copper ports; the alarm picture's name is spelt "alram".
+    const struct { const char* name; PortState state; } copper[] = {
+        {"disconnected", PortState::Unlinked}, {"alram", PortState::Alarm}, {"normal", PortState::Linked}};
+    for (const auto& c : copper) {
+        const PortState state = c.state;
+        for (bool negative : {false, true})
+            list.push_back({sw + QStringLiteral("35_27_electrical_%1_%2.png")
+                                     .arg(QLatin1String(c.name), negative ? QStringLiteral("negative")
+                                                                          : QStringLiteral("positive")),
+                            [=] { return png(electricalPort(35, 27, state, negative)); }});
+    }
+
+    const struct { const char* file; int w; int h; bool poe; } frames[] = {
+        {"switch_kt150.png", 580, 90, true},
+        {"5_port_switch_frame.png", 330, 72, true},
+        {"5_port_switch_frame_sp.png", 400, 72, true},
+        {"8_port_switch_frame.png", 410, 72, true},
+        {"9_port_switch_frame.png", 430, 72, true},
+        {"9_port_switch_frame_not_poe.png", 430, 72, false},
+        {"9_port_switch_frame_sp.png", 430, 72, true},
+        {"16_port_switch_frame.png", 420, 76, true},
+        {"24_port_switch_frame.png", 550, 76, true},
+        {"switch_kv171.png", 450, 80, true},
+        {"switch_kv170.png", 480, 90, true},
+        {"switch_kv172.png", 610, 84, true},
+        {"switch_kt140.png", 610, 76, false},
+        {"switch_kt279.png", 600, 80, false},
+        {"switch_kt136.png", 610, 76, false},
+    };
+    for (const auto& f : frames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
+
+    // The port-order and logo models: middle-size ports, and their frames.
+    for (const auto& s : states) {
+        const PortState state = s.state;
+        list.push_back({sw + QStringLiteral("mid_port_electrical_%1.png").arg(QLatin1String(s.name)),
+                        [=] { return png(electricalPort(26, 22, state, false)); }});
+        list.push_back({sw + QStringLiteral("mid_port_optional_%1.png").arg(QLatin1String(s.name)),
+                        [=] { return png(opticalPort(26, 18, state)); }});
+    }
+    const struct { const char* file; int w; int h; bool poe; } moreFrames[] = {
+        {"18_port_switch_frame_sp.png", 480, 90, false},
+        {"switch_frame_sp.png", 580, 90, false},
+        {"18_port_switch_frame_poe.png", 590, 70, true},
+        {"26_port_switch_frame_poe.png", 590, 70, true},
+        {"10_port_switch_frame.png", 560, 72, true},
+        {"switch_kt154.png", 600, 90, true},
+        {"switch_kt163.png", 600, 90, false},
+        {"switch_kt161.png", 600, 96, true},
+        {"switch_kt164.png", 600, 96, false},
+        {"switch_kt162.png", 600, 96, true},
+        {"switch_kt165.png", 600, 96, false},
+        {"switch_kt166.png", 600, 80, false},
+        {"switch_kt167.png", 600, 80, false},
+        {"switch_kt168.png", 600, 80, false},
+    };
+    for (const auto& f : moreFrames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
+}
+
+// ---------------------------------------------------------------- logical panel
+// The port symbols of the logical switch panel: 28 x 28 vector pictures per
+// media, row direction, stack role and state. Colours follow the legend:
+// green link, red alarm, grey no link, blue internet. Stack symbols leave
+// their middle plain, the panel writes the stack number there.
+enum class LogicalState { Normal, Alarm, Unlink, NetConnected };
+
+const char* logicalFill(LogicalState state)
+{
+    switch (state) {
+    case LogicalState::Normal: return "#33b839";
+    case LogicalState::Alarm: return "#e81123";
+    case LogicalState::NetConnected: return "#4a90e2";
+    default: return "#b3b6b9";
+    }
+}
+
+QString svgDocument(int w, int h, const QString& body)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                          "viewBox=\"0 0 %1 %2\">%3</svg>")
+        .arg(w)
+        .arg(h)
+        .arg(body);
+}
+
+// An RJ45 socket; `up` puts the latch opening at the top, the lower row's
+// sockets hang the other way. A stack socket is a ringed plate instead.
+QString logicalElectricalSvg(LogicalState state, bool up, bool stack, const char* body)
+{
+    const QString fill = QLatin1String(logicalFill(state));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"3\" fill=\"%1\"/>").arg(
+        QLatin1String(body));
+    if (stack) {
+        shape += QStringLiteral("<rect x=\"3\" y=\"3\" width=\"22\" height=\"22\" rx=\"2\" fill=\"%1\"/>"
+                                "<rect x=\"5.5\" y=\"5.5\" width=\"17\" height=\"17\" rx=\"1.5\" fill=\"none\" "
+                                "stroke=\"#ffffff\" stroke-opacity=\"0.55\" stroke-width=\"1\"/>")
+                     .arg(fill);
+        const int tab = up ? 3 : 22;
+        shape += QStringLiteral("<rect x=\"11\" y=\"%1\" width=\"6\" height=\"3\" fill=\"%2\"/>")
+                     .arg(tab)
+                     .arg(QLatin1String(body));
+        return svgDocument(28, 28, shape);
+    }
+    // Body opening with the latch notch, then the eight contacts.
+    const QString opening = up ? QStringLiteral("M5 9h4v-4h10v4h4v14h-18z") : QStringLiteral("M5 19h4v4h10v-4h4v-14h-18z");
+    shape += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>").arg(opening, fill);
+    for (int i = 0; i < 8; ++i) {
+        const double x = 7.6 + i * 1.7;
+        shape += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"0.9\" height=\"4\" fill=\"#f4d47c\"/>")
+                     .arg(x, 0, 'f', 1)
+                     .arg(up ? 17 : 7);
+    }
+    return svgDocument(28, 28, shape);
+}
+
+// An SFP cage with its two fibre openings; stack cages are raised towards
+// their row's caption so the number fits between the openings.
+QString logicalOpticalSvg(LogicalState state, int row, bool stack, const char* body)
+{
+    const QString fill = QLatin1String(logicalFill(state));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"2\" fill=\"%1\"/>").arg(
+        QLatin1String(body));
+    shape += QStringLiteral("<rect x=\"4\" y=\"5\" width=\"20\" height=\"18\" rx=\"1.5\" fill=\"%1\"/>").arg(fill);
+    if (stack) {
+        const int holes = row > 0 ? 7 : 17; // up: openings high, number below; down: the other way
+        shape += QStringLiteral("<rect x=\"7\" y=\"%1\" width=\"5\" height=\"4\" fill=\"#262a30\"/>"
+                                "<rect x=\"16\" y=\"%1\" width=\"5\" height=\"4\" fill=\"#262a30\"/>")
+                     .arg(holes);
+        shape += QStringLiteral("<rect x=\"6\" y=\"7\" width=\"16\" height=\"14\" fill=\"none\" stroke=\"#ffffff\" "
+                                "stroke-opacity=\"0.5\" stroke-width=\"1\"/>");
+        return svgDocument(28, 28, shape);
+    }
+    shape += QStringLiteral("<rect x=\"7\" y=\"10\" width=\"5\" height=\"8\" rx=\"1\" fill=\"#262a30\"/>"
+                            "<rect x=\"16\" y=\"10\" width=\"5\" height=\"8\" rx=\"1\" fill=\"#262a30\"/>");
+    return svgDocument(28, 28, shape);
+}
+
+// The end pieces of a row of ports.
+QString logicalOrderSvg(bool right, const char* body)
+{
+    const QString edge = right ? QStringLiteral("M2 2h6v24h-6") : QStringLiteral("M10 2h-6v24h6");
+    return svgDocument(12, 28,
+                       QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"2\" "
+                                      "stroke-linejoin=\"round\"/>")
+                           .arg(edge, QLatin1String(body)));
+}
+
+void addLogicalPanelPictures(std::vector<Entry>& list)
+{
+    const QString folder = QStringLiteral("/Talora/Ostrel/Images/LogicalRes/");
+    const char* switchBody = "#2b2f36";
+    const char* bridgeBody = "#354152";
+    struct Named { const char* name; LogicalState state; };
+    const Named electrical[] = {{"normal", LogicalState::Normal},
+                                {"alarm", LogicalState::Alarm},
+                                {"unlink", LogicalState::Unlink},
+                                {"netconnected", LogicalState::NetConnected}};
+    // The optical names keep the device's spelling of "normal".
+    const Named optical[] = {{"alarm", LogicalState::Alarm},
+                             {"normol", LogicalState::Normal},
+                             {"unlink", LogicalState::Unlink},
+                             {"netconnected", LogicalState::NetConnected}};
+    auto add = [&list, &folder](const QString& name, std::function<QString()> make) {
+        list.push_back({folder + name, [make] { return make().toUtf8(); }});
+    };
+
+    for (const char* row : {"up", "down"}) {
+        const bool up = QLatin1String(row) == QLatin1String("up");
+        for (const Named& n : electrical) {
+            const LogicalState state = n.state;
+            add(QStringLiteral("electrical_%1_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalElectricalSvg(state, up, false, switchBody); });
+            add(QStringLiteral("electrical_%1_stack_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalElectricalSvg(state, up, true, switchBody); });
+            // The bridge set spells its unlinked pictures with a blank.
+            const QString bridgeName = state == LogicalState::Unlink ? QStringLiteral(" unlink") : QLatin1String(n.name);
+            add(QStringLiteral("bridge_electrical_%1_%2.svg").arg(QLatin1String(row), bridgeName),
+                [=] { return logicalElectricalSvg(state, up, false, bridgeBody); });
+        }
+        for (const Named& n : optical) {
+            const LogicalState state = n.state;
+            add(QStringLiteral("light_%1_stack_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
+                [=] { return logicalOpticalSvg(state, up ? 1 : -1, true, switchBody); });
+        }
+    }
+    for (const Named& n : optical) {
+        const LogicalState state = n.state;
+        add(QStringLiteral("light_%1.svg").arg(QLatin1String(n.name)),
+            [=] { return logicalOpticalSvg(state, 0, false, switchBody); });
+        if (state != LogicalState::NetConnected)
+            add(QStringLiteral("bridge_light_%1.svg").arg(QLatin1String(n.name)),
+                [=] { return logicalOpticalSvg(state, 0, false, bridgeBody); });
+    }
+    add(QStringLiteral("order_right.svg"), [=] { return logicalOrderSvg(true, "#8a9099"); });
+    add(QStringLiteral("order_left.svg"), [=] { return logicalOrderSvg(false, "#8a9099"); });
+    add(QStringLiteral("bridge_order_right.svg"), [=] { return logicalOrderSvg(true, "#8a9099"); });
+    add(QStringLiteral("bridge_order_left.svg"), [=] { return logicalOrderSvg(false, "#8a9099"); });
+
+    // The legend icons of the logical panel's title row.
+    add(QStringLiteral("icon_electrical.svg"),
+        [] { return logicalElectricalSvg(LogicalState::Unlink, true, false, "#6b7280"); });
+    add(QStringLiteral("icon_light.svg"), [] { return logicalOpticalSvg(LogicalState::Unlink, 0, false, "#6b7280"); });
+}
+
 std::vector<Entry> entries()
 {
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
@@ -631,6 +1013,8 @@ std::vector<Entry> entries()
          [] { return png(channelStatus(46, false)); }},
         {QStringLiteral("/Talora/Ostrel/Images/APDevice/channel_status_interference.png"),
          [] { return png(channelStatus(46, true)); }},
+        {QStringLiteral("/Talora/Ostrel/Images/APDevice/clientlist_no_data.png"),
+         [] { return png(clientListNoData(121, 120)); }},
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.
@@ -640,12 +1024,17 @@ std::vector<Entry> entries()
         const PortState state = s.state;
         list.push_back({sw + QStringLiteral("port_optical_%1.png").arg(QLatin1String(s.name)),
                         [state] { return png(opticalPort(24, 24, state)); }});
+        // The small copper ports of the switch fronts: the lower row's are a
+        // little narrower, so that the switch panels' rows fit their frames.
         list.push_back({sw + QStringLiteral("port_electrical_positive_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(electricalPort(24, 24, state, false)); }});
+                        [state] { return png(electricalPort(20, 16, state, false)); }});
         list.push_back({sw + QStringLiteral("port_electrical_negative_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(electricalPort(24, 24, state, true)); }});
+                        [state] { return png(electricalPort(18, 16, state, true)); }});
     }
+    appendFiberDevicePictures(list);
     addModelPanelPictures(list);
+    addSwitchPanelPictures(list);
+    addLogicalPanelPictures(list);
     return list;
 }
 

@@ -247,6 +247,38 @@
         <source>InSevenDays</source>
         <translation>in 7 days</translation>
     </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Talora_Client.747ace8520274ff6ba3df0e6fd289b90.name</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>Talora_Client.b31f520a18dc496188ced245c8068bd7.name</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Talora_Client.409781b36c2d447b8f4bd4cea23f6d5c.name</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>Talora_Client.aab8ccd03bc8494a8412e2a49bc6a484.name</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>ostrel::CPortDetailInfoModel</name>
@@ -299,7 +331,7 @@
     </message>
     <message>
         <source>NotConnected2NGI5XEM</source>
-        <translation>Not connected</translation>
+        <translation>No link</translation>
     </message>
     <message>
         <source>-</source>
@@ -530,6 +562,513 @@
     <message>
         <source>UpgradeFailedBQBDY5IP</source>
         <translation>Upgrade failed</translation>
+    </message>
+</context>
+<context>
+    <name>UiFiberPanelStatusWidget</name>
+    <message>
+        <source>PanelState</source>
+        <translation>Panel Status</translation>
+    </message>
+    <message>
+        <source>ElectricityMouth</source>
+        <translation>Electrical port</translation>
+    </message>
+    <message>
+        <source>TheMouthOfLight</source>
+        <translation>Optical port</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>NotConnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>SlotInformation</source>
+        <translation>Slot Information</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPanelSlotInfoModel</name>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot No.</translation>
+    </message>
+    <message>
+        <source>ReceivingCardIP</source>
+        <translation>Receiving Card IP</translation>
+    </message>
+    <message>
+        <source>ReceiveCardSerialNumber</source>
+        <translation>Receiving Card Serial No.</translation>
+    </message>
+    <message>
+        <source>TransmitterIP</source>
+        <translation>Transmitter IP</translation>
+    </message>
+    <message>
+        <source>TransmitterSerialNumber</source>
+        <translation>Transmitter Serial No.</translation>
+    </message>
+    <message>
+        <source>SenderName</source>
+        <translation>Sender Name</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatusWidget</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>FullDuplex</source>
+        <translation>Full duplex</translation>
+    </message>
+    <message>
+        <source>HalfDuplex</source>
+        <translation>Half duplex</translation>
+    </message>
+    <message>
+        <source>SinceTheNegotiation</source>
+        <translation>Auto-negotiation</translation>
+    </message>
+    <message>
+        <source>OpenWSYVR9KO</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatusModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>FlowCtrl</source>
+        <translation>Flow Control</translation>
+    </message>
+</context>
+<context>
+    <name>UiPortStatisticWidget</name>
+    <message>
+        <source>RefreshRate</source>
+        <translation>Refresh rate</translation>
+    </message>
+    <message>
+        <source>ManuallyRefresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatisticWidget</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPortStatisticModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>NumberOfBytesSent</source>
+        <translation>Bytes Sent</translation>
+    </message>
+    <message>
+        <source>NumberOfMessagesSent</source>
+        <translation>Packets Sent</translation>
+    </message>
+    <message>
+        <source>NumberOfBytesReceived</source>
+        <translation>Bytes Received</translation>
+    </message>
+    <message>
+        <source>NumberOfMessagesReceived</source>
+        <translation>Packets Received</translation>
+    </message>
+    <message>
+        <source>SendingRate</source>
+        <translation>Sending Rate</translation>
+    </message>
+    <message>
+        <source>ReceivingRate</source>
+        <translation>Receiving Rate</translation>
+    </message>
+    <message>
+        <source>PeakRateOfTransmission(InSevenDays)</source>
+        <translation>Peak Sending Rate (7 Days)</translation>
+    </message>
+    <message>
+        <source>ReceivingPeakRate(InSevenDays)</source>
+        <translation>Peak Receiving Rate (7 Days)</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPOEPortStatusModel</name>
+    <message>
+        <source>PortName</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>POESwitch</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <source>TheOutputPower(W)</source>
+        <translation>Output Power (W)</translation>
+    </message>
+    <message>
+        <source>OpenWSYVR9KO</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ShutDownN1AOOJOC</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>CPPPoEStatusWidget</name>
+    <message>
+        <source>WANPortInformationltxodRIP</source>
+        <translation>WAN Port Information</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CPPPoEStatusModel</name>
+    <message>
+        <source>WANPortNamenxeWnkzx</source>
+        <translation>WAN Port</translation>
+    </message>
+    <message>
+        <source>ConnectedToTheStateMffDqXn</source>
+        <translation>Connection Status</translation>
+    </message>
+    <message>
+        <source>NetworkingWayNjuIMDOL</source>
+        <translation>Networking Mode</translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>SubnetMask</source>
+        <translation>Subnet Mask</translation>
+    </message>
+    <message>
+        <source>TheGateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>PrimaryDNSRnlSdXsd</source>
+        <translation>Primary DNS</translation>
+    </message>
+    <message>
+        <source>OnceTheDNSikUnppHJ</source>
+        <translation>Secondary DNS</translation>
+    </message>
+    <message>
+        <source>UplinkRate</source>
+        <translation>Uplink Rate</translation>
+    </message>
+    <message>
+        <source>DescendingRate</source>
+        <translation>Downlink Rate</translation>
+    </message>
+    <message>
+        <source>HasBeenConnectedToThWhTnXBYB</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>NotConnectedToTheIntYbtmNqvC</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>DialupInternetAccesssDGdtWIp</source>
+        <translation>PPPoE dial-up</translation>
+    </message>
+    <message>
+        <source>DynamicIPSaygcUO</source>
+        <translation>Dynamic IP</translation>
+    </message>
+    <message>
+        <source>StaticIPdhZgUYfz</source>
+        <translation>Static IP</translation>
+    </message>
+    <message>
+        <source>TheBridgeModelVafiDQkH</source>
+        <translation>Bridge mode</translation>
+    </message>
+</context>
+<context>
+    <name>UiBasicWirelessInfoWidget</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>TheChannelWidth</source>
+        <translation>Channel Width</translation>
+    </message>
+    <message>
+        <source>SecurityMode</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>ChannelFrequency</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>AtTheEndOfTheNoise</source>
+        <translation>Noise Floor</translation>
+    </message>
+    <message>
+        <source>WirelessMode</source>
+        <translation>802.11 Mode</translation>
+    </message>
+    <message>
+        <source>WorkScene</source>
+        <translation>Work Scene</translation>
+    </message>
+    <message>
+        <source>TransmissionPower</source>
+        <translation>Tx Power</translation>
+    </message>
+    <message>
+        <source>AntennaGainibUuWqlaY</source>
+        <translation>Antenna Gain</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CBasicWirelessInfoWidget</name>
+    <message>
+        <source>Not-Encrypted</source>
+        <translation>Not Encrypted</translation>
+    </message>
+    <message>
+        <source>EngineRoomSide</source>
+        <translation>Equipment Room</translation>
+    </message>
+    <message>
+        <source>TheCamerasEndmTYxgqlwl</source>
+        <translation>Camera Side</translation>
+    </message>
+    <message>
+        <source>TheCenterForEndkwNQXqnbiw</source>
+        <translation>Center Side</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CConnectedDeviceInfoModel</name>
+    <message>
+        <source>TheMACAddress</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>IPV4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <source>SignalIntensity</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Receive/sendRate</source>
+        <translation>Rx/Tx Rate</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Dist.</translation>
+    </message>
+    <message>
+        <source>AtTheEndOfTheNoise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>ConnectionTime</source>
+        <translation>Connected For</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CClientListInfoWidget</name>
+    <message>
+        <source>NoData</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandtaVmJsgCA</source>
+        <translation>5 GHz Band (1)</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandckTTmKJx</source>
+        <translation>5 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandxmrbPirNUV</source>
+        <translation>5 GHz Band (2)</translation>
+    </message>
+</context>
+<context>
+    <name>CCTab</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CClientModel</name>
+    <message>
+        <source>Index</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>TheMACAddress</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>IPAddress</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>TerminalType</source>
+        <translation>Vendor</translation>
+    </message>
+    <message>
+        <source>SendingRate</source>
+        <translation>Tx Rate</translation>
+    </message>
+    <message>
+        <source>ReceivingRate</source>
+        <translation>Rx Rate</translation>
+    </message>
+    <message>
+        <source>TheConnectionTime</source>
+        <translation>Connected For</translation>
+    </message>
+</context>
+<context>
+    <name>CWirelessStatusWidget</name>
+    <message>
+        <source>GHZFrequencyBandJxjGQbMf</source>
+        <translation>2.4 GHz Band</translation>
+    </message>
+    <message>
+        <source>GHZFrequencyBandckTTmKJx</source>
+        <translation>5 GHz Band</translation>
+    </message>
+</context>
+<context>
+    <name>CWirelessStatusTab</name>
+    <message>
+        <source>RadioFrequencyrfStateyHKLESFF</source>
+        <translation>Radio State</translation>
+    </message>
+    <message>
+        <source>RfSwitchsUhDVSL</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>NetworkModerDdYSkUn</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>ChannelyKNHOqXm</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>TransmissionPowerEGHZexeA</source>
+        <translation>Tx Power:</translation>
+    </message>
+    <message>
+        <source>SSIDStateHKBQMWvM</source>
+        <translation>SSID State</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CWirelessStatusTab</name>
+    <message>
+        <source>OpenCUMN5SS7</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ShutDown42HTMCDN</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>IsEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CSSIDStatusModel</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>SecurityMode</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>EnableStatus</source>
+        <translation>State</translation>
+    </message>
+</context>
+<context>
+    <name>ostrel::CSwitchLogicalPanel</name>
+    <message>
+        <source>InTheProcessing</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>SlotNo</source>
+        <translation>Slot</translation>
+    </message>
+    <message>
+        <source>TheMain</source>
+        <translation>Master</translation>
     </message>
 </context>
 </TS>

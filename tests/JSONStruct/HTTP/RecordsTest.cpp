@@ -204,3 +204,74 @@ TEST(SwitchAlarms, ListInOrderAndFlags)
     EXPECT_EQ(written(protocol::PortSecurityRsp()), R"({"enabled":false,"isFirstCreate":true})");
     EXPECT_EQ(written(protocol::PortSecurity()), R"({"enabled":false})");
 }
+
+// The object that each message record writes when nothing was set: every key
+// in write order with its default, nested records and lists included. The
+// texts are written out from the records' descriptions, not taken from a run.
+TEST(Records, EveryDefaultObjectAsWritten)
+{
+    struct Case
+    {
+        const char* record;
+        std::string written;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"VexnaPassThroughReq", written(protocol::VexnaPassThroughReq()),
+         R"({"requestUrl":"","FileName":"","FilePath":"","inBuffer":"","picBuffer":"","jsonBuffer":"",)"
+         R"("inBufferEncoding":"raw","outBufferEncoding":"raw","recvTimeOut":15000,"numOfMultiPart":0,)"
+         R"("forceEncrypt":false,"operateType":"","contentType":""})"},
+        {"VexnaPassThroughRsp", written(protocol::VexnaPassThroughRsp()), R"({"outBuffer":"","statusBuffer":""})"},
+        {"VexnaPassThroughRspData", written(protocol::VexnaPassThroughRspData()),
+         R"({"vexnaPassThroughRsp":{"outBuffer":"","statusBuffer":""}})"},
+        {"KavroPassThroughReq", written(protocol::KavroPassThroughReq()),
+         R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"","childID":"global",)"
+         R"("localIndex":"0","resType":"global","domain":"","identifier":""})"},
+        {"KavroPassThroughRsp", written(protocol::KavroPassThroughRsp()), R"({"outBuffer":""})"},
+        {"KavroPassThroughRspData", written(protocol::KavroPassThroughRspData()),
+         R"({"kavroPassThroughRsp":{"outBuffer":""}})"},
+        {"GetFunctionsData", written(protocol::GetFunctionsData()), R"({"identifier":""})"},
+        {"DeviceDescriptionData", written(protocol::DeviceDescriptionData()),
+         R"({"deviceName":"","deviceDescription":"","deviceLocation":"","model":"","serialNumber":"",)"
+         R"("subSerialNumber":"","macAddress":"","ARCID":"","boardModel":"","mainboardModel":"",)"
+         R"("chipPlatform":"","deviceType":"","series":"","contactInformation":"","bootTime":"","supportUrl":""})"},
+        {"DomainsData", written(protocol::DomainsData()), R"({"domains":[]})"},
+        {"SwitchCapabilities", written(protocol::SwitchCapabilities()),
+         R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)"
+         R"("wirelessCardID":"","supportPortStatistic":false,"isLayer3Switch":false,"isDiscoveryMode":false,)"
+         R"("bIsChassisDevice":false,"bIsSupportPanelStatus":false,"deviceTypeName":"","switchPriority":-1,)"
+         R"("supportRegion":false,"isSupportAPGroup":false,"isSupportAutoSecurityEntry":false,)"
+         R"("isSupportLinkNeighbors":false,"isSupportPOEConfiguration":false})"},
+        {"DeviceNode", written(protocol::DeviceNode()),
+         R"({"guid":"","name":"","ip":"","deviceCategory":0,"sdkDeviceType":0,"deviceClassType":0,)"
+         R"("bridgeWorkType":0,"dataSource":0,"online":false,"wifiStrength":0,"serialNo":"","longSerialNo":"",)"
+         R"("isRoot":false,"portNodeList":[],"lineList":[],"clientCount2_4":0,"clientCount5":0,)"
+         R"("aPclientCount":0,"isSupportSafe":false,"isSafe":false,"safeMode":0})"},
+        {"PortNode", written(protocol::PortNode()),
+         R"({"guid":"","linkPort":0,"portName":"","portType":0,"nodePosType":0,"lineGuid":"","peerNodeList":[]})"},
+        {"PeerNode", written(protocol::PeerNode()), R"({"guid":"","linkPort":0,"portName":"","portType":0})"},
+        {"Line", written(protocol::Line()),
+         R"({"lineGuid":"","enable":0,"online":0,"lineType":0,"uploadSpeed":0,"downSpeed":0,)"
+         R"("sendUseRatio":0,"recvUseRatio":0,"portDeviceList":[]})"},
+        {"PortDevice", written(protocol::PortDevice()),
+         R"({"portDeviceType":0,"guid":"","ip":"","linkPort":0,"portName":"","portType":0,)"
+         R"("portBandWidth":"","portMode":""})"},
+        {"DeviceNodeListData", written(protocol::DeviceNodeListData()), R"({"deviceNodeList":[]})"},
+        {"LineListData", written(protocol::LineListData()), R"({"lineList":[]})"},
+        {"Progress", written(protocol::Progress()), R"({"percent":0})"},
+        {"ProgressData", written(protocol::ProgressData()), R"({"progress":{"percent":0}})"},
+        {"QueryCondition", written(protocol::QueryCondition()), R"({"method":""})"},
+        {"RefreshCondition", written(protocol::RefreshCondition()), R"({"enable":false})"},
+        {"RootNode", written(protocol::RootNode()), R"({"guid":""})"},
+        {"GatewayNode", written(protocol::GatewayNode()), R"({"guid":""})"},
+        {"TopologyParam", written(protocol::TopologyParam()),
+         R"({"enable":false,"defalutLevel":0,"firstLevelThreshold":0,"secondLevelThreshold ":0})"},
+        {"ResetPercent", written(protocol::ResetPercent()), R"({"enable":false})"},
+        {"SwitchAlarm", written(protocol::SwitchAlarm()), R"({"port":0,"isAlarm":false})"},
+        {"SwitchAlarmListData", written(protocol::SwitchAlarmListData()), R"({"switchAlarmList":[]})"},
+        {"PortSecurity", written(protocol::PortSecurity()), R"({"enabled":false})"},
+        {"PortSecurityRsp", written(protocol::PortSecurityRsp()), R"({"enabled":false,"isFirstCreate":true})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.written, c.expected) << c.record;
+}

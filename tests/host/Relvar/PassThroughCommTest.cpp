@@ -186,7 +186,9 @@ TEST_F(RelvarTest, ConcurrentCallsWhileTheTransportChanges)
                     ++wrongError;
             }
         });
-    for (int i = 0; i < 2000; ++i)
+    // Changes go on until the callers have been served often enough (they
+    // may start late on a busy machine).
+    for (int i = 0; i < 2000 || carried.load() + refused.load() < 100; ++i)
         relvar::setTransport(i % 3 == 2 ? nullptr : std::make_shared<FakeTransport>());
     // On a loaded machine the callers may not have run yet: let them finish
     // at least one call before they stop.

@@ -116,13 +116,13 @@ TEST_F(ShippedDevices, EveryQueryLineIsAnsweredFromTheProfile)
         {router, "GET /VEXNA/System/Network/PPPoE/status",
          [](const std::string& b) { return PPPoEStatusList(b).pppoeStatusList.at(0).upRate == 512.5f; }},
         {ap, "GET /VEXNA/Transfers/AP/bssClientInfo?format=json",
-         [](const std::string& b) { return BssClientInfoList(b).bssClientList.size() == 3; }},
+         [](const std::string& b) { return BssClientInfoList(b).bssClientList.size() == 5; }},
         {ap, "GET /VEXNA/System/Network/interfaces/rfParaCfg?format=json",
          [](const std::string& b) { return RfParaCfgList(b).rfParaCfgList.size() == 2; }},
         {ap, "GET /VEXNA/System/Network/interfaces/bssParaCfg?format=json",
-         [](const std::string& b) { return BssParaCfg(b).bssParaCfgInfoList.size() == 3; }},
+         [](const std::string& b) { return BssParaCfg(b).bssParaCfgInfoList.size() == 5; }},
         {ap, "POST /VEXNA/System/Network/interfaces/bssParaCfg?format=json",
-         [](const std::string& b) { return BssParaCfg(b).bssNum == 3; }},
+         [](const std::string& b) { return BssParaCfg(b).bssNum == 5; }},
         {ac, "GET /VEXNA/System/Network/interfaces/bssParaCfg/APGroup?format=json",
          [](const std::string& b) { return APGroupBSSList(b).apGroupList.size() == 3; }},
         {ac, "GET /VEXNA/Transfers/AC/APGroup?format=json",
@@ -321,6 +321,47 @@ TEST_F(ShippedDevices, TheLogRecordsEachRequestExactly)
     EXPECT_EQ(m_sim->requests().size(), 4u);
 }
 
+// The log keeps the latest requests only, and an answer that arrives after
+// its request left the log marks no other entry.
+TEST_F(ShippedDevices, TheLogKeepsTheLastRequestsOnly)
+{
+    EXPECT_EQ(m_sim->requestLogLimit(), 10000u);
+    m_sim->clearRequests();
+    m_sim->setRequestLogLimit(3);
+    std::string body;
+    m_sim->failRequest(s52, "GET /VEXNA/Transfers/Switches/workState", 1, 2);
+    for (int i = 0; i < 5; ++i)
+        vexna(s52, "GET /VEXNA/System/status\r\n", body, std::to_string(i));
+    vexna(s52, "GET /VEXNA/Transfers/Switches/workState", body, "refused");
+    std::vector<std::string> kept;
+    std::vector<bool> answered;
+    for (const simulator::RequestRecord& r : m_sim->requests()) {
+        kept.push_back(r.body);
+        answered.push_back(r.answered);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"3", "4", "refused"}));
+    EXPECT_EQ(answered, (std::vector<bool>{true, true, false}));
+
+    m_sim->setRequestLogLimit(1); // trims at once
+    ASSERT_EQ(m_sim->requests(s52).size(), 1u);
+    EXPECT_EQ(m_sim->requests(s52)[0].body, "refused");
+    m_sim->setRequestLogLimit(0);
+    vexna(s52, "GET /VEXNA/System/status\r\n", body);
+    EXPECT_TRUE(m_sim->requests().empty());
+}
+
+// A long run stays within the default bound.
+TEST_F(ShippedDevices, TheLogStaysWithinItsDefaultBound)
+{
+    std::string body;
+    for (int i = 0; i < 10050; ++i)
+        vexna(s28, "GET /VEXNA/System/status\r\n", body, std::to_string(i));
+    const auto log = m_sim->requests();
+    ASSERT_EQ(log.size(), 10000u);
+    EXPECT_EQ(log.front().body, "50");
+    EXPECT_EQ(log.back().body, "10049");
+}
+
 TEST_F(ShippedDevices, UnknownOfflineAndKavroDevicesFailClearly)
 {
     std::string body;
@@ -445,7 +486,9 @@ TEST_F(ShippedDevices, ConcurrentRequestsStayConsistent)
                 }
             }
         });
-    for (int i = 0; i < 300; ++i) {
+    // Changes go on until the readers have been answered often enough (they
+    // may start late on a busy machine).
+    for (int i = 0; i < 300 || answered.load() < 50; ++i) {
         m_sim->updateProfile(s28, [i](simulator::DeviceProfile& p) {
             p.workState->portStates[0].linkStatus = i % 2 ? "connected" : "disconnected";
         });

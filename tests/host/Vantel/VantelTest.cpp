@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -105,4 +110,148 @@ TEST(Log, ConcurrentWritersLoseNoLine)
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(capture.records().size(), 1600u);
+}
+
+TEST(Log, AtMacrosWriteTheGivenLocation)
+{
+    details::CLogCapture capture;
+    const details::LogLocation where{"caller.cpp", "void caller(int)", 42};
+    VANTEL_LOG_INFO_AT(where, "page %d", 1);
+    VANTEL_LOG_WARN_AT(where, "slow");
+    VANTEL_LOG_ERROR_AT(where, "failed [%s]", "x");
+    const auto records = capture.records();
+    ASSERT_EQ(records.size(), 3u);
+    const details::LogLevel levels[] = {details::LogLevel::Info, details::LogLevel::Warn, details::LogLevel::Error};
+    const char* texts[] = {"page 1", "slow", "failed [x]"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(records[i].level, levels[i]);
+        EXPECT_EQ(records[i].message, texts[i]);
+        EXPECT_EQ(records[i].file, "caller.cpp");
+        EXPECT_EQ(records[i].function, "void caller(int)");
+        EXPECT_EQ(records[i].line, 42);
+    }
+}
+
+// removeSink may not return while another thread is still inside the sink:
+// a capture's sink refers to the capture, which is destroyed right after.
+TEST(Log, SinkRemovalWaitsForTheRunningCall)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false, release = false, finished = false;
+    const int id = details::CLog::instance().addSink([&](const details::LogRecord&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (entered)
+            return; // only the first line blocks
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        finished = true;
+    });
+    std::thread writer([] { VANTEL_LOG_INFO("blocked in the sink"); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return entered; });
+    }
+    std::atomic<bool> removed{false};
+    bool finishedWhenRemoved = false;
+    std::thread remover([&] {
+        details::CLog::instance().removeSink(id);
+        std::lock_guard<std::mutex> lock(mutex);
+        finishedWhenRemoved = finished;
+        removed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(removed.load());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    remover.join();
+    writer.join();
+    EXPECT_TRUE(finishedWhenRemoved);
+}
+
+TEST(Log, SinksMayRemoveThemselvesAndEachOther)
+{
+    details::CLog& log = details::CLog::instance();
+    int first = -1, second = -1;
+    int firstCalls = 0, secondCalls = 0;
+    first = log.addSink([&](const details::LogRecord&) {
+        ++firstCalls;
+        log.removeSink(second);
+        log.removeSink(first);
+    });
+    second = log.addSink([&](const details::LogRecord&) { ++secondCalls; });
+    VANTEL_LOG_INFO("one");
+    VANTEL_LOG_INFO("two");
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0); // removed before its turn came
+}
+
+// Captures come and go while other threads log: every line lands in a live
+// capture or in none, never in a destroyed one.
+TEST(Log, CapturesComeAndGoUnderConcurrentWriters)
+{
+    details::CLog::instance().addForwardMute(); // keep the writers off the console
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&, t] {
+            while (!stop.load())
+                VANTEL_LOG_INFO("writer %d", t);
+        });
+    for (int i = 0; i < 300; ++i) {
+        auto capture = std::make_unique<details::CLogCapture>();
+        VANTEL_LOG_INFO("mine %d", i);
+        EXPECT_TRUE(capture->contains("mine " + std::to_string(i)));
+    }
+    stop = true;
+    for (auto& t : writers)
+        t.join();
+    details::CLog::instance().removeForwardMute();
+}
+
+TEST(Log, CapturesLeaveTheHostsForwardingSetting)
+{
+    details::CLog& log = details::CLog::instance();
+    ASSERT_TRUE(log.forwardToLog4cxx());
+    log.setForwardToLog4cxx(false);
+    {
+        details::CLogCapture quiet;
+        details::CLogCapture loud(true);
+    }
+    EXPECT_FALSE(log.forwardToLog4cxx());
+    log.setForwardToLog4cxx(true);
+    {
+        details::CLogCapture quiet;
+        EXPECT_TRUE(log.forwardToLog4cxx()); // muted, the setting unchanged
+    }
+    EXPECT_TRUE(log.forwardToLog4cxx());
+}
+
+// A line that nobody would receive is not formatted at all (the searches log
+// every page body); it is as soon as a sink or log4cxx would receive it.
+TEST(Log, LinesNobodyReceivesAreNotFormatted)
+{
+    details::CLog& log = details::CLog::instance();
+    int formatted = 0;
+    const auto argument = [&formatted] {
+        ++formatted;
+        return "page";
+    };
+    log.setForwardToLog4cxx(false);
+    EXPECT_FALSE(log.isListened());
+    VANTEL_LOG_INFO("%s", argument());
+    EXPECT_EQ(formatted, 0);
+    {
+        details::CLogCapture capture;
+        EXPECT_TRUE(log.isListened());
+        VANTEL_LOG_INFO("%s", argument());
+        EXPECT_EQ(formatted, 1);
+        EXPECT_EQ(capture.messages(), std::vector<std::string>{"page"});
+    }
+    log.setForwardToLog4cxx(true);
+    EXPECT_TRUE(log.isListened());
 }

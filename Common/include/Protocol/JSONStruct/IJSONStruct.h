@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <cjson/cJSON.h>
@@ -55,6 +56,11 @@ public:
     };
 
     SerializationIgnoreItemFeatures() = default;
+    // A copy copies mode and keys; a move copies the mode and takes the keys.
+    SerializationIgnoreItemFeatures(const SerializationIgnoreItemFeatures&) = default;
+    SerializationIgnoreItemFeatures(SerializationIgnoreItemFeatures&&) = default;
+    SerializationIgnoreItemFeatures& operator=(const SerializationIgnoreItemFeatures&) = default;
+    SerializationIgnoreItemFeatures& operator=(SerializationIgnoreItemFeatures&&) = default;
 
     bool isIgnored(const char* key) const;
 
@@ -78,6 +84,18 @@ private:
 class IInboundData : public virtual SerializationIgnoreItemFeatures, public IJSONStruct
 {
 public:
+    IInboundData() = default;
+    IInboundData(const IInboundData&) = default;
+    IInboundData(IInboundData&&) = default;
+    IInboundData& operator=(const IInboundData&) = default;
+    // Written out: a defaulted move of a virtual base may run twice.
+    IInboundData& operator=(IInboundData&& other)
+    {
+        SerializationIgnoreItemFeatures::operator=(std::move(other));
+        IJSONStruct::operator=(other);
+        return *this;
+    }
+
     // The key under which the request's object stands when it is wrapped.
     virtual const char* getRootName() const = 0;
     virtual ~IInboundData() = default;
@@ -90,6 +108,18 @@ public:
 class IReturnData : public virtual SerializationIgnoreItemFeatures, public IJSONStruct
 {
 public:
+    IReturnData() = default;
+    IReturnData(const IReturnData&) = default;
+    IReturnData(IReturnData&&) = default;
+    IReturnData& operator=(const IReturnData&) = default;
+    // Written out: a defaulted move of a virtual base may run twice.
+    IReturnData& operator=(IReturnData&& other)
+    {
+        SerializationIgnoreItemFeatures::operator=(std::move(other));
+        IJSONStruct::operator=(other);
+        return *this;
+    }
+
     virtual ~IReturnData() = default;
 };
 

@@ -18,12 +18,21 @@
 //
 // The engine gives every such record its Parse and CJSONPtr. Field kinds:
 // std::string, int, bool, double, a nested record, and std::vector of
-// std::string, of int or of a record type.
+// std::string, of int or of a record type. Besides field(), a description
+// may declare:
+//   readOnly(&Self::m, "key")          read by the usual rules, never written;
+//   converted<Conv>(&Self::m, "key")   read and written through a conversion
+//                                      (IntAsText: a number kept as its text);
+//   localTextWhen(&Self::m, "key", w)  a text converted to the local code page
+//                                      while read, when w(record) holds;
+//   .derive(&Self::m, f)               after the field just declared is read,
+//                                      the key-less member m becomes f(record).
 
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,6 +41,8 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include <Vantel/StringUtil.h>
 
 #include "Protocol/JSONStruct/IJSONStruct.h"
 
@@ -114,7 +125,25 @@ inline const cJSON* member(const cJSON* object, const char* key)
 
 } // namespace json
 
+// Conversions for converted<Conv>() fields: Conv::Member is the member type,
+// read() sets it from any JSON value, create() makes the item written.
+
+// A number kept as its decimal text: read by the integer rule ("5" from 5.7,
+// "1" from true, "0" from a string), written as a JSON string.
+struct IntAsText
+{
+    using Member = std::string;
+    static void read(std::string& v, const cJSON* item) { v = std::to_string(json::intValue(item)); }
+    static cJSON* create(const std::string& v) { return cJSON_CreateString(v.c_str()); }
+};
+
 namespace detail {
+
+template <class T>
+struct NonDeduced
+{
+    using type = T;
+};
 
 template <class V>
 using IsRecord = std::is_base_of<IJSONStruct, V>;
@@ -261,6 +290,48 @@ public:
         return *this;
     }
 
+    // A field that Parse reads like field() but CJSONPtr never writes; write
+    // orders leave it out.
+    template <class M>
+    Schema& readOnly(M T::*member, const char* key)
+    {
+        field(member, key);
+        m_fields.back()->written = false;
+        return *this;
+    }
+
+    // A field read and written through the conversion Conv.
+    template <class Conv>
+    Schema& converted(typename Conv::Member T::*member, const char* key)
+    {
+        m_fields.emplace_back(new ConvertedField<Conv>(member, key));
+        return *this;
+    }
+
+    // A text field that is converted from UTF-8 to the local code page while
+    // it is read, when when(record) holds at that moment (the fields read
+    // before it are already set); otherwise stored as it came. Written
+    // unchanged.
+    Schema& localTextWhen(std::string T::*member, const char* key,
+                          typename detail::NonDeduced<bool (*)(const T&)>::type when,
+                          std::string (*convert)(const std::string&) = &Vantel::UTF8ToLocal)
+    {
+        m_fields.emplace_back(new LocalTextField(member, key, when, convert));
+        return *this;
+    }
+
+    // A member without key of its own, derived from the field declared just
+    // before: whenever that field's key is found, the member becomes
+    // from(record) (after the field is set). Never written.
+    template <class M>
+    Schema& derive(M T::*member, typename detail::NonDeduced<M (*)(const T&)>::type from)
+    {
+        if (m_fields.empty())
+            detail::schemaFault(typeid(T).name(), "derived member before any field", "");
+        m_fields.back()->derived.push_back([member, from](T& record) { record.*member = from(record); });
+        return *this;
+    }
+
     // The order in which Parse visits the fields, by key; must name every
     // field exactly once.
     Schema& readOrder(std::initializer_list<const char*> keys)
@@ -269,10 +340,11 @@ public:
         return *this;
     }
 
-    // The order in which CJSONPtr writes the fields, by key.
+    // The order in which CJSONPtr writes the fields, by key; must name every
+    // written field (all but the read-only ones) exactly once.
     Schema& writeOrder(std::initializer_list<const char*> keys)
     {
-        m_writeOrder = resolve(keys);
+        m_writeOrder = resolve(keys, true);
         return *this;
     }
 
@@ -297,6 +369,8 @@ public:
             if (!item)
                 continue;
             f->read(record, item);
+            for (const auto& derive : f->derived)
+                derive(record);
             static_cast<IJSONStruct&>(record).m_presentKeys.emplace(f->key);
         }
     }
@@ -323,6 +397,8 @@ private:
         virtual void read(T& record, const cJSON* item) const = 0;
         virtual void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const = 0;
         const char* key;
+        bool written = true;
+        std::vector<std::function<void(T&)>> derived;
     };
 
     template <class M>
@@ -342,9 +418,45 @@ private:
         M T::*member;
     };
 
-    std::vector<const Field*> resolve(std::initializer_list<const char*> keys) const
+    template <class Conv>
+    struct ConvertedField final : Field
+    {
+        using M = typename Conv::Member;
+        ConvertedField(M T::*m, const char* k) : Field(k), member(m) {}
+        void read(T& record, const cJSON* item) const override { Conv::read(record.*member, item); }
+        void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
+        {
+            addItemToObject(filter, object, this->key, Conv::create(record.*member));
+        }
+        M T::*member;
+    };
+
+    struct LocalTextField final : Field
+    {
+        LocalTextField(std::string T::*m, const char* k, bool (*w)(const T&), std::string (*c)(const std::string&))
+            : Field(k), member(m), when(w), convert(c)
+        {}
+        void read(T& record, const cJSON* item) const override
+        {
+            std::string text = json::stringValue(item);
+            record.*member = when(record) ? convert(text) : std::move(text);
+        }
+        void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
+        {
+            detail::Codec<std::string>::write(filter, object, this->key, record.*member);
+        }
+        std::string T::*member;
+        bool (*when)(const T&);
+        std::string (*convert)(const std::string&);
+    };
+
+    std::vector<const Field*> resolve(std::initializer_list<const char*> keys, bool forWriting = false) const
     {
         std::vector<const Field*> order;
+        size_t expected = 0;
+        for (const auto& f : m_fields)
+            if (!forWriting || f->written)
+                ++expected;
         for (const char* key : keys) {
             const Field* found = nullptr;
             for (const auto& f : m_fields)
@@ -352,12 +464,14 @@ private:
                     found = f.get();
             if (!found)
                 detail::schemaFault(typeid(T).name(), "order names an undeclared key", key);
+            if (forWriting && !found->written)
+                detail::schemaFault(typeid(T).name(), "write order names a read-only key", key);
             for (const Field* seen : order)
                 if (seen == found)
                     detail::schemaFault(typeid(T).name(), "order names a key twice", key);
             order.push_back(found);
         }
-        if (order.size() != m_fields.size())
+        if (order.size() != expected)
             detail::schemaFault(typeid(T).name(), "order leaves out a key", "");
         return order;
     }
@@ -373,10 +487,11 @@ private:
                 m_readOrder.push_back(f.get());
         if (m_writeOrder.empty())
             for (const auto& f : m_fields)
-                m_writeOrder.push_back(f.get());
+                if (f->written)
+                    m_writeOrder.push_back(f.get());
     }
 
-    std::vector<std::shared_ptr<const Field>> m_fields;
+    std::vector<std::shared_ptr<Field>> m_fields;
     std::vector<const Field*> m_readOrder;
     std::vector<const Field*> m_writeOrder;
 };

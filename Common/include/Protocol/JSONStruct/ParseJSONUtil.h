@@ -13,14 +13,16 @@
 
 #include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/IJSONStruct.h"
+#include "Protocol/JSONStruct/LogSafeText.h"
 
 namespace protocol {
 
 // Parses the text and reads its top-level value into out (the value is the
 // record's own object, not wrapped under a root key). An empty text returns
 // false without a log; a text that is no JSON logs the failure at Error level
-// and returns false. out changes only on success. The text ends at its first
-// NUL byte, as a C string does.
+// (the text in its log-safe form, see LogSafeText.h) and returns false. out
+// changes only on success. The text ends at its first NUL byte, as a C string
+// does.
 template <class T>
 bool TParseJSONStrWithoutRoot(T& out, const std::string& text)
 {
@@ -29,7 +31,10 @@ bool TParseJSONStrWithoutRoot(T& out, const std::string& text)
     const char* stop = nullptr;
     const CJsonPtr root = parseJson(text, &stop);
     if (!root) {
-        VANTEL_LOG_ERROR("Failed to cJSON_Parse( [%s] ). Error info: [%s].", text.c_str(), stop ? stop : "");
+        // Bodies carry passwords and keys: the text is logged in its safe form.
+        const std::size_t at = stop ? static_cast<std::size_t>(stop - text.c_str()) : text.size();
+        VANTEL_LOG_ERROR("Failed to cJSON_Parse( [%s] ). Error info: [%s].", logSafeText(text).c_str(),
+                         logSafeText(text, at).c_str());
         return false;
     }
     out.Parse(root.get());

@@ -22,7 +22,8 @@
 //                        Abilex::PortPoeInfoList, PortPoeInfoListCap, PortPoeConfiguration
 //   "slotInfo"           Abilex::SwitchSlotInfolList (boards of a chassis)
 //   "panelStatus"        Abilex::PanelStatus (front-panel layouts; a query for
-//                        slot s answers the layouts whose slotNo is s)
+//                        slot s answers the layouts whose slotNo is s, or all
+//                        of them when "slotInfo" lists s as the "mainBoard")
 //   "fiberSlots"         Abilex::FiberConvertSlotList
 //   "pppoe"              Abilex::PPPoEStatusList
 //   "routerTerminals"    Abilex::TerminalInfoList

@@ -123,10 +123,17 @@ public:
                                              std::string& body)>;
     void setKavroAnswerer(KavroAnswerer answerer);
 
-    // ---- request log
+    // ---- request log: the latest requests, oldest first. It keeps the last
+    // requestLogLimit() of them (kDefaultRequestLogLimit unless set), so a
+    // long-running demo or benchmark does not grow without bound.
+    static constexpr std::size_t kDefaultRequestLogLimit = 10000;
     std::vector<RequestRecord> requests() const;
     std::vector<RequestRecord> requests(const std::string& guid) const;
     void clearRequests();
+    // Drops the oldest entries at once when the log holds more than the new
+    // limit; 0 keeps no entry.
+    void setRequestLogLimit(std::size_t limit);
+    std::size_t requestLogLimit() const;
 
     // ---- relvar::ITransport
     bool vexnaRequest(protocol::VexnaPassThroughRspData& reply, const protocol::VexnaPassThroughReq& request,

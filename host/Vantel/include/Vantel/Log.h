@@ -38,6 +38,11 @@ struct LogRecord
 // The host's logger. Every line goes to log4cxx (logger named after the
 // category; the root logger for the empty category) and to the sinks that
 // have been added, which is how tests capture what was logged.
+//
+// The logger is created on first use and never destroyed, so a line logged
+// from a static destructor, an atexit handler or a pool task during unload
+// still finds it. Once the process has begun to exit, lines no longer go to
+// log4cxx (whose own objects may be gone); sinks still get them.
 class CLog : private CNoncopyable
 {
 public:
@@ -52,12 +57,27 @@ public:
                const LogLocation& location);
 
     // Sinks receive every line on the thread that logged it; they must be
-    // thread-safe themselves. The id removes the sink again.
+    // thread-safe themselves. The id removes the sink again: removeSink
+    // returns only when no other thread is still inside a call of that sink,
+    // so whatever the sink refers to may be destroyed right after. A sink may
+    // remove itself (or another sink) from inside its own call.
     int addSink(Sink sink);
     void removeSink(int id);
 
-    // Whether lines are also passed on to log4cxx (on by default).
+    // The host's setting: whether lines are also passed on to log4cxx (on by
+    // default).
     void setForwardToLog4cxx(bool on);
+    bool forwardToLog4cxx() const;
+
+    // Silences the passing on to log4cxx while at least one mute is held,
+    // whatever the host's setting; the setting itself is left as it is.
+    // Captures that keep their lines to themselves use this.
+    void addForwardMute();
+    void removeForwardMute();
+
+    // Whether a line written now would reach anyone (a sink, or log4cxx).
+    // The logging macros format their message only when it would.
+    bool isListened() const;
 
 private:
     CLog();
@@ -73,11 +93,21 @@ const char* logLevelName(LogLevel level);
 
 #define VANTEL_LOG_LOCATION (::Vantel::details::LogLocation{__FILE__, __PRETTY_FUNCTION__, __LINE__})
 
-// Log with the empty category, the caller's file, full signature and line;
-// the message is printf-formatted with Vantel::StringUtil::FormatString.
-#define VANTEL_LOG_INFO(...) \
-    ::Vantel::details::CLog::instance().Info(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
-#define VANTEL_LOG_WARN(...) \
-    ::Vantel::details::CLog::instance().Warn(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
-#define VANTEL_LOG_ERROR(...) \
-    ::Vantel::details::CLog::instance().Error(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), VANTEL_LOG_LOCATION)
+// Log with the empty category at a location the caller gives (a
+// Vantel::details::LogLocation, typically VANTEL_LOG_LOCATION taken where a
+// shared helper was called); the message is printf-formatted with
+// Vantel::StringUtil::FormatString, and only when someone listens. Each
+// macro is one expression.
+#define VANTEL_LOG_AT_LEVEL_(method, location, ...)                                                          \
+    (::Vantel::details::CLog::instance().isListened()                                                       \
+         ? ::Vantel::details::CLog::instance().method(                                                      \
+               std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))                  \
+         : (void)0)
+#define VANTEL_LOG_INFO_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Info, location, __VA_ARGS__)
+#define VANTEL_LOG_WARN_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Warn, location, __VA_ARGS__)
+#define VANTEL_LOG_ERROR_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Error, location, __VA_ARGS__)
+
+// Log with the empty category, the caller's file, full signature and line.
+#define VANTEL_LOG_INFO(...) VANTEL_LOG_INFO_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)
+#define VANTEL_LOG_WARN(...) VANTEL_LOG_WARN_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)
+#define VANTEL_LOG_ERROR(...) VANTEL_LOG_ERROR_AT(VANTEL_LOG_LOCATION, __VA_ARGS__)

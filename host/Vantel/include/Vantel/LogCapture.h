@@ -10,6 +10,8 @@ namespace Vantel {
 namespace details {
 
 // Collects every line logged while it lives (for tests and diagnostics).
+// Unless told to forward, lines are kept from log4cxx while it lives; the
+// host's own forwarding setting is left untouched.
 class CLogCapture : private CNoncopyable
 {
 public:
@@ -26,7 +28,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<LogRecord> m_records;
     int m_sinkId = -1;
-    bool m_forwardKept = false;
+    bool m_muted = false;
 };
 
 } // namespace details

@@ -1,0 +1,12 @@
+#include "JSONStruct/HTTP/AlarmInputDoorInfoJSONStruct.h"
+
+#include "Protocol/JSONStruct/ParseJSONUtil.h"
+
+namespace protocol {
+
+bool AlarmOutputControl::check(std::string& error)
+{
+    return checkFieldExist(error, *this, "enable", true);
+}
+
+} // namespace protocol

@@ -1,0 +1,84 @@
+// The largest fixed-port switch panel (52 ports and two extra ports): its
+// construction with the first read of the port states, and one paint,
+// against the simulated 52-port switch of demo/devices (no latency).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <memory>
+#include <string>
+
+#include "HostResources/HostResources.h"
+#include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
+#include "Simulator/ProfileDirectory.h"
+#include "Simulator/Simulator.h"
+#include "Vantel/Log.h"
+#include "logical/interface/WorkStatusInferface.h"
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
+#include "ui/PanelChooser.h"
+
+namespace {
+
+const char* const kLargest = "ostrel::CKt140SwitchPanel";
+
+std::shared_ptr<simulator::CSimulator> switch52(std::string& guid)
+{
+    Vantel::details::CLog::instance().setForwardToLog4cxx(false);
+    auto sim = simulator::CSimulator::create();
+    guid = sim->loadProfile(simulator::profilePath("switch-52.json"));
+    sim->install();
+    ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
+    return sim;
+}
+
+void BM_SwitchPanelBuildAndRead(benchmark::State& state)
+{
+    std::string guid;
+    auto sim = switch52(guid);
+    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    if (guid.empty() || !factory) {
+        state.SkipWithError("no profile or no class");
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<ostrel::CPanelStatusBase> panel(factory(0, nullptr));
+        panel->showPanelStatus();
+        benchmark::DoNotOptimize(panel->currentPicture(1));
+    }
+    sim->uninstall();
+}
+BENCHMARK(BM_SwitchPanelBuildAndRead)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchPanelPaint(benchmark::State& state)
+{
+    std::string guid;
+    auto sim = switch52(guid);
+    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    if (guid.empty() || !factory) {
+        state.SkipWithError("no profile or no class");
+        return;
+    }
+    std::unique_ptr<ostrel::CPanelStatusBase> panel(factory(0, nullptr));
+    panel->showPanelStatus();
+    panel->resize(800, 200);
+    QPixmap target(panel->size());
+    for (auto _ : state)
+        panel->render(&target);
+    sim->uninstall();
+}
+BENCHMARK(BM_SwitchPanelPaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    HostResources::registerResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include "ui/DevicePanelStatus/SwitchPanel.h"
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <string>
+
+#include "Abilex/SwitchRecords.h"
+#include "logical/interface/WorkStatusInferface.h"
+
+namespace ostrel {
+
+using namespace switchpanel;
+
+namespace {
+
+const char* const kImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
+const char* const kElectrical = "electrical";
+const char* const kOptical = "optical";
+const char* const kMultiplex = "multiplex";
+const char* const kConnected = "connected";
+const char* const kPortNO1 = "portNO1";
+
+bool parityMatches(Parity parity, unsigned int port)
+{
+    switch (parity) {
+    case Parity::Odd: return port % 2 == 1;
+    case Parity::Even: return port % 2 == 0;
+    default: return true;
+    }
+}
+
+template <class Rule>
+bool covers(const Rule& rule, Media media, unsigned int port)
+{
+    return (rule.media == Media::Any || rule.media == media) && port >= rule.first && port <= rule.last &&
+           parityMatches(rule.parity, port);
+}
+
+QPixmap* loadPicture(const char* file, const Picture* scaling)
+{
+    const QPixmap loaded(QLatin1String(kImageFolder) + QLatin1String(file));
+    if (scaling && scaling->scaledWidth > 0 && scaling->scaledHeight > 0)
+        return new QPixmap(
+            loaded.scaled(scaling->scaledWidth, scaling->scaledHeight, scaling->aspect, scaling->transform));
+    return new QPixmap(loaded);
+}
+
+} // namespace
+
+CSwitchPanel::CSwitchPanel(const SwitchPanelSheet& sheet, int variant, QWidget* parent)
+    : CPanelStatusBase(parent)
+    , m_sheet(sheet)
+    , m_variant(variant)
+{
+    if (m_sheet.hiddenLegends & SwitchPanelSheet::OpticalLegend)
+        hideOpticalLegend(true);
+    if (m_sheet.hiddenLegends & SwitchPanelSheet::FiberLegend)
+        hideFiberLegend(true);
+    if (m_sheet.hiddenLegends & SwitchPanelSheet::ElectricalLegend)
+        hideElectricalLegend(true);
+    initPictureInfo();
+    initPaintInfo();
+}
+
+CSwitchPanel::~CSwitchPanel()
+{
+    // The logo renderer is this panel's: take it out before the base would.
+    const auto logo = m_svgMap.find(0);
+    if (m_sheet.logo && logo != m_svgMap.end()) {
+        QSvgRenderer* renderer = logo->second;
+        m_svgMap.erase(logo);
+        delete renderer;
+    }
+}
+
+int CSwitchPanel::portKind(unsigned int port) const
+{
+    const auto it = m_portKindMap.find(port);
+    return it == m_portKindMap.end() ? -1 : it->second;
+}
+
+void CSwitchPanel::initPictureInfo()
+{
+    for (const FrameChoice& frame : m_sheet.frames) {
+        if (frame.variant == kAnyVariant || frame.variant == m_variant) {
+            m_pictureMap[0] = loadPicture(frame.file, nullptr);
+            break;
+        }
+    }
+    for (const Picture& picture : m_sheet.pictures) {
+        QPixmap*& slot = m_pictureMap[picture.id];
+        delete slot; // an id named twice keeps its later picture
+        slot = loadPicture(picture.file, &picture);
+    }
+    if (m_sheet.logo) {
+        delete m_svgMap[0];
+        m_svgMap[0] = new QSvgRenderer();
+        // A logo that does not load renders nothing.
+        m_svgMap[0]->load(QLatin1String(kImageFolder) + QLatin1String(m_sheet.logo));
+    }
+}
+
+QSize CSwitchPanel::pictureSize(unsigned int id) const
+{
+    const auto it = m_pictureMap.find(id);
+    return it == m_pictureMap.end() || !it->second ? QSize(0, 0) : it->second->size();
+}
+
+int CSwitchPanel::length(const Length& l) const
+{
+    int value = l.constant;
+    if (l.widths)
+        value += l.widths * pictureSize(l.widthOf).width();
+    if (l.heights)
+        value += l.heights * pictureSize(l.heightOf).height();
+    return value;
+}
+
+void CSwitchPanel::initPaintInfo()
+{
+    bool portNO1Up = false;
+    if (m_sheet.readBeforePlacing || m_sheet.portOrder) {
+        Abilex::SwitchesWorkState state{std::string()};
+        if (!readWorkState(state))
+            return;
+        portNO1Up = state.topLeftPort == kPortNO1;
+        m_portNO1 = portNO1Up;
+    }
+    for (const PortRun& run : m_sheet.runs) {
+        int x = run.firstX.valueFor(m_variant);
+        const int y = length(run.y);
+        const int lowerY = length(run.lowerY);
+        const int pitch = length(run.pitch);
+        const int largePitch = length(run.largePitch);
+        if (run.layout == PortRun::Single) {
+            for (unsigned int port = run.first; port <= run.last && port != 0; ++port) {
+                m_portPosMap[port] = QPoint(x, y);
+                x += run.group && port % run.group == 0 ? largePitch : pitch;
+            }
+            continue;
+        }
+        const bool evenUp = m_sheet.portOrder ? !portNO1Up : run.evenUp;
+        for (unsigned int odd = run.first | 1u; odd + 1 <= run.last; odd += 2) {
+            const unsigned int even = odd + 1;
+            m_portPosMap[evenUp ? even : odd] = QPoint(x, y);
+            m_portPosMap[evenUp ? odd : even] = QPoint(x, lowerY);
+            x += run.group && even % run.group == 0 ? largePitch : pitch;
+        }
+    }
+    for (const FixedPosition& position : m_sheet.positions)
+        m_portPosMap[position.port] = QPoint(length(position.x), length(position.y));
+    for (const PortPicture& extra : m_sheet.extraPorts)
+        setCurrent(extra.port, extra.picture);
+    if (m_sheet.logo)
+        m_logoPoint = QPoint(m_sheet.logoX, m_sheet.logoY);
+}
+
+bool CSwitchPanel::readWorkState(Abilex::SwitchesWorkState& state)
+{
+    return WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+}
+
+void CSwitchPanel::setCurrent(unsigned int port, unsigned int picture)
+{
+    const auto it = m_pictureMap.find(picture);
+    m_curPictureMap[port] = it == m_pictureMap.end() ? nullptr : it->second;
+}
+
+void CSwitchPanel::showPanelStatus()
+{
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!readWorkState(state))
+        return;
+    m_portKindMap.clear();
+    if (m_sheet.portOrder && m_sheet.portOrderRefreshed)
+        m_portNO1 = state.topLeftPort == kPortNO1;
+    for (const PortPicture& preset : m_sheet.presets)
+        setCurrent(preset.port, preset.picture);
+    applyPortStates(state);
+    update();
+}
+
+void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
+{
+    const bool alarmPainting = m_sheet.form == SwitchPanelSheet::AlarmPainting;
+    for (const Abilex::PortState& reported : state.portStates) {
+        const auto port = static_cast<unsigned int>(reported.portNo);
+        const bool alarmed = m_alarmPortSet.count(port) != 0;
+        if (alarmed && !alarmPainting)
+            continue;
+        Media media;
+        if (reported.portType == kElectrical)
+            media = Media::Electrical;
+        else if (reported.portType == kOptical)
+            media = Media::Optical;
+        else if (reported.portType == kMultiplex && m_sheet.multiplexIsElectrical && !alarmed)
+            media = Media::Electrical; // an alarmed port counts only the exact "electrical"
+        else
+            continue;
+        const bool byOrder = m_portNO1 && !m_sheet.portNO1StateRules.empty();
+        for (const StateRule& rule : byOrder ? m_sheet.portNO1StateRules : m_sheet.stateRules) {
+            if (!covers(rule, media, port))
+                continue;
+            if (alarmed && rule.alarmed == kNoPicture)
+                break;
+            if (m_sheet.portKinds)
+                m_portKindMap[port] = static_cast<unsigned char>(media);
+            setCurrent(port + rule.shift, alarmed                                ? rule.alarmed
+                             : reported.linkStatus == kConnected ? rule.linked
+                                                                  : rule.unlinked);
+            break;
+        }
+    }
+}
+
+void CSwitchPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
+{
+    Q_UNUSED(flag)
+    Media media = Media::Any;
+    if (m_sheet.portKinds) {
+        const auto kind = m_portKindMap.find(port);
+        if (kind == m_portKindMap.end()) {
+            if (m_sheet.unknownPort == SwitchPanelSheet::IgnoreUnknown)
+                return;
+            CPanelStatusBase::setPortAlarmState(port, alarm, false);
+            update();
+            return;
+        }
+        media = static_cast<Media>(kind->second);
+    }
+    const bool byOrder = m_portNO1 && !m_sheet.portNO1AlarmRules.empty();
+    for (const AlarmRule& rule : byOrder ? m_sheet.portNO1AlarmRules : m_sheet.alarmRules) {
+        if (covers(rule, media, port)) {
+            setCurrent(port + rule.shift, alarm ? rule.alarm : rule.clear);
+            break;
+        }
+    }
+    CPanelStatusBase::setPortAlarmState(port, alarm, false);
+    update();
+}
+
+} // namespace ostrel

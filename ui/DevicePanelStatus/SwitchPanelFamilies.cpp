@@ -1,0 +1,44 @@
+// The switch model panels of device kind 120 that the panel chooser can make.
+
+#include "ui/DevicePanelStatus/AllOpticalSwitchPanels.h"
+#include "ui/DevicePanelStatus/ElectricalSwitchPanels.h"
+#include "ui/DevicePanelStatus/FixedPortSwitchPanels.h"
+#include "ui/DevicePanelStatus/LogoSwitchPanels.h"
+#include "ui/DevicePanelStatus/PortOrderSwitchPanels.h"
+#include "ui/DevicePanelStatus/SeparateOpticalSwitchPanels.h"
+#include "ui/PanelChooser.h"
+
+namespace ostrel {
+
+void registerSwitchPanels(CPanelFactoryRegistry& registry)
+{
+    registry.add<CKt256SwitchPanel>();
+
+    registry.add<CKt101SwitchPanel>();
+    registry.add<CKt104SwitchPanel>();
+    registry.add<CKt109SerialSwitchPanel>();
+    registry.add<CKt112SwitchPanel>();
+    registry.add<CKt119SwitchPanel>();
+
+    registry.add<CKv171SwitchPanel>("ostrel::CKv171SwitchPanel");
+    registry.add<CKv170SwitchPanel>("ostrel::CKv170SwitchPanel");
+    registry.add<CKv172SwitchPanel>("ostrel::CKv172SwitchPanel");
+
+    registry.add<CKt140SwitchPanel>();
+    registry.add<CKt135SwitchPanel>();
+    registry.add<CKt136SwitchPanel>();
+
+    registry.add<CKt114SwitchPanel>();
+    registry.add<CKt121SwitchPanel>();
+    registry.add<CKt254SwitchPanel>();
+    registry.add<CKt255SwitchPanel>();
+    registry.add<CKt253SwitchPanel>();
+
+    registry.add<CKt163SwitchPanel>("ostrel::CKt163SwitchPanel");
+    registry.add<CKt164SwitchPanel>("ostrel::CKt164SwitchPanel");
+    registry.add<CKt165SwitchPanel>("ostrel::CKt165SwitchPanel");
+
+    registry.add<CKt166SwitchPanel>("ostrel::CKt166SwitchPanel");
+}
+
+} // namespace ostrel

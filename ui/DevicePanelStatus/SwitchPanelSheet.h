@@ -1,0 +1,262 @@
+#pragma once
+
+// The model sheet of a fixed-port switch panel: everything in which one
+// switch model's front panel differs from another's, as data. Each panel
+// class hands its sheet to CSwitchPanel (SwitchPanel.h), which loads the
+// pictures, places the ports and applies the sheet's state and alarm rules.
+//
+// The sheets themselves stand next to their classes, one constant per class
+// named after it (kKt256Sheet for CKt256SwitchPanel).
+
+#include <Qt>
+
+#include <climits>
+#include <stdexcept>
+#include <vector>
+
+namespace ostrel {
+namespace switchpanel {
+
+// "No picture": an id that no sheet loads.
+constexpr unsigned int kNoPicture = UINT_MAX;
+// A rule or a by-variant value that holds for every variant.
+constexpr int kAnyVariant = INT_MIN;
+
+// The medium of a port: the kinds a port-kind map records (0 electrical,
+// 1 optical), and Any in alarm rules that go by the port number alone.
+enum class Media : unsigned char
+{
+    Electrical = 0,
+    Optical = 1,
+    Any = 2,
+};
+
+// Which port numbers of a range a rule covers.
+enum class Parity : unsigned char
+{
+    Any,
+    Odd,
+    Even,
+};
+
+// A length in pixels: a constant plus whole multiples of the width of one
+// loaded picture and the height of one loaded picture (sizes as stored,
+// after any scaling; 0 x 0 for a picture that did not load). Written as
+// px(473) + W(3), px(28) + H(10), 4 * (W(3) + px(4)) + px(8).
+struct Length
+{
+    int constant = 0;
+    int widths = 0;
+    unsigned int widthOf = 0;
+    int heights = 0;
+    unsigned int heightOf = 0;
+};
+
+constexpr Length px(int value)
+{
+    return Length{value, 0, 0, 0, 0};
+}
+constexpr Length W(unsigned int picture)
+{
+    return Length{0, 1, picture, 0, 0};
+}
+constexpr Length H(unsigned int picture)
+{
+    return Length{0, 0, 0, 1, picture};
+}
+constexpr Length operator+(const Length& a, const Length& b)
+{
+    // One width reference and one height reference per length.
+    return (a.widths && b.widths && a.widthOf != b.widthOf) || (a.heights && b.heights && a.heightOf != b.heightOf)
+               ? throw std::logic_error("a length measures one picture per axis")
+               : Length{a.constant + b.constant, a.widths + b.widths, a.widths ? a.widthOf : b.widthOf,
+                        a.heights + b.heights, a.heights ? a.heightOf : b.heightOf};
+}
+constexpr Length operator*(int factor, const Length& a)
+{
+    return Length{factor * a.constant, factor * a.widths, a.widthOf, factor * a.heights, a.heightOf};
+}
+
+// A value that depends on the constructor's variant: the first case whose
+// variant matches, else the fallback.
+struct VariantValue
+{
+    int variant = kAnyVariant;
+    int value = 0;
+};
+struct ByVariant
+{
+    int fallback = 0;
+    std::vector<VariantValue> cases;
+
+    int valueFor(int variant) const
+    {
+        for (const VariantValue& c : cases)
+            if (c.variant == variant)
+                return c.value;
+        return fallback;
+    }
+};
+
+// The frame picture (id 0) chosen by the variant; kAnyVariant for a frame
+// that every variant uses. A variant without a frame loads none: the panel
+// then paints only its legends.
+struct FrameChoice
+{
+    int variant;
+    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+};
+
+// One port picture, loaded in table order; scaled where size is not empty.
+struct Picture
+{
+    unsigned int id;
+    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+    Qt::AspectRatioMode aspect = Qt::IgnoreAspectRatio;
+    Qt::TransformationMode transform = Qt::FastTransformation;
+};
+
+// A run of ports placed one after the other from a first x.
+//  - Single: one port per step, port n at (x, y); after port n the x grows
+//    by pitch, or by largePitch when group is not 0 and n is a multiple of
+//    it.
+//  - Pairs: one pair 2k-1, 2k per step, the upper-row port at (x, y) and the
+//    lower-row one at (x, lowerY); the upper-row port is 2k-1, or 2k where
+//    evenUp is set; after the pair x grows by pitch, or by largePitch when
+//    2k is a multiple of group.
+struct PortRun
+{
+    enum Layout : unsigned char
+    {
+        Single,
+        Pairs,
+    };
+    Layout layout;
+    unsigned int first;
+    unsigned int last;
+    ByVariant firstX;
+    Length y;
+    Length lowerY;
+    Length pitch;
+    Length largePitch;
+    unsigned int group = 0;
+    bool evenUp = false;
+};
+
+// A position on its own.
+struct FixedPosition
+{
+    unsigned int port;
+    Length x;
+    Length y;
+};
+
+// A picture that a position shows before any read: extra ports at
+// construction, presets at the start of every showPanelStatus().
+struct PortPicture
+{
+    unsigned int port;
+    unsigned int picture;
+};
+
+// showPanelStatus(): the picture of a reported port. The first rule whose
+// medium, range and parity match the port wins; a port that no rule covers
+// is left alone. linked when the link text is "connected", else unlinked;
+// alarmed, in the alarm-painting form, for a port in the alarmed-port set.
+struct StateRule
+{
+    Media media;
+    unsigned int first;
+    unsigned int last;
+    Parity parity;
+    unsigned int unlinked;
+    unsigned int linked;
+    unsigned int alarmed = kNoPicture;
+    // The picture goes to the position this many numbers after the port.
+    int shift = 0;
+};
+
+// setPortAlarmState(): the picture of a marked or cleared port. Panels with
+// a port-kind map match the port's recorded kind; the others write Any and
+// go by the number alone. No matching rule: no picture change.
+struct AlarmRule
+{
+    Media media;
+    unsigned int first;
+    unsigned int last;
+    Parity parity;
+    unsigned int alarm;
+    unsigned int clear;
+    // The picture goes to the position this many numbers after the port.
+    int shift = 0;
+};
+
+constexpr unsigned int kLastPort = UINT_MAX;
+
+struct SwitchPanelSheet
+{
+    // Form of showPanelStatus(): Skipping leaves alarmed ports alone;
+    // AlarmPainting gives them the rule's alarmed picture.
+    enum StateForm : unsigned char
+    {
+        Skipping,
+        AlarmPainting,
+    };
+    // What setPortAlarmState does, in a panel with a port-kind map, for a
+    // port that has no kind.
+    enum UnknownPort : unsigned char
+    {
+        IgnoreUnknown, // nothing at all: no picture, no base call, no repaint
+        BaseOnly,      // only the base call and a repaint
+    };
+    enum Legend : unsigned char
+    {
+        ElectricalLegend = 1,
+        OpticalLegend = 2,
+        FiberLegend = 4,
+    };
+
+    unsigned char hiddenLegends = FiberLegend;
+    std::vector<FrameChoice> frames;
+    std::vector<Picture> pictures;
+
+    std::vector<PortRun> runs;
+    std::vector<FixedPosition> positions;
+    std::vector<PortPicture> extraPorts;
+    // initPaintInfo() reads the work state first and places nothing when
+    // the read fails.
+    bool readBeforePlacing = false;
+
+    StateForm form = Skipping;
+    bool multiplexIsElectrical = false;
+    std::vector<PortPicture> presets;
+    std::vector<StateRule> stateRules;
+
+    bool portKinds = false;
+    UnknownPort unknownPort = IgnoreUnknown;
+    std::vector<AlarmRule> alarmRules;
+
+    // ---- Port order, for models that report which port heads the upper
+    // row. initPaintInfo() reads the work state (placing nothing when the
+    // read fails) and puts the odd port of every pair on the upper row when
+    // "topLeftPort" is "portNO1", the even one otherwise; the runs' evenUp
+    // is then ignored. When portNO1StateRules or portNO1AlarmRules are set,
+    // the panel keeps the order as a flag (refreshed by every successful
+    // showPanelStatus()) and uses those rules instead of the plain ones
+    // while it says "portNO1".
+    bool portOrder = false;
+    // showPanelStatus() refreshes the flag (else only construction sets it).
+    bool portOrderRefreshed = false;
+    std::vector<StateRule> portNO1StateRules;
+    std::vector<AlarmRule> portNO1AlarmRules;
+
+    // ---- Logo: an SVG file rendered at 48 x 7 at the logo point.
+    const char* logo = nullptr; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    int logoX = 0;
+    int logoY = 0;
+};
+
+} // namespace switchpanel
+} // namespace ostrel

@@ -1,0 +1,105 @@
+#include "ui/POEPortStatusWidget.h"
+
+#include <map>
+#include <vector>
+
+#include "logical/interface/ParamInterface.h"
+#include "logical/interface/WorkStatusInferface.h"
+#include "ui/POEPortStatusModel.h"
+#include "ui/PageSupport.h"
+#include "ui_POEPortStatusWidget.h"
+
+namespace ostrel {
+
+namespace {
+
+QString powerText(bool enabled, double watts)
+{
+    return enabled ? QString::number(watts, 'f', 1) : QStringLiteral("--");
+}
+
+} // namespace
+
+CPOEPortStatusWidget::CPOEPortStatusWidget(QWidget* parent)
+    : CDeviceStatusOptionBase(parent)
+    , m_pUi(new Ui::UiPOEPortStatusWidget())
+    , m_pModel(new CPOEPortStatusModel(this))
+{
+    m_pUi->setupUi(this);
+    m_pUi->m_pPOEPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The width needs the model's columns in the header.
+    m_pUi->m_pPOEPortStatusTreeView->setModel(m_pModel);
+    m_pUi->m_pPOEPortStatusTreeView->setColumnWidth(0, 150);
+}
+
+CPOEPortStatusWidget::~CPOEPortStatusWidget()
+{
+    delete m_pModel;
+    m_pModel = nullptr;
+    delete m_pUi;
+    m_pUi = nullptr;
+}
+
+void CPOEPortStatusWidget::showStatus()
+{
+    if (isKavroDevice(m_pDevice))
+        showKavroPorts();
+    else
+        showVexnaPorts();
+}
+
+void CPOEPortStatusWidget::showKavroPorts()
+{
+    Abilex::POE::SearchPortPoeInfo::ResponseStatusData reply;
+    if (!ParamInterface::getSearchPortPoeInfo(reply, deviceGuidOf(m_pDevice)))
+        return;
+    std::vector<POEPortStatusInfo> rows;
+    rows.reserve(reply.portPoeInfoList.size());
+    for (const auto& port : reply.portPoeInfoList) {
+        rows.push_back({QString::fromStdString(port.portName), port.poeEnable,
+                        powerText(port.poeEnable, static_cast<float>(port.outputPower))});
+    }
+    m_pModel->setPortList(rows);
+}
+
+void CPOEPortStatusWidget::showVexnaPorts()
+{
+    const std::string guid = deviceGuidOf(m_pDevice);
+    Abilex::PortPoeInfoList poeList;
+    if (!ParamInterface::getPortPoeInfoCfgList(poeList, guid))
+        return;
+    Abilex::PortPoeInfoListCap poeCap;
+    if (!ParamInterface::getPortPoeInfoListCap(poeCap, guid))
+        return;
+
+    // The PoE ports: those whose switch allows exactly two values; a later
+    // entry of the PoE list overwrites an earlier one of the same port.
+    std::map<long long, bool> poePorts;
+    for (const Abilex::PortPoeInfoCap& cap : poeCap.portList) {
+        if (cap.enabledOptions.size() != 2)
+            continue;
+        for (const Abilex::PortPoeInfo& entry : poeList.portList) {
+            if (entry.portNo == cap.portNo)
+                poePorts[entry.portNo] = entry.enabled;
+        }
+    }
+
+    Abilex::CSwitchBaseInfo baseInfo;
+    if (!ParamInterface::getSwitchBasicInfoConfig(baseInfo, guid))
+        return;
+    Abilex::SwitchesWorkState workState;
+    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(workState))
+        return;
+
+    std::vector<POEPortStatusInfo> rows;
+    for (const Abilex::PortState& port : workState.portStates) {
+        auto poe = poePorts.find(port.portNo);
+        if (poe == poePorts.end())
+            continue;
+        rows.push_back({QString::fromStdString(basicPortName(baseInfo, port.portNo)), poe->second,
+                        powerText(poe->second, port.poeOutputPower)});
+    }
+    m_pModel->setPortList(rows);
+}
+
+} // namespace ostrel

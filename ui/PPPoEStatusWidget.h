@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/DeviceStatusOptionBase.h"
+
+class QTimer;
+
+namespace TaloraGUIToolkit {
+class CMutilColumnFilterProxyModel;
+}
+
+namespace Ui {
+class CPPPoEStatusWidget;
+}
+
+namespace ostrel {
+
+class CPPPoEStatusModel;
+
+// Page option 8: a sortable table of the device's WAN ports with state,
+// networking way, addresses and rates. Refreshes every 10 s on the GUI
+// thread; a refresh keeps the operator's sort.
+class CPPPoEStatusWidget : public CDeviceStatusOptionBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshIntervalMs = 10000;
+
+    explicit CPPPoEStatusWidget(QWidget* parent = nullptr);
+    ~CPPPoEStatusWidget() override;
+
+    // Read access for owners and tests.
+    CPPPoEStatusModel* model() const { return m_pModel; }
+    TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy() const { return m_pProxy; }
+    QTimer* refreshTimer() const { return m_pTimer; }
+    Ui::CPPPoEStatusWidget* form() const { return m_pUi; }
+
+    // The WAN port identifier as a number: leading blanks, a sign and digits,
+    // 0 without digits; a value beyond the int range is clamped to it.
+    static int portIdentifier(const std::string& text);
+    // A rate in Kbps truncated toward zero for the speed text; clamped to
+    // 0 .. 4294967295 (not a number gives 0).
+    static unsigned int rateValue(float kbps);
+
+protected:
+    void showStatus() override;
+    void hideEvent(QHideEvent* event) override;
+
+protected slots:
+    void onRefresh();
+
+private:
+    Ui::CPPPoEStatusWidget* m_pUi = nullptr;
+    CPPPoEStatusModel* m_pModel = nullptr;
+    TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxy = nullptr;
+    QTimer* m_pTimer = nullptr;
+};
+
+} // namespace ostrel

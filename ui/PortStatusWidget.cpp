@@ -1,0 +1,93 @@
+#include "ui/PortStatusWidget.h"
+
+#include <vector>
+
+#include "Vantel/Log.h"
+#include "logical/interface/ParamInterface.h"
+#include "logical/interface/WorkStatusInferface.h"
+#include "ui/PageSupport.h"
+#include "ui/PortStatusModel.h"
+#include "ui_PortStatusWidget.h"
+
+namespace ostrel {
+
+CPortStatusWidget::CPortStatusWidget(QWidget* parent)
+    : CDeviceStatusOptionBase(parent)
+    , m_pUi(new Ui::UiPortStatusWidget())
+    , m_pModel(new CPortStatusModel(this))
+    , m_workState(std::string())
+    , m_baseInfo(std::string())
+{
+    VANTEL_LOG_INFO("CPortStatusWidget::CPortStatusWidget=============1");
+    m_pUi->setupUi(this);
+    m_pUi->m_pPortStatusTreeView->setModel(m_pModel);
+    m_pUi->m_pPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pUi->m_pPortStatusTreeView->setColumnWidth(0, 150);
+    VANTEL_LOG_INFO("CPortStatusWidget::CPortStatusWidget=============2");
+}
+
+CPortStatusWidget::~CPortStatusWidget()
+{
+    // A work still running writes into this page's records.
+    TaloraGUIToolkit::CWaitWatcher::waitForWorks(this);
+    delete m_pModel;
+    m_pModel = nullptr;
+    delete m_pUi;
+    m_pUi = nullptr;
+}
+
+void CPortStatusWidget::getSwitchInfo()
+{
+    const std::string& guid = m_strWorkGuid;
+    if (m_bWorkKavro) {
+        VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============1");
+        if (ParamInterface::getSwitchesWorkState(m_workState, guid))
+            VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============2");
+        return;
+    }
+    if (ParamInterface::getSwitchBasicInfoConfig(m_baseInfo, guid))
+        WorkStatusInferface::getInstance()->getSwitchesWorkState(m_workState);
+}
+
+void CPortStatusWidget::showStatus()
+{
+    if (m_bFetching)
+        return;
+    m_workState = Abilex::SwitchesWorkState(std::string());
+    // The work reads the device through these copies, not the shared record
+    // that the GUI thread may replace meanwhile.
+    m_strWorkGuid = deviceGuidOf(m_pDevice);
+    m_bWorkKavro = isKavroDevice(m_pDevice);
+    if (!runPageFetch(this, &CPortStatusWidget::getSwitchInfo, m_bFetching, tr("InTheProcessing")))
+        return;
+
+    const bool kavro = m_bWorkKavro;
+    std::vector<PortStatusInfo> rows;
+    rows.reserve(m_workState.portStates.size());
+    for (const Abilex::PortState& port : m_workState.portStates) {
+        if (port.portType == "wireless")
+            continue;
+        PortStatusInfo row;
+        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(m_baseInfo, port.portNo));
+        if (port.linkStatus == "disconnected") {
+            row.strRate = row.strDuplex = row.strFlowCtrl = QStringLiteral("--");
+        } else {
+            row.strRate = QString::fromStdString(port.speed);
+            if (port.duplex == "duplex")
+                row.strDuplex = tr("FullDuplex");
+            else if (port.duplex == "halfDuplex")
+                row.strDuplex = tr("HalfDuplex");
+            else if (port.duplex == "auto")
+                row.strDuplex = tr("SinceTheNegotiation");
+            else
+                row.strDuplex = QStringLiteral("--");
+            row.strFlowCtrl = port.flowControl ? tr("OpenWSYVR9KO") : tr("Close");
+        }
+        rows.push_back(row);
+    }
+    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============3");
+    m_pModel->setPortList(rows);
+    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============4");
+}
+
+} // namespace ostrel
