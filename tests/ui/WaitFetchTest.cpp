@@ -43,7 +43,7 @@ class WaitFetchTest : public ostrel_test::SimulatorTest
 protected:
     std::string slowDevice(const std::string& guid)
     {
-        const std::string loaded = load(profile(guid, 120, 0, kSections));
+        const std::string loaded = load(ostrel_test::Profile(guid, 120, 0, kSections));
         m_sim->delayRequest(loaded, kWorkStateLine, kSlow);
         return loaded;
     }
