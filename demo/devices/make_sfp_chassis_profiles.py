@@ -32,7 +32,10 @@ def board(slot, kind, inserted, info):
 
 
 def chassis(key, name, model, ip, slots):
-    return base.panel_device(key, name, 120, model, model, ip, [], extra={"slotInfo": {"slotInfos": slots}})
+    # The ports of the boards fill the port pages; the panel shows the boards.
+    return base.panel_device(key, name, 120, model, model, ip,
+                             ports(lambda n: "optical" if n > 20 else "electrical", 24, down=(3, 11, 22)),
+                             extra={"slotInfo": {"slotInfos": slots}})
 
 
 # Optical 25 and 26 drawn in the middle-line cages 27 and 28.

@@ -770,6 +770,10 @@ TEST_F(SfpChassisPanelTest, TheDevicePageFixesTheChassisFrameHeightAndShowsTheBo
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->minimumHeight(), 499);
     EXPECT_EQ(frame->maximumHeight(), 499);
+    // The frame around it makes room too, so that the chassis is not cut off.
+    auto* around = page.findChild<QFrame*>(QStringLiteral("m_pPanelFrameTemp"));
+    ASSERT_NE(around, nullptr);
+    EXPECT_GE(around->minimumHeight(), 499);
     EXPECT_EQ(shown(*page.mainPanel(), 0), 1);
     EXPECT_EQ(shown(*page.mainPanel(), 1), 2);
     EXPECT_EQ(shown(*page.mainPanel(), 2), 3);
