@@ -1,6 +1,8 @@
-// The largest fixed-port switch panel (52 ports and two extra ports): its
-// construction with the first read of the port states, and one paint,
-// against the simulated 52-port switch of demo/devices (no latency).
+// The largest fixed-port switch panels: construction with the first read of
+// the port states, and one paint, against simulated switches of
+// demo/devices (no latency). CKt140 (52 ports and two extra ports), CKt143
+// (52 ports, the jacks of two combination ports and an extra port), CKt168
+// (36 positions of combination ports with the logo).
 
 #include <benchmark/benchmark.h>
 
@@ -20,23 +22,21 @@
 
 namespace {
 
-const char* const kLargest = "ostrel::CKt140SwitchPanel";
-
-std::shared_ptr<simulator::CSimulator> switch52(std::string& guid)
+std::shared_ptr<simulator::CSimulator> switchProfile(const char* profile, std::string& guid)
 {
     Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     auto sim = simulator::CSimulator::create();
-    guid = sim->loadProfile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/switch-52.json");
+    guid = sim->loadProfile(std::string(OSTREL_DEVICE_PROFILE_DIR) + "/" + profile);
     sim->install();
     ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
     return sim;
 }
 
-void BM_SwitchPanelBuildAndRead(benchmark::State& state)
+void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls, const char* profile)
 {
     std::string guid;
-    auto sim = switch52(guid);
-    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    auto sim = switchProfile(profile, guid);
+    const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
         return;
@@ -48,13 +48,18 @@ void BM_SwitchPanelBuildAndRead(benchmark::State& state)
     }
     sim->uninstall();
 }
-BENCHMARK(BM_SwitchPanelBuildAndRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_SwitchPanelPaint(benchmark::State& state)
+void BM_SwitchPanelPaint(benchmark::State& state, const char* cls, const char* profile)
 {
     std::string guid;
-    auto sim = switch52(guid);
-    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    auto sim = switchProfile(profile, guid);
+    const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
         return;
@@ -67,7 +72,12 @@ void BM_SwitchPanelPaint(benchmark::State& state)
         panel->render(&target);
     sim->uninstall();
 }
-BENCHMARK(BM_SwitchPanelPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

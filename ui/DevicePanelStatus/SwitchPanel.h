@@ -56,6 +56,10 @@ private:
     QSize pictureSize(unsigned int id) const;
     int length(const switchpanel::Length& l) const;
     void applyPortStates(const Abilex::SwitchesWorkState& state);
+    // The re-read of a combination port's kind (see switchpanel::Reread):
+    // false when the read fails; else the kinds are recorded and `position`
+    // is where the alarm goes.
+    bool rereadKind(unsigned int port, unsigned int& position);
 
     const switchpanel::SwitchPanelSheet& m_sheet;
     const int m_variant;

@@ -19,6 +19,9 @@ namespace switchpanel {
 
 // "No picture": an id that no sheet loads.
 constexpr unsigned int kNoPicture = UINT_MAX;
+// In a state rule: the position keeps the picture it has (the kind is still
+// recorded).
+constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
 
@@ -145,12 +148,15 @@ struct PortRun
     bool evenUp = false;
 };
 
-// A position on its own.
+// A position on its own; with onlyVariant set, it holds for that variant
+// alone and, standing later in the list, overrides a position for any
+// variant.
 struct FixedPosition
 {
     unsigned int port;
     Length x;
     Length y;
+    int onlyVariant = kAnyVariant;
 };
 
 // A picture that a position shows before any read: extra ports at
@@ -160,6 +166,14 @@ struct PortPicture
     unsigned int port;
     unsigned int picture;
 };
+
+// Pictures for the positions first..last, by parity; appended to `list`.
+inline void addPortPictures(std::vector<PortPicture>& list, unsigned int first, unsigned int last,
+                            unsigned int oddPicture, unsigned int evenPicture)
+{
+    for (unsigned int port = first; port <= last; ++port)
+        list.push_back({port, port % 2 ? oddPicture : evenPicture});
+}
 
 // showPanelStatus(): the picture of a reported port. The first rule whose
 // medium, range and parity match the port wins; a port that no rule covers
@@ -176,6 +190,11 @@ struct StateRule
     unsigned int alarmed = kNoPicture;
     // The picture goes to the position this many numbers after the port.
     int shift = 0;
+    // A port outside the alarmed-port set also sets this picture at the
+    // position alsoShift numbers after the port (the other half of a
+    // combination port shown unconnected).
+    unsigned int also = kNoPicture;
+    int alsoShift = 0;
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -191,6 +210,34 @@ struct AlarmRule
     unsigned int clear;
     // The picture goes to the position this many numbers after the port.
     int shift = 0;
+    // Also set at the position alsoShift numbers after the port, on alarm
+    // and on clear (the other half of a combination port reset).
+    unsigned int alsoAlarm = kNoPicture;
+    unsigned int alsoClear = kNoPicture;
+    int alsoShift = 0;
+};
+
+// setPortAlarmState() on the combination ports first..last reads the work
+// state again and records the port's kind afresh from the entries with its
+// number: "electrical" 0, "optical" 1, "multiplex" as multiplexAs (Any: the
+// kind stays as it was, as for any other text). A failed read drops the
+// change: no picture, no base call, no repaint.
+//
+// With kindsByPosition the port-kind map is keyed by the drawn position
+// (the state rule's port + shift), and an alarm mark goes to a position
+// too: for a re-read port, that of its last classified entry (port +
+// electricalShift or port + opticalShift; 0 when no entry classifies it),
+// for any other port, port + otherShift. The kind lookup, the alarm rules
+// and the base's alarmed-port set then all take that position.
+struct Reread
+{
+    unsigned int first = 1;
+    unsigned int last = 0; // no port re-reads while last < first
+    Media multiplexAs = Media::Any;
+    bool kindsByPosition = false;
+    int electricalShift = 0;
+    int opticalShift = 0;
+    int otherShift = 0;
 };
 
 constexpr unsigned int kLastPort = UINT_MAX;
@@ -231,12 +278,16 @@ struct SwitchPanelSheet
 
     StateForm form = Skipping;
     bool multiplexIsElectrical = false;
+    // In the alarm-painting form an alarmed "multiplex" port counts as
+    // electrical too (else only the exact "electrical" does there).
+    bool alarmedMultiplexIsElectrical = false;
     std::vector<PortPicture> presets;
     std::vector<StateRule> stateRules;
 
     bool portKinds = false;
     UnknownPort unknownPort = IgnoreUnknown;
     std::vector<AlarmRule> alarmRules;
+    Reread reread;
 
     // ---- Port order, for models that report which port heads the upper
     // row. initPaintInfo() reads the work state (placing nothing when the
