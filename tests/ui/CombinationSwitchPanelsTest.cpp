@@ -501,6 +501,18 @@ TEST_F(CombinationSwitchPanelTest, AReadEmptiesTheKindsOfTheLastOne)
     EXPECT_EQ(shown(*panel, 5), 4);
 }
 
+TEST_F(CombinationSwitchPanelTest, ANumberNearTheTopOfTheRangeDoesNotWrapOntoALowPosition)
+{
+    // Optical ports are drawn eight on: -4 read as 4294967292 must not land
+    // on position 4, nor a mark of it on position 4.
+    auto panel = shownWith(kKt167, 0, {{-4, "optical", "connected"}});
+    EXPECT_EQ(shown(*panel, 4), 1);
+    EXPECT_EQ(kind(*panel, 4), -1);
+    EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(4294967292u, true, false); }), 0);
+    EXPECT_TRUE(panel->alarmedPorts().empty());
+    EXPECT_EQ(shown(*panel, 4), 1);
+}
+
 // ---------------------------------------------------------------- frames
 
 TEST_F(CombinationSwitchPanelTest, EveryPortFitsItsFrame)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <climits>
 #include <string>
 
 #include "Abilex/SwitchRecords.h"
@@ -39,12 +40,13 @@ bool covers(const Rule& rule, Media media, unsigned int port)
            parityMatches(rule.parity, port);
 }
 
-// The position `shift` numbers after the port; false when that falls below
-// position 0.
+// The position `shift` numbers after the port; false when that falls
+// outside the port numbers (a reported number near the top of the range
+// must not wrap round onto a low position).
 bool shifted(unsigned int port, int shift, unsigned int& position)
 {
     const long long at = static_cast<long long>(port) + shift;
-    if (at < 0)
+    if (at < 0 || at > static_cast<long long>(UINT_MAX))
         return false;
     position = static_cast<unsigned int>(at);
     return true;
@@ -277,8 +279,8 @@ void CSwitchPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
     if (port >= reread.first && port <= reread.last) {
         if (!rereadKind(port, target))
             return; // the change is dropped
-    } else if (reread.kindsByPosition) {
-        target = port + static_cast<unsigned int>(reread.otherShift);
+    } else if (reread.kindsByPosition && !shifted(port, reread.otherShift, target)) {
+        return; // no position for such a number
     }
     Media media = Media::Any;
     if (m_sheet.portKinds) {
