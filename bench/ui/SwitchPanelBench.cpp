@@ -1,8 +1,9 @@
 // The largest fixed-port switch panels: construction with the first read of
 // the port states, and one paint, against simulated switches of
-// demo/devices (no latency). CKt140 (52 ports and two extra ports), CKt143
-// (52 ports, the jacks of two combination ports and an extra port), CKt168
-// (36 positions of combination ports with the logo).
+// demo/devices (no latency). CKt140 (52 ports and two extra ports), CKt149
+// (52 ports and one extra port with four cages in a row), CKt143 (52 ports,
+// the jacks of two combination ports and an extra port), CKt168 (36
+// positions of combination ports with the logo).
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,8 @@ void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls, const 
 }
 BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
@@ -73,6 +76,8 @@ void BM_SwitchPanelPaint(benchmark::State& state, const char* cls, const char* p
     sim->uninstall();
 }
 BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
     ->Unit(benchmark::kMicrosecond);

@@ -207,6 +207,8 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
         const bool alarmed = m_alarmPortSet.count(port) != 0;
         if (alarmed && !alarmPainting)
             continue;
+        if (m_sheet.kindBeforeType && m_sheet.portKinds && !alarmed)
+            m_portKindMap[port] = static_cast<unsigned char>(Media::Electrical);
         Media media;
         if (reported.portType == kElectrical)
             media = Media::Electrical;
@@ -234,6 +236,8 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
             unsigned int other = port;
             if (!alarmed && rule.also != kNoPicture && shifted(port, rule.alsoShift, other))
                 setCurrent(other, rule.also);
+            if (rule.shift != 0 && rule.ownPicture != kNoPicture)
+                setCurrent(port, rule.ownPicture);
             break;
         }
     }

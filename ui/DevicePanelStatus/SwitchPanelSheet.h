@@ -19,8 +19,9 @@ namespace switchpanel {
 
 // "No picture": an id that no sheet loads.
 constexpr unsigned int kNoPicture = UINT_MAX;
-// In a state rule: the position keeps the picture it has (the kind is still
-// recorded).
+// In a state rule: the port's kind is recorded and its picture stays as it
+// is (an optical port whose cage the front does not show, the half of a
+// combination port that keeps its preset).
 constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
@@ -195,6 +196,9 @@ struct StateRule
     // combination port shown unconnected).
     unsigned int also = kNoPicture;
     int alsoShift = 0;
+    // With a shift: the picture the port's own position shows meanwhile
+    // (the unused half of a port drawn elsewhere); kNoPicture leaves it.
+    unsigned int ownPicture = kNoPicture;
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -281,6 +285,10 @@ struct SwitchPanelSheet
     // In the alarm-painting form an alarmed "multiplex" port counts as
     // electrical too (else only the exact "electrical" does there).
     bool alarmedMultiplexIsElectrical = false;
+    // Every reported port outside the alarmed-port set is recorded as
+    // electrical before its type is looked at; a type that no rule takes
+    // keeps that kind and its picture.
+    bool kindBeforeType = false;
     std::vector<PortPicture> presets;
     std::vector<StateRule> stateRules;
 
