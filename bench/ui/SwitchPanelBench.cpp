@@ -1,7 +1,9 @@
-// The largest fixed-port switch panels (52 ports and two extra ports; 52
-// ports and one extra port with four cages in a row): construction with
-// the first read of the port states, and one paint, against the simulated
-// 52-port switch of demo/devices (no latency).
+// The largest fixed-port switch panels: construction with the first read of
+// the port states, and one paint, against simulated switches of
+// demo/devices (no latency). CKt140 (52 ports and two extra ports), CKt149
+// (52 ports and one extra port with four cages in a row), CKt143 (52 ports,
+// the jacks of two combination ports and an extra port), CKt168 (36
+// positions of combination ports with the logo).
 
 #include <benchmark/benchmark.h>
 
@@ -22,20 +24,20 @@
 
 namespace {
 
-std::shared_ptr<simulator::CSimulator> switch52(std::string& guid)
+std::shared_ptr<simulator::CSimulator> switchProfile(const char* profile, std::string& guid)
 {
     Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     auto sim = simulator::CSimulator::create();
-    guid = sim->loadProfile(simulator::profilePath("switch-52.json"));
+    guid = sim->loadProfile(simulator::profilePath(profile));
     sim->install();
     ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
     return sim;
 }
 
-void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls)
+void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls, const char* profile)
 {
     std::string guid;
-    auto sim = switch52(guid);
+    auto sim = switchProfile(profile, guid);
     const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
@@ -48,13 +50,19 @@ void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls)
     }
     sim->uninstall();
 }
-BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_SwitchPanelPaint(benchmark::State& state, const char* cls)
+void BM_SwitchPanelPaint(benchmark::State& state, const char* cls, const char* profile)
 {
     std::string guid;
-    auto sim = switch52(guid);
+    auto sim = switchProfile(profile, guid);
     const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
@@ -68,8 +76,14 @@ void BM_SwitchPanelPaint(benchmark::State& state, const char* cls)
         panel->render(&target);
     sim->uninstall();
 }
-BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

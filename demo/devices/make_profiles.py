@@ -587,6 +587,11 @@ PANEL_GUIDS = {
     "kt119": "{6A1C0E52-5119-4C3B-9E01-000000005119}",
     "kv172": "{6A1C0E52-5172-4C3B-9E01-000000005172}",
     "kt140": "{6A1C0E52-5140-4C3B-9E01-000000005140}",
+    "kt117": "{6A1C0E52-5117-4C3B-9E01-000000005117}",
+    "kt143": "{6A1C0E52-5143-4C3B-9E01-000000005143}",
+    "kt169": "{6A1C0E52-5169-4C3B-9E01-000000005169}",
+    "kt259": "{6A1C0E52-5259-4C3B-9E01-000000005259}",
+    "kt167": "{6A1C0E52-5167-4C3B-9E01-000000005167}",
 }
 
 
@@ -688,6 +693,24 @@ def switch_panels():
     write("panel-switch-kt140.json", panel_device(
         "kt140", "Fiber distribution switch", 120, "VK-Kt140", "VK-Kt140", "10.10.3.140",
         ports(lambda n: "optical", 52, down=(5, 18, 31, 44, 51)), alarms=(8, 50)))
+    # Combination ports: an alarm on one shows on the half in use.
+    write("panel-switch-kt117.json", panel_device(
+        "kt117", "Parking switch", 120, "VK-Kt115", "VK-Kt115", "10.10.3.117",
+        ports(lambda n: "optical" if n == 17 else "electrical", 18, down=(3, 8, 13)), alarms=(4, 17)))
+    write("panel-switch-kt143.json", panel_device(
+        "kt143", "Core fiber switch", 120, "VK-Kt143", "VK-Kt143", "10.10.3.143",
+        ports(lambda n: "electrical" if n == 47 else "optical", 52, down=(6, 19, 30, 41, 50)), alarms=(10, 47)))
+    write("panel-switch-kt169.json", panel_device(
+        "kt169", "Perimeter switch", 120, "VK-Kt169", "VK-Kt169", "10.10.3.169",
+        ports(lambda n: "electrical" if 25 <= n <= 48 else "optical", 52, down=(4, 15, 27, 38, 51)),
+        alarms=(9, 30)))
+    write("panel-switch-kt259.json", panel_device(
+        "kt259", "Camera ring switch", 120, "VK-Kt141", "VK-Kt141", "10.10.3.141",
+        ports(lambda n: "electrical" if 17 <= n <= 20 else "optical", 28, down=(2, 11, 20, 27)),
+        alarms=(5, 18)))
+    write("panel-switch-kt167.json", panel_device(
+        "kt167", "Plant switch", 120, "VK-Kt167", "VK-Kt167", "10.10.3.167",
+        ports(lambda n: "electrical" if n <= 4 else "optical", 28, down=(2, 7, 14, 26)), alarms=(3, 6)))
 
 
 if __name__ == "__main__":

@@ -50,7 +50,7 @@ const ChoiceCase kChoiceCases[] = {
     {"substring entry in a longer record model", 122, "VK-Fj221-SC", "FJ221", "ostrel::CFiberReceiveCardPanelStatus"},
     {"substring entries ignore the reply", 122, "FJ221", "VK-Fj221", nullptr},
     {"first hit in table order", 122, "VK-Fj222/VK-Fh220", "", "ostrel::CFiberNetMgCardPanelStatus"},
-    {"switch rows whose class is not there yet", 120, "VK-Kt141", "VK-Kt141", nullptr},
+    {"a switch model named by another model number", 120, "VK-Kt141", "VK-Kt141", "ostrel::CKt259SwitchPanel"},
     {"a switch model by substring", 120, "VK-Kt104-8P", "", "ostrel::CKt104SwitchPanel"},
     {"the switch model compared whole", 120, "", "VK-Kt150", "ostrel::CKt256SwitchPanel"},
     {"enterprise routers have no table", 130, "VK-Gy241", "VK-Gy241", nullptr},
@@ -128,7 +128,7 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
     // their classes.
     for (const std::string& name : missing)
         EXPECT_NE(name.find("SwitchPanel"), std::string::npos) << name;
-    EXPECT_EQ(CPanelChooser::registry().size(), 78u);
+    EXPECT_EQ(CPanelChooser::registry().size(), 90u);
 }
 
 // A stand-in of a switch model class that takes a variant first.

@@ -100,6 +100,115 @@ const Sheet kKt166Sheet = [] {
     return s;
 }();
 
+// The two logo models whose combination ports 1 to 8 have both halves in
+// the rows: even positions on the upper row, pictures by the position's
+// parity, the kinds kept by position. An alarm mark on ports 1 to 8 reads
+// the work state again to find the position of the half in use, marks that
+// position (not the port) and resets the other half; any other port marks
+// port + 8. A = picture 3, F = picture 12, both as scaled.
+const std::vector<Picture> kCombinationLogoPorts = {
+    {1, "port_electrical_positive_unconnected.png", 22, 18},
+    {2, "port_electrical_positive_alarm.png", 22, 18},
+    {3, "port_electrical_positive_connected.png", 22, 18},
+    {4, "port_electrical_negative_unconnected.png", 22, 18},
+    {5, "port_electrical_negative_alarm.png", 22, 18},
+    {6, "port_electrical_negative_connected.png", 22, 18},
+    {7, "23_18_optional_disconnected_positive.png", 20, 15},
+    {8, "23_18_optional_alarm_positive.png", 20, 15},
+    {9, "23_18_optional_normal_positive.png", 20, 15},
+    {10, "23_18_optional_disconnected_negative.png", 20, 15},
+    {11, "23_18_optional_alarm_negative.png", 20, 15},
+    {12, "23_18_optional_normal_negative.png", 20, 15},
+};
+
+Sheet combinationLogoPanel(const char* frame)
+{
+    Sheet s = logoPanel(frame, frame, 5, 15);
+    s.frames = {{kAnyVariant, frame}};
+    s.pictures = kCombinationLogoPorts;
+    s.extraPorts = {{37, 4}};
+    s.unknownPort = Sheet::BaseOnly;
+    s.reread.first = 1;
+    s.reread.last = 8;
+    s.reread.kindsByPosition = true;
+    s.reread.otherShift = 8;
+    return s;
+}
+
+// Electrical port n at n, optical port n at n + 8: the optical halves of the
+// combination ports 1 to 8 stand at 9 to 16. "multiplex" counts as optical
+// in the re-read. (Positions 1 to 8 never hold kind 1 here, so the electrical
+// half of an optical position q stands at q - 8 from 9 on.)
+const Sheet kKt167Sheet = [] {
+    Sheet s = combinationLogoPanel("switch_kt167.png");
+    s.runs = {{PortRun::Pairs, 1, 8, {151}, px(28), H(3) + px(33), W(3) + px(2), W(3) + px(2), 0, true},
+              {PortRun::Pairs, 9, 32, {254}, px(28), H(12) + px(39), W(12) + px(2), W(12) + px(9), 8, true},
+              {PortRun::Pairs, 33, 36, {544}, px(28), H(12) + px(39), W(12) + px(2), W(12) + px(2), 0, true}};
+    s.positions = {{37, px(119), px(51)}};
+    s.presets.clear();
+    addPortPictures(s.presets, 1, 8, 4, 1);
+    addPortPictures(s.presets, 9, 32, 10, 7);
+    s.stateRules = {
+        {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6, 5},
+        {Media::Electrical, 0, kLastPort, Parity::Even, 1, 3, 2},
+        {Media::Optical, 0, kLastPort, Parity::Odd, 10, 12, 11, 8},
+        {Media::Optical, 0, kLastPort, Parity::Even, 7, 9, 8, 8},
+    };
+    s.alarmRules = {
+        {Media::Optical, 9, 16, Parity::Odd, 11, 12, 0, 4, 4, -8},
+        {Media::Optical, 9, 16, Parity::Even, 8, 9, 0, 1, 1, -8},
+        {Media::Optical, 0, kLastPort, Parity::Odd, 11, 12},
+        {Media::Optical, 0, kLastPort, Parity::Even, 8, 9},
+        {Media::Electrical, 1, 16, Parity::Odd, 5, 6, 0, 10, 10, 8},
+        {Media::Electrical, 1, 16, Parity::Even, 2, 3, 0, 7, 7, 8},
+        {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6},
+        {Media::Electrical, 0, kLastPort, Parity::Even, 2, 3},
+    };
+    s.reread.multiplexAs = Media::Optical;
+    s.reread.electricalShift = 0;
+    s.reread.opticalShift = 8;
+    return s;
+}();
+
+// Electrical port n at n + 8: the electrical halves of the combination ports
+// 1 to 8 stand at 9 to 16; optical ports 25 to 28 at 33 to 36, the others at
+// their own number. "multiplex" counts as electrical in the re-read.
+// (Positions 1 to 8 never hold kind 0 here, so the optical half of an
+// electrical position q stands at q - 8 from 9 on.)
+const Sheet kKt168Sheet = [] {
+    Sheet s = combinationLogoPanel("switch_kt168.png");
+    s.runs = {{PortRun::Pairs, 9, 32, {239}, px(28), H(3) + px(33), W(3) + px(2), W(3) + px(7), 8, true},
+              {PortRun::Pairs, 1, 8, {146}, px(28), H(12) + px(39), W(12) + px(2), W(12) + px(2), 0, true},
+              {PortRun::Pairs, 33, 36, {545}, px(28), H(12) + px(39), W(12) + px(2), W(12) + px(2), 0, true}};
+    s.positions = {{37, px(117), px(51)}};
+    s.presets.clear();
+    addPortPictures(s.presets, 9, 32, 4, 1);
+    addPortPictures(s.presets, 1, 8, 10, 7);
+    addPortPictures(s.presets, 33, 36, 10, 7);
+    s.stateRules = {
+        {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6, 5, 8},
+        {Media::Electrical, 0, kLastPort, Parity::Even, 1, 3, 2, 8},
+        {Media::Optical, 25, 28, Parity::Odd, 10, 12, 11, 8},
+        {Media::Optical, 25, 28, Parity::Even, 7, 9, 8, 8},
+        {Media::Optical, 0, kLastPort, Parity::Odd, 10, 12, 11},
+        {Media::Optical, 0, kLastPort, Parity::Even, 7, 9, 8},
+    };
+    s.alarmRules = {
+        {Media::Optical, 1, 16, Parity::Odd, 11, 12, 0, 4, 4, 8},
+        {Media::Optical, 1, 16, Parity::Even, 8, 9, 0, 1, 1, 8},
+        {Media::Optical, 0, kLastPort, Parity::Odd, 11, 12},
+        {Media::Optical, 0, kLastPort, Parity::Even, 8, 9},
+        {Media::Electrical, 9, 16, Parity::Odd, 5, 6, 0, 10, 10, -8},
+        {Media::Electrical, 9, 16, Parity::Even, 2, 3, 0, 7, 7, -8},
+        {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6},
+        {Media::Electrical, 0, kLastPort, Parity::Even, 2, 3},
+    };
+    s.reread.multiplexAs = Media::Electrical;
+    s.reread.electricalShift = 8;
+    s.reread.opticalShift = 0;
+    return s;
+}();
+
 } // namespace
 
 CKt163SwitchPanel::CKt163SwitchPanel(int variant, QWidget* parent)
@@ -119,6 +228,16 @@ CKt165SwitchPanel::CKt165SwitchPanel(int variant, QWidget* parent)
 
 CKt166SwitchPanel::CKt166SwitchPanel(QWidget* parent)
     : CSwitchPanel(kKt166Sheet, 0, parent)
+{
+}
+
+CKt167SwitchPanel::CKt167SwitchPanel(QWidget* parent)
+    : CSwitchPanel(kKt167Sheet, 0, parent)
+{
+}
+
+CKt168SwitchPanel::CKt168SwitchPanel(QWidget* parent)
+    : CSwitchPanel(kKt168Sheet, 0, parent)
 {
 }
 

@@ -6,7 +6,8 @@
 // reported port (CKt166). Even ports stand on the upper row; the port
 // pictures are scaled. Their sheets stand in LogoSwitchPanels.cpp.
 //
-// None of them declares a meta-object of its own.
+// Two more draw combination ports whose halves both stand in the rows
+// (CKt167, CKt168); only those two declare a meta-object of their own.
 
 #include "ui/DevicePanelStatus/SwitchPanel.h"
 
@@ -37,6 +38,24 @@ class OSTREL_EXPORT CKt166SwitchPanel : public CSwitchPanel
 {
 public:
     explicit CKt166SwitchPanel(QWidget* parent);
+};
+
+// Combination ports 1 to 8: electrical halves at 1 to 8, optical halves at
+// 9 to 16 (optical port n drawn at n + 8). Own meta-object.
+class OSTREL_EXPORT CKt167SwitchPanel : public CSwitchPanel
+{
+    Q_OBJECT
+public:
+    explicit CKt167SwitchPanel(QWidget* parent);
+};
+
+// Combination ports 1 to 8: optical halves at 1 to 8, electrical halves at
+// 9 to 16 (electrical port n drawn at n + 8). Own meta-object.
+class OSTREL_EXPORT CKt168SwitchPanel : public CSwitchPanel
+{
+    Q_OBJECT
+public:
+    explicit CKt168SwitchPanel(QWidget* parent);
 };
 
 } // namespace ostrel

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <climits>
 #include <string>
 
 #include "Abilex/SwitchRecords.h"
@@ -37,6 +38,18 @@ bool covers(const Rule& rule, Media media, unsigned int port)
 {
     return (rule.media == Media::Any || rule.media == media) && port >= rule.first && port <= rule.last &&
            parityMatches(rule.parity, port);
+}
+
+// The position `shift` numbers after the port; false when that falls
+// outside the port numbers (a reported number near the top of the range
+// must not wrap round onto a low position).
+bool shifted(unsigned int port, int shift, unsigned int& position)
+{
+    const long long at = static_cast<long long>(port) + shift;
+    if (at < 0 || at > static_cast<long long>(UINT_MAX))
+        return false;
+    position = static_cast<unsigned int>(at);
+    return true;
 }
 
 QPixmap* loadPicture(const char* file, const Picture* scaling)
@@ -151,7 +164,8 @@ void CSwitchPanel::initPaintInfo()
         }
     }
     for (const FixedPosition& position : m_sheet.positions)
-        m_portPosMap[position.port] = QPoint(length(position.x), length(position.y));
+        if (position.onlyVariant == kAnyVariant || position.onlyVariant == m_variant)
+            m_portPosMap[position.port] = QPoint(length(position.x), length(position.y));
     for (const PortPicture& extra : m_sheet.extraPorts)
         setCurrent(extra.port, extra.picture);
     if (m_sheet.logo)
@@ -165,6 +179,8 @@ bool CSwitchPanel::readWorkState(Abilex::SwitchesWorkState& state)
 
 void CSwitchPanel::setCurrent(unsigned int port, unsigned int picture)
 {
+    if (picture == kKeepPicture)
+        return;
     const auto it = m_pictureMap.find(picture);
     m_curPictureMap[port] = it == m_pictureMap.end() ? nullptr : it->second;
 }
@@ -198,8 +214,9 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
             media = Media::Electrical;
         else if (reported.portType == kOptical)
             media = Media::Optical;
-        else if (reported.portType == kMultiplex && m_sheet.multiplexIsElectrical && !alarmed)
-            media = Media::Electrical; // an alarmed port counts only the exact "electrical"
+        else if (reported.portType == kMultiplex &&
+                 (alarmed ? m_sheet.alarmedMultiplexIsElectrical : m_sheet.multiplexIsElectrical))
+            media = Media::Electrical; // an alarmed port counts only the exact "electrical" unless the sheet says so
         else
             continue;
         const bool byOrder = m_portNO1 && !m_sheet.portNO1StateRules.empty();
@@ -208,13 +225,17 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
                 continue;
             if (alarmed && rule.alarmed == kNoPicture)
                 break;
+            unsigned int drawn = port;
+            if (!shifted(port, rule.shift, drawn))
+                break;
             if (m_sheet.portKinds)
-                m_portKindMap[port] = static_cast<unsigned char>(media);
-            const unsigned int picture = alarmed                                ? rule.alarmed
-                                         : reported.linkStatus == kConnected ? rule.linked
-                                                                              : rule.unlinked;
-            if (picture != kKeepPicture)
-                setCurrent(port + rule.shift, picture);
+                m_portKindMap[m_sheet.reread.kindsByPosition ? drawn : port] = static_cast<unsigned char>(media);
+            setCurrent(drawn, alarmed                                ? rule.alarmed
+                              : reported.linkStatus == kConnected ? rule.linked
+                                                                   : rule.unlinked);
+            unsigned int other = port;
+            if (!alarmed && rule.also != kNoPicture && shifted(port, rule.alsoShift, other))
+                setCurrent(other, rule.also);
             if (rule.shift != 0 && rule.ownPicture != kNoPicture)
                 setCurrent(port, rule.ownPicture);
             break;
@@ -222,16 +243,56 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
     }
 }
 
+bool CSwitchPanel::rereadKind(unsigned int port, unsigned int& position)
+{
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!readWorkState(state))
+        return false;
+    const Reread& reread = m_sheet.reread;
+    if (reread.kindsByPosition)
+        position = 0;
+    for (const Abilex::PortState& reported : state.portStates) {
+        if (static_cast<unsigned int>(reported.portNo) != port)
+            continue;
+        Media media;
+        if (reported.portType == kElectrical)
+            media = Media::Electrical;
+        else if (reported.portType == kOptical)
+            media = Media::Optical;
+        else if (reported.portType == kMultiplex && reread.multiplexAs != Media::Any)
+            media = reread.multiplexAs;
+        else
+            continue;
+        unsigned int at = port;
+        if (reread.kindsByPosition &&
+            !shifted(port, media == Media::Electrical ? reread.electricalShift : reread.opticalShift, at))
+            continue;
+        m_portKindMap[at] = static_cast<unsigned char>(media);
+        position = at;
+    }
+    return true;
+}
+
 void CSwitchPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
 {
     Q_UNUSED(flag)
+    // The number that the kinds, the rules and the alarmed-port set take:
+    // the port, or where the sheet keys them by position, its position.
+    unsigned int target = port;
+    const Reread& reread = m_sheet.reread;
+    if (port >= reread.first && port <= reread.last) {
+        if (!rereadKind(port, target))
+            return; // the change is dropped
+    } else if (reread.kindsByPosition && !shifted(port, reread.otherShift, target)) {
+        return; // no position for such a number
+    }
     Media media = Media::Any;
     if (m_sheet.portKinds) {
-        const auto kind = m_portKindMap.find(port);
+        const auto kind = m_portKindMap.find(target);
         if (kind == m_portKindMap.end()) {
             if (m_sheet.unknownPort == SwitchPanelSheet::IgnoreUnknown)
                 return;
-            CPanelStatusBase::setPortAlarmState(port, alarm, false);
+            CPanelStatusBase::setPortAlarmState(target, alarm, false);
             update();
             return;
         }
@@ -239,12 +300,17 @@ void CSwitchPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
     }
     const bool byOrder = m_portNO1 && !m_sheet.portNO1AlarmRules.empty();
     for (const AlarmRule& rule : byOrder ? m_sheet.portNO1AlarmRules : m_sheet.alarmRules) {
-        if (covers(rule, media, port)) {
-            setCurrent(port + rule.shift, alarm ? rule.alarm : rule.clear);
+        if (covers(rule, media, target)) {
+            unsigned int drawn = target;
+            if (shifted(target, rule.shift, drawn))
+                setCurrent(drawn, alarm ? rule.alarm : rule.clear);
+            const unsigned int also = alarm ? rule.alsoAlarm : rule.alsoClear;
+            if (also != kNoPicture && shifted(target, rule.alsoShift, drawn))
+                setCurrent(drawn, also);
             break;
         }
     }
-    CPanelStatusBase::setPortAlarmState(port, alarm, false);
+    CPanelStatusBase::setPortAlarmState(target, alarm, false);
     update();
 }
 

@@ -35,7 +35,8 @@ public:
 
     const switchpanel::SwitchPanelSheet& sheet() const { return m_sheet; }
     int variant() const { return m_variant; }
-    // The kind showPanelStatus() recorded for a port: 0 electrical,
+    // The kind showPanelStatus() (or a re-read) recorded for a port, or
+    // for a position where the sheet keys kinds by position: 0 electrical,
     // 1 optical, -1 none (and always -1 without a port-kind map).
     int portKind(unsigned int port) const;
     // True while the last work state read said port 1 heads the upper row.
@@ -56,6 +57,10 @@ private:
     QSize pictureSize(unsigned int id) const;
     int length(const switchpanel::Length& l) const;
     void applyPortStates(const Abilex::SwitchesWorkState& state);
+    // The re-read of a combination port's kind (see switchpanel::Reread):
+    // false when the read fails; else the kinds are recorded and `position`
+    // is where the alarm goes.
+    bool rereadKind(unsigned int port, unsigned int& position);
 
     const switchpanel::SwitchPanelSheet& m_sheet;
     const int m_variant;

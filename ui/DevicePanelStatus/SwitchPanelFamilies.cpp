@@ -1,11 +1,13 @@
 // The switch model panels of device kind 120 that the panel chooser can make.
 
 #include "ui/DevicePanelStatus/AllOpticalSwitchPanels.h"
+#include "ui/DevicePanelStatus/CombinationSwitchPanels.h"
 #include "ui/DevicePanelStatus/ChassisSwitchPanels.h"
 #include "ui/DevicePanelStatus/ElectricalSwitchPanels.h"
 #include "ui/DevicePanelStatus/FixedPortSwitchPanels.h"
 #include "ui/DevicePanelStatus/FourSfpSwitchPanels.h"
 #include "ui/DevicePanelStatus/LogoSwitchPanels.h"
+#include "ui/DevicePanelStatus/MixedSwitchPanels.h"
 #include "ui/DevicePanelStatus/MiddleSfpSwitchPanels.h"
 #include "ui/DevicePanelStatus/PortOrderSwitchPanels.h"
 #include "ui/DevicePanelStatus/SeparateOpticalSwitchPanels.h"
@@ -43,6 +45,22 @@ void registerSwitchPanels(CPanelFactoryRegistry& registry)
     registry.add<CKt165SwitchPanel>("ostrel::CKt165SwitchPanel");
 
     registry.add<CKt166SwitchPanel>("ostrel::CKt166SwitchPanel");
+    registry.add<CKt167SwitchPanel>();
+    registry.add<CKt168SwitchPanel>();
+
+    registry.add<CKt111SerialSwitchPanel>();
+    registry.add<CKt117SerialSwitchPanel>();
+    registry.add<CKt124SerialSwitchPanel>();
+
+    registry.add<CKt143SwitchPanel>();
+    registry.add<CKt138SwitchPanel>();
+    registry.add<CKt137SwitchPanel>();
+
+    registry.add<CKt139SwitchPanel>();
+    registry.add<CKt169SwitchPanel>();
+
+    registry.add<CKt145SwitchPanel>();
+    registry.add<CKt259SwitchPanel>();
 
     registry.add<CKt286SwitchPanel>("ostrel::CKt286SwitchPanel");
     registry.add<CKt282SwitchPanel>("ostrel::CKt282SwitchPanel");

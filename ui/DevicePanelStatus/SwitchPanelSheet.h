@@ -20,7 +20,8 @@ namespace switchpanel {
 // "No picture": an id that no sheet loads.
 constexpr unsigned int kNoPicture = UINT_MAX;
 // In a state rule: the port's kind is recorded and its picture stays as it
-// is (an optical port whose cage the front does not show).
+// is (an optical port whose cage the front does not show, the half of a
+// combination port that keeps its preset).
 constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
@@ -148,12 +149,15 @@ struct PortRun
     bool evenUp = false;
 };
 
-// A position on its own.
+// A position on its own; with onlyVariant set, it holds for that variant
+// alone and, standing later in the list, overrides a position for any
+// variant.
 struct FixedPosition
 {
     unsigned int port;
     Length x;
     Length y;
+    int onlyVariant = kAnyVariant;
 };
 
 // A picture that a position shows before any read: extra ports at
@@ -163,6 +167,14 @@ struct PortPicture
     unsigned int port;
     unsigned int picture;
 };
+
+// Pictures for the positions first..last, by parity; appended to `list`.
+inline void addPortPictures(std::vector<PortPicture>& list, unsigned int first, unsigned int last,
+                            unsigned int oddPicture, unsigned int evenPicture)
+{
+    for (unsigned int port = first; port <= last; ++port)
+        list.push_back({port, port % 2 ? oddPicture : evenPicture});
+}
 
 // showPanelStatus(): the picture of a reported port. The first rule whose
 // medium, range and parity match the port wins; a port that no rule covers
@@ -179,6 +191,11 @@ struct StateRule
     unsigned int alarmed = kNoPicture;
     // The picture goes to the position this many numbers after the port.
     int shift = 0;
+    // A port outside the alarmed-port set also sets this picture at the
+    // position alsoShift numbers after the port (the other half of a
+    // combination port shown unconnected).
+    unsigned int also = kNoPicture;
+    int alsoShift = 0;
     // With a shift: the picture the port's own position shows meanwhile
     // (the unused half of a port drawn elsewhere); kNoPicture leaves it.
     unsigned int ownPicture = kNoPicture;
@@ -197,6 +214,34 @@ struct AlarmRule
     unsigned int clear;
     // The picture goes to the position this many numbers after the port.
     int shift = 0;
+    // Also set at the position alsoShift numbers after the port, on alarm
+    // and on clear (the other half of a combination port reset).
+    unsigned int alsoAlarm = kNoPicture;
+    unsigned int alsoClear = kNoPicture;
+    int alsoShift = 0;
+};
+
+// setPortAlarmState() on the combination ports first..last reads the work
+// state again and records the port's kind afresh from the entries with its
+// number: "electrical" 0, "optical" 1, "multiplex" as multiplexAs (Any: the
+// kind stays as it was, as for any other text). A failed read drops the
+// change: no picture, no base call, no repaint.
+//
+// With kindsByPosition the port-kind map is keyed by the drawn position
+// (the state rule's port + shift), and an alarm mark goes to a position
+// too: for a re-read port, that of its last classified entry (port +
+// electricalShift or port + opticalShift; 0 when no entry classifies it),
+// for any other port, port + otherShift. The kind lookup, the alarm rules
+// and the base's alarmed-port set then all take that position.
+struct Reread
+{
+    unsigned int first = 1;
+    unsigned int last = 0; // no port re-reads while last < first
+    Media multiplexAs = Media::Any;
+    bool kindsByPosition = false;
+    int electricalShift = 0;
+    int opticalShift = 0;
+    int otherShift = 0;
 };
 
 constexpr unsigned int kLastPort = UINT_MAX;
@@ -237,6 +282,9 @@ struct SwitchPanelSheet
 
     StateForm form = Skipping;
     bool multiplexIsElectrical = false;
+    // In the alarm-painting form an alarmed "multiplex" port counts as
+    // electrical too (else only the exact "electrical" does there).
+    bool alarmedMultiplexIsElectrical = false;
     // Every reported port outside the alarmed-port set is recorded as
     // electrical before its type is looked at; a type that no rule takes
     // keeps that kind and its picture.
@@ -247,6 +295,7 @@ struct SwitchPanelSheet
     bool portKinds = false;
     UnknownPort unknownPort = IgnoreUnknown;
     std::vector<AlarmRule> alarmRules;
+    Reread reread;
 
     // ---- Port order, for models that report which port heads the upper
     // row. initPaintInfo() reads the work state (placing nothing when the

@@ -849,6 +849,27 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         const bool poe = f.poe;
         list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
     }
+
+    // The models with combination ports and the mixed 52-port models.
+    const struct { const char* file; int w; int h; bool poe; } combinationFrames[] = {
+        {"switch_kt111.png", 595, 85, true},
+        {"18_port_switch_frame.png", 570, 84, true},
+        {"18_port_switch_frame_not_poe.png", 570, 84, false},
+        {"switch_frame.png", 590, 84, true},
+        {"switch_frame_not_poe.png", 590, 84, false},
+        {"switch_kt143.png", 600, 76, false},
+        {"switch_kt138.png", 560, 76, false},
+        {"qv9_odm_frame.png", 550, 74, false},
+        {"switch_kt139.png", 610, 74, false},
+        {"switch_kt169.png", 600, 84, false},
+        {"switch_kt145.png", 570, 74, false},
+        {"switch_kt259.png", 530, 76, false},
+    };
+    for (const auto& f : combinationFrames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
 }
 
 // The models with middle-line, stacked and four SFP cages, and the chassis
