@@ -6,7 +6,8 @@
 //   (d) cJSON's unformatted print of the tree that (a) made.
 // The same for a list of 10,000 device results (small elements), and for
 // the zones of a partition, 10,000 zone elements (each with a number kept as
-// its text).
+// its text), and for the recordings found on a Sarvo device, 10,000 file
+// records (nine keys each, the name under a key with blanks).
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,30 @@ protocol::PartitionZoneInfoData makeZones()
         zones.push_back(std::move(z));
     }
     return data;
+}
+
+protocol::SarvoRecFindResult makeRecordings()
+{
+    protocol::SarvoRecFindResult found;
+    auto& files = found.RecFileInfoList;
+    files.reserve(kElements);
+    for (int i = 0; i < kElements; ++i) {
+        protocol::RecFileInfo f;
+        const int minute = i % 1440;
+        const std::string hhmm =
+            std::to_string(100 + minute / 60).substr(1) + ":" + std::to_string(100 + minute % 60).substr(1);
+        f.FileName = "ch01_2026122" + std::to_string(i / 1440) + "_" + std::to_string(1000000 + i) + ".mp4";
+        f.StartTime = "2026-12-2" + std::to_string(i / 1440) + " " + hhmm + ":00";
+        f.stopTime = "2026-12-2" + std::to_string(i / 1440) + " " + hhmm + ":59";
+        f.FileSize = 12000000 + i * 37;
+        f.FileMainType = 1;
+        f.FileSubType = i % 4;
+        f.FileIndex = i;
+        f.TimeDiffH = 8;
+        f.TimeDiffM = 0;
+        files.push_back(std::move(f));
+    }
+    return found;
 }
 
 template <class R>
@@ -182,5 +207,6 @@ void BM_CJsonPrint(benchmark::State& state)
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResponseListData, makeDevices)
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResultListData, makeResults)
 OSTREL_CATALOGUE_BENCH(protocol::PartitionZoneInfoData, makeZones)
+OSTREL_CATALOGUE_BENCH(protocol::SarvoRecFindResult, makeRecordings)
 
 BENCHMARK_MAIN();
