@@ -2,7 +2,9 @@
 // every query of the library is sent to every device profile, and what the
 // devices answered (reply bodies, pass-through requests and replies,
 // topology nodes, port alarms) becomes one seed file each, named by a hash of
-// its content.
+// its content. Every record of the record table adds its default output, the
+// catalogue's test texts add theirs (CatalogueReadCases.h), and both reply
+// envelopes get each reply body and the envelope cases of their tests.
 //
 //     ostrel-fuzz-seeds PROFILE_DIR CORPUS_DIR
 //
@@ -20,8 +22,11 @@
 
 #include <sys/stat.h>
 
+#include "CatalogueReadCases.h"
 #include "DeviceQueries.h"
 #include "DeviceReplyInput.h"
+#include "EnvelopeInput.h"
+#include "RecordTable.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "RecordTypes.h"
 #include "Simulator/Simulator.h"
@@ -68,11 +73,53 @@ std::string recordSeed(const R& record)
 {
     cJSON* json = record.CJSONPtr();
     char* printed = cJSON_PrintUnformatted(json);
-    std::string text(1, static_cast<char>(ostrel_fuzz::RecordIndex<R, ostrel_fuzz::FuzzedRecords>::value));
+    std::string text = ostrel_fuzz::recordPosition<R>();
     text += printed ? printed : "";
     cJSON_free(printed);
     cJSON_Delete(json);
     return text;
+}
+
+// A reply text in both envelopes, with the record at `position` as the body.
+void writeEnvelopes(SeedWriter& envelopes, std::size_t position, const std::string& reply)
+{
+    for (const bool rapid : {false, true})
+        envelopes.write(ostrel_fuzz::EnvelopeInput{rapid, position, reply}.encode());
+}
+
+// A text of the record at `position`; for a reply body also that text as
+// the "data" of a reply.
+void writeRecordSeeds(SeedWriter& records, SeedWriter& envelopes, std::size_t position, const std::string& text)
+{
+    records.write(ostrel_fuzz::encodeRecordPosition(position) + text);
+    if (ostrel_fuzz::recordTable()[position].makeBody())
+        writeEnvelopes(envelopes, position, R"({"code":"0-0","msg":"ok","data":)" + text + "}");
+}
+
+// The envelope texts of the envelopes' tests, with a device result list as
+// the body: keys in other cases, values of other types, a code without its
+// hyphen or with a sign, text after the value, a root that is a list.
+void writeEnvelopeCases(SeedWriter& envelopes)
+{
+    const char* const cases[] = {
+        R"({"Code":"3-4","MSG":"done","data":{"deviceResultList":[{"guid":"x"}]}} {"x":1})",
+        R"({"data":5,"msg":7})",
+        R"({"code":5,"msg":"m","data":{"a":1}})",
+        R"({"code":"0-0","msg":"x",)",
+        R"({"code":"-1-5","msg":"partly done","data":{}})",
+        R"({"code":"7-12","msg":"ok","data":{"deviceResultList":[)"
+        R"({"alias":"front door","guid":"{G-1}","deviceCategory":3,"code":""},)"
+        R"({"alias":"","guid":"","deviceCategory":-1,"code":"7-12"}]}})",
+        R"({"code":"99999999999-1","msg":"","data":null})",
+        R"({"code":"1-2-3"})",
+        R"([{"code":"5-5"}])",
+        R"({"code":"2-2"} {})",
+        R"({"msg":"[[[[{{{{"})",
+        R"({"msg":"nul \u0000 inside","data":{"deviceResultList":[1,"x",null]}})",
+    };
+    for (const char* text : cases)
+        writeEnvelopes(envelopes, ostrel_fuzz::RecordIndex<protocol::DeviceResultListData, ostrel_fuzz::FuzzedRecords>::value,
+                       text);
 }
 
 // Forwards every request to the simulator and keeps what went and came back.
@@ -140,6 +187,7 @@ int main(int argc, char** argv)
     ::mkdir(corpus.c_str(), 0755);
     SeedWriter replies(corpus + "/device_replies");
     SeedWriter records(corpus + "/protocol_records");
+    SeedWriter envelopes(corpus + "/reply_envelopes");
 
     auto sim = simulator::CSimulator::create();
     const std::vector<std::string> guids = sim->loadProfileDirectory(argv[1]);
@@ -170,7 +218,16 @@ int main(int argc, char** argv)
     }
     records.write(recordSeed(protocol::SwitchCapabilities{}));
     relvar::setTransport(nullptr);
+
+    const auto& table = ostrel_fuzz::recordTable();
+    for (std::size_t position = 0; position < table.size(); ++position)
+        writeRecordSeeds(records, envelopes, position, ostrel_fuzz::writtenText(*table[position].make()));
+    ostrel_fuzz::catalogueReadCases([&](auto tag, const char* text) {
+        using R = typename decltype(tag)::type;
+        writeRecordSeeds(records, envelopes, ostrel_fuzz::RecordIndex<R, ostrel_fuzz::FuzzedRecords>::value, text);
+    });
+    writeEnvelopeCases(envelopes);
     std::cout << guids.size() << " devices: " << replies.count() << " reply seeds, " << records.count()
-              << " record seeds in " << corpus << "\n";
+              << " record seeds, " << envelopes.count() << " envelope seeds in " << corpus << "\n";
     return 0;
 }
