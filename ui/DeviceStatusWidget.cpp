@@ -306,8 +306,12 @@ void CDeviceStatusWidget::showModelPanel()
     if (!panel)
         return;
     m_pMainPanel = panel;
-    if (entry->frameHeight > 0)
+    if (entry->frameHeight > 0) {
         m_pUi->m_pPanelFrame->setFixedHeight(entry->frameHeight);
+        // The frame around it keeps a smaller minimum of its own: raise it,
+        // so that the page scrolls instead of cutting the chassis off.
+        m_pUi->m_pPanelFrameTemp->setMinimumHeight(entry->frameHeight);
+    }
     if (CPanelChooser::hidesConnectedLegend(kind))
         panel->hideConnectedLegend(true);
 

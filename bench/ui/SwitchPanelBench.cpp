@@ -1,6 +1,7 @@
-// The largest fixed-port switch panel (52 ports and two extra ports): its
-// construction with the first read of the port states, and one paint,
-// against the simulated 52-port switch of demo/devices (no latency).
+// The largest fixed-port switch panels (52 ports and two extra ports; 52
+// ports and one extra port with four cages in a row): construction with
+// the first read of the port states, and one paint, against the simulated
+// 52-port switch of demo/devices (no latency).
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,6 @@
 
 namespace {
 
-const char* const kLargest = "ostrel::CKt140SwitchPanel";
-
 std::shared_ptr<simulator::CSimulator> switch52(std::string& guid)
 {
     Vantel::details::CLog::instance().setForwardToLog4cxx(false);
@@ -32,11 +31,11 @@ std::shared_ptr<simulator::CSimulator> switch52(std::string& guid)
     return sim;
 }
 
-void BM_SwitchPanelBuildAndRead(benchmark::State& state)
+void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls)
 {
     std::string guid;
     auto sim = switch52(guid);
-    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
         return;
@@ -48,13 +47,14 @@ void BM_SwitchPanelBuildAndRead(benchmark::State& state)
     }
     sim->uninstall();
 }
-BENCHMARK(BM_SwitchPanelBuildAndRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel")->Unit(benchmark::kMicrosecond);
 
-void BM_SwitchPanelPaint(benchmark::State& state)
+void BM_SwitchPanelPaint(benchmark::State& state, const char* cls)
 {
     std::string guid;
     auto sim = switch52(guid);
-    const auto factory = ostrel::CPanelChooser::registry().find(kLargest);
+    const auto factory = ostrel::CPanelChooser::registry().find(cls);
     if (guid.empty() || !factory) {
         state.SkipWithError("no profile or no class");
         return;
@@ -67,7 +67,8 @@ void BM_SwitchPanelPaint(benchmark::State& state)
         panel->render(&target);
     sim->uninstall();
 }
-BENCHMARK(BM_SwitchPanelPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -128,7 +128,7 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
     // their classes.
     for (const std::string& name : missing)
         EXPECT_NE(name.find("SwitchPanel"), std::string::npos) << name;
-    EXPECT_EQ(CPanelChooser::registry().size(), 57u);
+    EXPECT_EQ(CPanelChooser::registry().size(), 78u);
 }
 
 // A stand-in of a switch model class that takes a variant first.

@@ -191,6 +191,8 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
         const bool alarmed = m_alarmPortSet.count(port) != 0;
         if (alarmed && !alarmPainting)
             continue;
+        if (m_sheet.kindBeforeType && m_sheet.portKinds && !alarmed)
+            m_portKindMap[port] = static_cast<unsigned char>(Media::Electrical);
         Media media;
         if (reported.portType == kElectrical)
             media = Media::Electrical;
@@ -208,9 +210,13 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
                 break;
             if (m_sheet.portKinds)
                 m_portKindMap[port] = static_cast<unsigned char>(media);
-            setCurrent(port + rule.shift, alarmed                                ? rule.alarmed
-                             : reported.linkStatus == kConnected ? rule.linked
-                                                                  : rule.unlinked);
+            const unsigned int picture = alarmed                                ? rule.alarmed
+                                         : reported.linkStatus == kConnected ? rule.linked
+                                                                              : rule.unlinked;
+            if (picture != kKeepPicture)
+                setCurrent(port + rule.shift, picture);
+            if (rule.shift != 0 && rule.ownPicture != kNoPicture)
+                setCurrent(port, rule.ownPicture);
             break;
         }
     }

@@ -19,6 +19,9 @@ namespace switchpanel {
 
 // "No picture": an id that no sheet loads.
 constexpr unsigned int kNoPicture = UINT_MAX;
+// In a state rule: the port's kind is recorded and its picture stays as it
+// is (an optical port whose cage the front does not show).
+constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
 
@@ -176,6 +179,9 @@ struct StateRule
     unsigned int alarmed = kNoPicture;
     // The picture goes to the position this many numbers after the port.
     int shift = 0;
+    // With a shift: the picture the port's own position shows meanwhile
+    // (the unused half of a port drawn elsewhere); kNoPicture leaves it.
+    unsigned int ownPicture = kNoPicture;
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -231,6 +237,10 @@ struct SwitchPanelSheet
 
     StateForm form = Skipping;
     bool multiplexIsElectrical = false;
+    // Every reported port outside the alarmed-port set is recorded as
+    // electrical before its type is looked at; a type that no rule takes
+    // keeps that kind and its picture.
+    bool kindBeforeType = false;
     std::vector<PortPicture> presets;
     std::vector<StateRule> stateRules;
 

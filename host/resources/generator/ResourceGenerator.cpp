@@ -19,8 +19,10 @@
 #include <QTextStream>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -849,6 +851,142 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     }
 }
 
+// The models with middle-line, stacked and four SFP cages, and the chassis
+// models. The "odm_" cages carry no size code; they are drawn at 23 x 18,
+// the size the positions of their models leave room for.
+QImage chassisFrame(int w, int h)
+{
+    QImage image = switchFrame(w, h, false);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The slot bay the boards sit in, and the fan grille beside the lights.
+    p.setPen(QPen(QColor(0x1b, 0x1f, 0x24), 1));
+    p.setBrush(QColor(0x2e, 0x34, 0x3c));
+    p.drawRect(QRectF(3.5, 55.5, w - 7, h - 59));
+    p.setPen(QPen(QColor(0x2a, 0x2f, 0x36), 2));
+    for (int x = w - 120; x < w - 20; x += 8)
+        p.drawLine(QPointF(x, 16), QPointF(x, 42));
+    p.end();
+    return image;
+}
+
+// A board as seen in its slot: a line card with its ports, lights and
+// ejector handles, or the blank cover of an empty slot. Main boards carry
+// a management port and a wider light block.
+QImage chassisBoard(int w, int h, bool main, bool inserted)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x22, 0x27, 0x2d), 1));
+    if (!inserted) {
+        p.setBrush(QColor(0x4a, 0x52, 0x5c));
+        p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+        p.setPen(QPen(QColor(0x33, 0x39, 0x40), 1));
+        for (int x = 24; x < w - 24; x += 7)
+            p.drawLine(QPointF(x, h * 0.3), QPointF(x, h * 0.7)); // vent slots
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2a, 0x2f, 0x36));
+        p.drawEllipse(QPointF(8, h / 2.0), 2.5, 2.5); // cover screws
+        p.drawEllipse(QPointF(w - 8, h / 2.0), 2.5, 2.5);
+        return image;
+    }
+    p.setBrush(main ? QColor(0xc9, 0xd3, 0xdf) : QColor(0xd7, 0xdb, 0xe0));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    p.setBrush(QColor(0x8a, 0x92, 0x9b));
+    p.drawRoundedRect(QRectF(3, 4, 10, h - 8), 2, 2); // ejector handles
+    p.drawRoundedRect(QRectF(w - 13, 4, 10, h - 8), 2, 2);
+    p.setBrush(main ? QColor(0x3c, 0x82, 0xdc) : QColor(0x6b, 0x73, 0x7e));
+    p.drawRect(QRectF(18, 4, main ? 40 : 24, 5)); // label strip
+    // Run and alarm lights.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLinked);
+    p.drawEllipse(QPointF(22, 16), 2, 2);
+    p.setBrush(main ? QColor(0xf5, 0xa6, 0x23) : kUnlinked);
+    p.drawEllipse(QPointF(30, 16), 2, 2);
+    // The ports of the card, in as many as fit between the lights and the handle.
+    const int portW = 14, portH = qMin(12, h / 3);
+    const qreal py = h - portH - 6.0;
+    int x = main ? 70 : 44;
+    if (main) {
+        p.setBrush(kBody);
+        p.drawRect(QRectF(44, py, 18, portH)); // management port
+    }
+    for (int i = 0; x + portW < w - 18; ++i, x += portW + 3) {
+        p.setBrush(kBody);
+        p.drawRect(QRectF(x, py, portW, portH));
+        p.setBrush(QColor(0x9a, 0xa1, 0xa9));
+        p.drawRect(QRectF(x + 3, py + 3, portW - 6, portH - 6));
+    }
+    p.end();
+    return image;
+}
+
+void addSfpAndChassisPictures(std::vector<Entry>& list)
+{
+    const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
+    // The alarm pictures of these cages are spelt "alram"; the unconnected
+    // upper-row cage also comes without its row in the name.
+    const struct { const char* name; PortState state; } cages[] = {
+        {"odm_optional_disconnected_positive.png", PortState::Unlinked},
+        {"odm_optional_disconnected.png", PortState::Unlinked},
+        {"odm_optional_alram_positive.png", PortState::Alarm},
+        {"odm_optional_normal_positive.png", PortState::Linked},
+    };
+    for (const auto& c : cages) {
+        const PortState state = c.state;
+        list.push_back({sw + QLatin1String(c.name), [=] { return png(opticalPort(23, 18, state)); }});
+    }
+
+    const struct { const char* file; int w; int h; bool poe; } frames[] = {
+        {"switch_kt153.png", 580, 90, true},
+        {"switch_kt157.png", 560, 90, true},
+        {"switch_kt152.png", 600, 90, true},
+        {"switch_kt151.png", 600, 90, false},
+        {"switch_kt278.png", 600, 90, true},
+        {"switch_kt158.png", 600, 90, true},
+        {"switch_kt159.png", 600, 90, false},
+        {"switch_kt147.png", 540, 76, true},
+        {"switch_kt160.png", 580, 80, false},
+        {"switch_kt149.png", 610, 76, false},
+        {"switch_kt258.png", 610, 76, true},
+        {"switch_kt146.png", 610, 76, true},
+    };
+    for (const auto& f : frames) {
+        const int w = f.w, h = f.h;
+        const bool poe = f.poe;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+    }
+
+    // Chassis fronts, and the board pictures by family. The kt173 and kt177
+    // chassis are scaled by their panels; they are drawn at that size.
+    const struct { const char* file; int w; int h; } chassis[] = {
+        {"switch_kt173.png", 594, 248}, {"switch_kt174.png", 594, 301}, {"switch_kt175.png", 594, 499},
+        {"switch_kt260.png", 594, 596}, {"switch_kt177.png", 594, 636}, {"switch_kt178.png", 594, 240},
+        {"switch_kt179.png", 594, 280}, {"switch_kt180.png", 594, 495},
+    };
+    for (const auto& c : chassis) {
+        const int w = c.w, h = c.h;
+        list.push_back({sw + QLatin1String(c.file), [=] { return png(chassisFrame(w, h)); }});
+    }
+    const struct { const char* family; bool main; int w; int h; } boards[] = {
+        {"kt173", true, 268, 69},  {"kt175", true, 584, 60},  {"kt175", false, 584, 48},
+        {"kt178", true, 584, 56},  {"kt178", false, 584, 52}, {"kt179", true, 290, 56},
+        {"kt179", false, 584, 48}, {"kt180", true, 584, 60},  {"kt180", false, 584, 48},
+    };
+    for (const auto& b : boards) {
+        const int w = b.w, h = b.h;
+        const bool main = b.main;
+        for (bool inserted : {true, false}) {
+            const QString name = QStringLiteral("%1_%2_%3.png")
+                                     .arg(QLatin1String(b.family), main ? QStringLiteral("maineboard")
+                                                                        : QStringLiteral("interfaceboard"),
+                                          inserted ? QStringLiteral("inserted") : QStringLiteral("not_inserted"));
+            list.push_back({sw + name, [=] { return png(chassisBoard(w, h, main, inserted)); }});
+        }
+    }
+}
+
 // ---------------------------------------------------------------- logical panel
 // The port symbols of the logical switch panel: 28 x 28 vector pictures per
 // media, row direction, stack role and state. Colours follow the legend:
@@ -1034,7 +1172,12 @@ std::vector<Entry> entries()
     appendFiberDevicePictures(list);
     addModelPanelPictures(list);
     addSwitchPanelPictures(list);
+    addSfpAndChassisPictures(list);
     addLogicalPanelPictures(list);
+    // A picture that two families name is written once, as the first drew it.
+    std::set<QString> seen;
+    list.erase(std::remove_if(list.begin(), list.end(), [&seen](const Entry& e) { return !seen.insert(e.path).second; }),
+               list.end());
     return list;
 }
 
