@@ -3,7 +3,8 @@
 // parts: the record's parse of the body, the XML parser's own parse of the
 // same body, the simulated device's answer and the success log text that
 // carries the body. The road minus the record's parse is the cost of
-// everything else. Then a batch read of a 1,000-port
+// everything else. The record's parse is measured by a reader written by
+// hand on plain XML parser calls that fills the same records. Then a batch read of a 1,000-port
 // switch through the work-state reader, in search pages of 50.
 //
 // The logger formats every line but does not pass it on to log4cxx here, so
@@ -117,6 +118,55 @@ void BM_WorkState52_XmlParserOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WorkState52_XmlParserOnly)->Unit(benchmark::kMicrosecond);
+
+// The reader one would write without an engine: the same parse, then one
+// look-up by name per field.
+void readPortByHand(Abilex::PortState& p, const pugi::xml_node& n)
+{
+    p.portNo = n.child("portNo").text().as_int(p.portNo);
+    p.portName = n.child_value("portName");
+    p.flag = n.child("flag").text().as_bool(p.flag);
+    p.linkStatus = n.child_value("linkStatus");
+    p.speed = n.child_value("speed");
+    p.flowControl = n.child("flowControl").text().as_bool(p.flowControl);
+    p.duplex = n.child_value("duplex");
+    p.portType = n.child_value("portType");
+    p.sendBytes = n.child_value("sendBytes");
+    p.sendRate = n.child_value("sendRate");
+    p.sendPackets = n.child_value("sendPackets");
+    p.receiveBytes = n.child_value("receiveBytes");
+    p.receiveRate = n.child_value("receiveRate");
+    p.receivePackets = n.child_value("receivePackets");
+    p.peakSendRate = n.child_value("peakSendRate");
+    p.peakReceiveRate = n.child_value("peakReceiveRate");
+    p.poeOutputPower = n.child("poeOutputPower").text().as_float(p.poeOutputPower);
+    p.internetConnection = n.child_value("internetConnection");
+    p.poeStatus = n.child("poeStatus").text().as_int(p.poeStatus);
+    p.stackLinkState = n.child("stackLinkState").text().as_int(p.stackLinkState);
+    p.stackNo = n.child("stackNo").text().as_uint(p.stackNo);
+}
+
+void BM_WorkState52_ByHandParse(benchmark::State& state)
+{
+    const std::string& body = devices().body52;
+    for (auto _ : state) {
+        Abilex::SwitchesWorkState ports;
+        pugi::xml_document doc;
+        if (doc.load_buffer(body.data(), body.size(), pugi::parse_default | pugi::parse_embed_pcdata,
+                            pugi::encoding_utf8)) {
+            const pugi::xml_node root = doc.child("WorkState");
+            for (pugi::xml_node n : root.child("portStates").children("portState")) {
+                ports.portStates.emplace_back();
+                readPortByHand(ports.portStates.back(), n);
+            }
+            ports.topLeftPort = root.child_value("topLeftPort");
+        }
+        if (ports.portStates.size() != 52)
+            state.SkipWithError("body not read");
+        benchmark::DoNotOptimize(ports);
+    }
+}
+BENCHMARK(BM_WorkState52_ByHandParse)->Unit(benchmark::kMicrosecond);
 
 void BM_WorkState52_DeviceAnswer(benchmark::State& state)
 {

@@ -406,11 +406,12 @@ void readJsonField(const Field& f, void* member, const cJSON* item)
 
 void readJsonObject(const cJSON* object, const Table& table, void* record)
 {
+    protocol::json::MemberCursor members(object);
     for (const auto& f : table.fields) {
         void* member = f.at(record);
         if (f.kind >= Kind::TextList)
             clearList(f, member);
-        if (const cJSON* item = protocol::json::member(object, f.key))
+        if (const cJSON* item = members.find(f.key, f.unique))
             readJsonField(f, member, item);
     }
 }
@@ -498,6 +499,15 @@ void schemaFault(const char* record, const char* what, const char* key)
 {
     std::fprintf(stderr, "host record %s: %s \"%s\"\n", record, what, key ? key : "");
     std::abort();
+}
+
+void markUniqueKeys(Table& table)
+{
+    std::vector<const char*> keys;
+    for (const Field& f : table.fields)
+        keys.push_back(f.key);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        table.fields[i].unique = protocol::json::uniqueKey(keys, i);
 }
 
 bool parseXml(const std::string& body, const char* rootName, const Table& table, void* record)

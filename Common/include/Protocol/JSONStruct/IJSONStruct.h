@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -13,12 +15,117 @@ namespace protocol {
 template <class T>
 class Schema;
 
+// The keys of one record type in declaration order, built once with the
+// type's field table. A present-key set names its keys by their place here.
+struct KeyTable
+{
+    std::vector<const char*> keys;
+};
+
+// The keys that a record's reads have found: a bit per declared field of the
+// record's type, so that marking a key costs no allocation (records of more
+// than 64 fields keep the bits past the 64th in a vector). A set stays bound
+// to the key table of the record type that read it. Iteration gives the keys
+// in declaration order; comparison is by key texts.
+class PresentKeys
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = const char*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = value_type;
+
+        const_iterator() = default;
+        const char* operator*() const { return m_set->m_table->keys[m_index]; }
+        const_iterator& operator++()
+        {
+            m_index = m_set->nextFrom(m_index + 1);
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_index == b.m_index; }
+        friend bool operator!=(const const_iterator& a, const const_iterator& b) { return a.m_index != b.m_index; }
+
+    private:
+        friend class PresentKeys;
+        const_iterator(const PresentKeys* set, std::size_t index) : m_set(set), m_index(index) {}
+        const PresentKeys* m_set = nullptr;
+        std::size_t m_index = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = const char*;
+    using size_type = std::size_t;
+
+    const_iterator begin() const { return const_iterator(this, nextFrom(0)); }
+    const_iterator end() const { return const_iterator(this, fieldCount()); }
+
+    bool empty() const;
+    std::size_t size() const;
+    // 1 when the key, spelt exactly as the record declares it, is present.
+    std::size_t count(const char* key) const;
+    std::size_t count(const std::string& key) const { return count(key.c_str()); }
+
+    friend bool operator==(const PresentKeys& a, const PresentKeys& b);
+    friend bool operator==(const PresentKeys& a, const std::unordered_set<std::string>& b);
+    friend bool operator==(const std::unordered_set<std::string>& a, const PresentKeys& b) { return b == a; }
+    friend bool operator!=(const PresentKeys& a, const PresentKeys& b) { return !(a == b); }
+    friend bool operator!=(const PresentKeys& a, const std::unordered_set<std::string>& b) { return !(a == b); }
+    friend bool operator!=(const std::unordered_set<std::string>& a, const PresentKeys& b) { return !(b == a); }
+
+private:
+    template <class T>
+    friend class Schema;
+
+    static constexpr std::size_t kWordBits = 64;
+
+    std::size_t fieldCount() const { return m_table ? m_table->keys.size() : 0; }
+    bool test(std::size_t index) const
+    {
+        const std::uint64_t word = index < kWordBits ? m_low : m_high[index / kWordBits - 1];
+        return (word >> (index % kWordBits)) & 1u;
+    }
+    // The first present index from index on; fieldCount() when there is none.
+    std::size_t nextFrom(std::size_t index) const;
+
+    // Marks the field at index of the table. A set still bound to another
+    // table (which a record's own Parse never gives) starts over with this one.
+    void mark(const KeyTable* table, std::size_t index)
+    {
+        if (m_table != table) {
+            m_table = table;
+            m_low = 0;
+            m_high.clear();
+        }
+        if (index < kWordBits) {
+            m_low |= std::uint64_t(1) << index;
+            return;
+        }
+        const std::size_t word = index / kWordBits - 1;
+        if (m_high.size() <= word)
+            m_high.resize(word + 1, 0);
+        m_high[word] |= std::uint64_t(1) << (index % kWordBits);
+    }
+
+    const KeyTable* m_table = nullptr;
+    std::uint64_t m_low = 0;
+    std::vector<std::uint64_t> m_high;
+};
+
 // Root of every message record: reads itself from a cJSON object and writes
 // itself into a new one. Remembers which keys its reads have found.
 class IJSONStruct
 {
 public:
-    IJSONStruct() : m_presentKeys(8) {}
+    IJSONStruct() = default;
     // A move copies the present-key set, so only the copy operations exist.
     IJSONStruct(const IJSONStruct&) = default;
     IJSONStruct& operator=(const IJSONStruct&) = default;
@@ -29,18 +136,17 @@ public:
     virtual cJSON* CJSONPtr() const = 0;
 
     // The keys that Parse found, spelt as the record defines them.
-    const std::unordered_set<std::string>& presentKeys() const { return m_presentKeys; }
+    const PresentKeys& presentKeys() const { return m_presentKeys; }
     bool hasPresentKey(const std::string& key) const { return m_presentKeys.count(key) != 0; }
 
 protected:
     ~IJSONStruct() = default;
-    void markPresent(const char* key) { m_presentKeys.emplace(key); }
 
 private:
     template <class T>
     friend class Schema;
 
-    std::unordered_set<std::string> m_presentKeys;
+    PresentKeys m_presentKeys;
 };
 
 // The write filter of a record. Mode 0 leaves the listed keys out, mode 1

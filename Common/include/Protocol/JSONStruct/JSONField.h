@@ -29,6 +29,7 @@
 //                                      the key-less member m becomes f(record).
 
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,71 @@ inline const cJSON* member(const cJSON* object, const char* key)
     return nullptr;
 }
 
+// The members of one object, found for the fields of a record one after
+// another: find(key) is member(object, key), the first match, but a body in
+// the record's own order is read in one pass. A search takes the member after
+// the one found last first and goes on from there; the members it passes over
+// are kept (a few of them), since one of them may be the first match of a
+// later key. Every member before the cursor is then either kept or was found
+// for another key, and a member found for another key cannot match this one
+// when no other field's key equals it without regard to case (unique). A key
+// that is not unique, or a search after too many members were passed over,
+// scans from the first member.
+class MemberCursor
+{
+public:
+    explicit MemberCursor(const cJSON* object)
+        : m_object((cJSON_IsObject(object) || cJSON_IsArray(object)) ? object : nullptr),
+          m_next(m_object ? m_object->child : nullptr)
+    {}
+
+    const cJSON* find(const char* key, bool unique)
+    {
+        if (!m_object)
+            return nullptr;
+        if (!unique || m_passedOverflow)
+            return member(m_object, key);
+        for (std::size_t i = 0; i < m_passedCount; ++i)
+            if (sameKey(m_passed[i]->string, key))
+                return m_passed[i];
+        for (const cJSON* c = m_next; c; c = c->next) {
+            if (!c->string || !sameKey(c->string, key))
+                continue;
+            for (const cJSON* p = m_next; p != c; p = p->next) {
+                if (!p->string)
+                    continue;
+                if (m_passedCount == kPassed) {
+                    m_passedOverflow = true;
+                    break;
+                }
+                m_passed[m_passedCount++] = p;
+            }
+            m_next = c->next;
+            return c;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kPassed = 8;
+
+    const cJSON* m_object;
+    const cJSON* m_next;
+    const cJSON* m_passed[kPassed];
+    std::size_t m_passedCount = 0;
+    bool m_passedOverflow = false;
+};
+
+// Whether no other key of keys equals keys[index] without regard to case.
+template <class Keys>
+bool uniqueKey(const Keys& keys, std::size_t index)
+{
+    for (std::size_t j = 0; j < keys.size(); ++j)
+        if (j != index && sameKey(keys[j], keys[index]))
+            return false;
+    return true;
+}
+
 } // namespace json
 
 // Conversions for converted<Conv>() fields: Conv::Member is the member type,
@@ -148,16 +214,35 @@ struct NonDeduced
 template <class V>
 using IsRecord = std::is_base_of<IJSONStruct, V>;
 
+// Adds the item that make() creates under a field's key, unless the filter
+// leaves the key out (then make is not called). The key is a literal that
+// outlives the program, so the object points to it rather than to a copy.
+template <class Make>
+void addField(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key, Make make)
+{
+    if (filter.isIgnored(key))
+        return;
+    cJSON* item = make();
+    if (item && !cJSON_AddItemToObjectCS(object, key, item))
+        cJSON_Delete(item);
+}
+
 template <class V, class = void>
 struct Codec;
 
 template <>
 struct Codec<std::string>
 {
-    static void read(std::string& v, const cJSON* item) { v = json::stringValue(item); }
+    static void read(std::string& v, const cJSON* item)
+    {
+        if (cJSON_IsString(item) && item->valuestring)
+            v = item->valuestring;
+        else
+            v.clear();
+    }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const std::string& v)
     {
-        addStringToObject(f, obj, key, v.c_str());
+        addField(f, obj, key, [&] { return cJSON_CreateString(v.c_str()); });
     }
 };
 
@@ -167,7 +252,7 @@ struct Codec<int>
     static void read(int& v, const cJSON* item) { v = json::intValue(item); }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, int v)
     {
-        addNumberToObject(f, obj, key, v);
+        addField(f, obj, key, [&] { return cJSON_CreateNumber(v); });
     }
 };
 
@@ -177,7 +262,7 @@ struct Codec<bool>
     static void read(bool& v, const cJSON* item) { v = json::boolValue(item); }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, bool v)
     {
-        addBoolToObject(f, obj, key, v);
+        addField(f, obj, key, [&] { return cJSON_CreateBool(v ? 1 : 0); });
     }
 };
 
@@ -187,7 +272,7 @@ struct Codec<double>
     static void read(double& v, const cJSON* item) { v = json::doubleValue(item); }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, double v)
     {
-        addNumberToObject(f, obj, key, v);
+        addField(f, obj, key, [&] { return cJSON_CreateNumber(v); });
     }
 };
 
@@ -199,7 +284,7 @@ struct Codec<R, std::enable_if_t<IsRecord<R>::value>>
     static void read(R& v, const cJSON* item) { v.Parse(const_cast<cJSON*>(item)); }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const R& v)
     {
-        addItemToObject(f, obj, key, v.CJSONPtr());
+        addField(f, obj, key, [&] { return v.CJSONPtr(); });
     }
 };
 
@@ -245,15 +330,14 @@ struct Codec<std::vector<E>>
     }
     static void write(const SerializationIgnoreItemFeatures& f, cJSON* obj, const char* key, const std::vector<E>& v)
     {
-        cJSON* array = cJSON_CreateArray();
-        if (!array)
-            return;
-        for (const E& e : v) {
-            cJSON* item = Element<E>::create(e);
-            if (item)
-                cJSON_AddItemToArray(array, item);
-        }
-        addItemToObject(f, obj, key, array);
+        addField(f, obj, key, [&] {
+            cJSON* array = cJSON_CreateArray();
+            if (array)
+                for (const E& e : v)
+                    if (cJSON* item = Element<E>::create(e))
+                        cJSON_AddItemToArray(array, item);
+            return array;
+        });
     }
 };
 
@@ -286,8 +370,7 @@ public:
                           std::is_same<M, bool>::value || std::is_same<M, double>::value ||
                           detail::IsRecord<M>::value || detail::IsList<M>::value,
                       "unsupported field type");
-        m_fields.emplace_back(new FieldOf<M>(member, key));
-        return *this;
+        return add(new FieldOf<M>(member, key));
     }
 
     // A field that Parse reads like field() but CJSONPtr never writes; write
@@ -304,8 +387,7 @@ public:
     template <class Conv>
     Schema& converted(typename Conv::Member T::*member, const char* key)
     {
-        m_fields.emplace_back(new ConvertedField<Conv>(member, key));
-        return *this;
+        return add(new ConvertedField<Conv>(member, key));
     }
 
     // A text field that is converted from UTF-8 to the local code page while
@@ -316,8 +398,7 @@ public:
                           typename detail::NonDeduced<bool (*)(const T&)>::type when,
                           std::string (*convert)(const std::string&) = &Vantel::UTF8ToLocal)
     {
-        m_fields.emplace_back(new LocalTextField(member, key, when, convert));
-        return *this;
+        return add(new LocalTextField(member, key, when, convert));
     }
 
     // A member without key of its own, derived from the field declared just
@@ -363,15 +444,18 @@ public:
     {
         if (!json)
             return;
+        json::MemberCursor members(json);
+        PresentKeys& present = static_cast<IJSONStruct&>(record).m_presentKeys;
         for (const Field* f : m_readOrder) {
-            f->clearList(record);
-            const cJSON* item = json::member(json, f->key);
+            if (f->isList)
+                f->clearList(record);
+            const cJSON* item = members.find(f->key, f->unique);
             if (!item)
                 continue;
             f->read(record, item);
             for (const auto& derive : f->derived)
                 derive(record);
-            static_cast<IJSONStruct&>(record).m_presentKeys.emplace(f->key);
+            present.mark(&m_keys, f->index);
         }
     }
 
@@ -397,14 +481,17 @@ private:
         virtual void read(T& record, const cJSON* item) const = 0;
         virtual void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const = 0;
         const char* key;
+        std::size_t index = 0;  // in declaration order
         bool written = true;
+        bool isList = false;
+        bool unique = true;     // no other key equals this one without regard to case
         std::vector<std::function<void(T&)>> derived;
     };
 
     template <class M>
     struct FieldOf final : Field
     {
-        FieldOf(M T::*m, const char* k) : Field(k), member(m) {}
+        FieldOf(M T::*m, const char* k) : Field(k), member(m) { this->isList = detail::IsList<M>::value; }
         void clearList(T& record) const override
         {
             if constexpr (detail::IsList<M>::value)
@@ -426,7 +513,7 @@ private:
         void read(T& record, const cJSON* item) const override { Conv::read(record.*member, item); }
         void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
         {
-            addItemToObject(filter, object, this->key, Conv::create(record.*member));
+            detail::addField(filter, object, this->key, [&] { return Conv::create(record.*member); });
         }
         M T::*member;
     };
@@ -476,12 +563,23 @@ private:
         return order;
     }
 
+    Schema& add(Field* f)
+    {
+        f->index = m_fields.size();
+        m_fields.emplace_back(f);
+        return *this;
+    }
+
     void finish()
     {
         std::unordered_set<std::string> keys;
         for (const auto& f : m_fields)
             if (!keys.insert(f->key).second)
                 detail::schemaFault(typeid(T).name(), "key declared twice", f->key);
+        for (const auto& f : m_fields)
+            m_keys.keys.push_back(f->key);
+        for (const auto& f : m_fields)
+            f->unique = json::uniqueKey(m_keys.keys, f->index);
         if (m_readOrder.empty())
             for (const auto& f : m_fields)
                 m_readOrder.push_back(f.get());
@@ -492,6 +590,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Field>> m_fields;
+    KeyTable m_keys; // the present-key sets of T's records are bound to it
     std::vector<const Field*> m_readOrder;
     std::vector<const Field*> m_writeOrder;
 };

@@ -121,6 +121,7 @@ struct Field
     std::size_t offset;                 // of the member inside the record
     const Table& (*nested)() = nullptr; // Record and RecordList: the element's table
     const ListOps* list = nullptr;      // RecordList
+    bool unique = true;                 // no other key equals this one without regard to ASCII case
 };
 
 // The fields of one record type, in declaration order.
@@ -185,6 +186,9 @@ const ListOps* listOps()
 }
 
 [[noreturn]] void schemaFault(const char* record, const char* what, const char* key);
+
+// Sets each field's unique flag, which lets a JSON read take the quick road.
+void markUniqueKeys(Table& table);
 
 // The type-erased back-ends (RecordEngine.cpp).
 bool parseXml(const std::string& body, const char* rootName, const Table& table, void* record);
@@ -271,6 +275,7 @@ private:
             for (std::size_t j = 0; j < i; ++j)
                 if (std::string(fields[i].key) == fields[j].key)
                     detail::schemaFault(m_table.typeName, "key declared twice", fields[i].key);
+        detail::markUniqueKeys(m_table);
     }
 
     Table m_table;
