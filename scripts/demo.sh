@@ -10,5 +10,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target ostrel-demo -j"$(nproc)"
+cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}"
 exec ./build/demo/ostrel-demo "$@"

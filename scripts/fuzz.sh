@@ -16,7 +16,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 build=build-fuzz
 cmake --preset fuzz >/dev/null
 targets=(fuzz_protocol_records fuzz_device_replies fuzz_reply_envelopes)
-cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build --preset fuzz -j "${OSTREL_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -25,7 +25,7 @@ case "${1:-}" in
   *) echo "usage: $0 [--sanitize|--fuzz]" >&2; exit 2 ;;
 esac
 
-jobs=$(nproc)
+jobs=${OSTREL_JOBS:-$(nproc)}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"

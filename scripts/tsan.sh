@@ -11,5 +11,5 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 # The "tsan" preset: clang, OSTREL_TSAN, build-tsan/; its tests are those
 # labelled "threads", with scripts/tsan.supp.
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$(nproc)"
-ctest --preset tsan -j "$(nproc)"
+cmake --build --preset tsan -j "${OSTREL_JOBS:-$(nproc)}"
+ctest --preset tsan -j "${OSTREL_JOBS:-$(nproc)}"
