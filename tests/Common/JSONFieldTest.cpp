@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
+#include <map>
 
 #include "TestRecords.h"
 
@@ -389,4 +391,175 @@ TEST(FieldKinds, DerivedMemberFollowsItsFieldAndHasNoKey)
     EXPECT_EQ(r.alarmText, "set by hand"); // an absent field leaves it; it has no key to read
     EXPECT_FALSE(r.hasPresentKey("alarmText"));
     EXPECT_EQ(written(r).find("alarmText"), std::string::npos);
+}
+
+namespace {
+
+// Map entries on the wire.
+struct Flag : protocol::ReturnRecord<Flag>
+{
+    int no = -1;
+    bool on = false;
+
+    PROTOCOL_RECORD(Flag) { s.field(&Self::on, "on").field(&Self::no, "no"); }
+};
+
+struct Label : protocol::ReturnRecord<Label>
+{
+    std::string k;
+    std::string v;
+
+    PROTOCOL_RECORD(Label) { s.field(&Self::k, "k").field(&Self::v, "v"); }
+};
+
+using Labels = std::map<std::string, std::string>;
+
+struct Group : protocol::ReturnRecord<Group>
+{
+    std::string k;
+    Labels labels;
+
+    PROTOCOL_RECORD(Group) { s.field(&Self::k, "k").mapThrough(&Self::labels, "labels", &Label::k, &Label::v); }
+};
+
+// The kinds that carry other shapes on the wire.
+struct Shapes : protocol::ReturnRecord<Shapes>
+{
+    int count = 0;
+    std::vector<std::string> tags;
+    std::vector<Inner> parts;
+    std::vector<Inner> plain;
+    std::map<int, bool> flags;
+    std::map<std::string, Labels> groups;
+    std::string bigId;
+
+    PROTOCOL_RECORD(Shapes)
+    {
+        s.writtenAs(&Self::count, "inCount", "count")
+            .appending(&Self::tags, "tags")
+            .appending(&Self::parts, "parts")
+            .field(&Self::plain, "plain")
+            .mapThrough(&Self::flags, "flags", &Flag::no, &Flag::on)
+            .mapThrough(&Self::groups, "groups", &Group::k, &Group::labels)
+            .converted<protocol::Int64AsText>(&Self::bigId, "bigId");
+    }
+};
+
+struct Bare : protocol::ReturnRecord<Bare>
+{
+    std::vector<Inner> items;
+
+    PROTOCOL_RECORD(Bare) { s.bareList(&Self::items, "items"); }
+};
+
+} // namespace
+
+TEST(FieldKinds, WriteKeyOfItsOwnIsTheOneWrittenAndFiltered)
+{
+    Shapes r = readFrom<Shapes>(R"({"INCOUNT":4})");
+    EXPECT_EQ(r.count, 4);
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"inCount"}));
+    r.setSerializationFilter(1, {"count"});
+    EXPECT_EQ(written(r), R"({"count":4})");
+    r.setSerializationFilter(1, {"inCount"});
+    EXPECT_EQ(written(r), "{}");
+    r.setSerializationFilter(0, {"count"});
+    EXPECT_EQ(written(r).find("count"), std::string::npos);
+    // The written key is not read.
+    EXPECT_EQ(readFrom<Shapes>(R"({"count":4})").count, 0);
+}
+
+TEST(FieldKinds, AppendingListsAddEveryReadToWhatTheyHold)
+{
+    Shapes r = readFrom<Shapes>(R"({"tags":["a"],"parts":[{"name":"p1"}],"plain":[{"name":"q1"}]})");
+    JsonPtr second = parse(R"({"tags":["b",{}],"parts":[{"name":"p2"}],"plain":[{"name":"q2"}]})");
+    r.Parse(second.get());
+    EXPECT_EQ(r.tags, (std::vector<std::string>{"a", "b", ""}));
+    ASSERT_EQ(r.parts.size(), 2u);
+    EXPECT_EQ(r.parts[1].name, "p2");
+    ASSERT_EQ(r.plain.size(), 1u); // an ordinary list is replaced
+    EXPECT_EQ(r.plain[0].name, "q2");
+
+    // Absent or not a container: nothing added, nothing lost.
+    JsonPtr third = parse(R"({"tags":"c"})");
+    r.Parse(third.get());
+    JsonPtr none = parse("{}");
+    r.Parse(none.get());
+    EXPECT_EQ(r.tags.size(), 3u);
+    EXPECT_EQ(r.parts.size(), 2u);
+    EXPECT_TRUE(r.plain.empty());
+    EXPECT_NE(written(r).find(R"("tags":["a","b",""],"parts":[{"name":"p1","codes":[]},{"name":"p2","codes":[]}])"),
+              std::string::npos);
+}
+
+TEST(FieldKinds, MapsTravelAsListsOfTheirEntryRecords)
+{
+    Shapes r = readFrom<Shapes>(
+        R"({"flags":[{"no":3,"on":true},{"no":1},{"no":3,"on":false},{"on":true},"x"],)"
+        R"("groups":[{"k":"b","labels":[{"k":"y","v":"1"},{"k":"B","v":"2"}]},{"k":"a"},)"
+        R"({"k":"b","labels":[{"k":"z","v":"3"}]}]})");
+    // The last entry of a key wins; no key is the entry's default key.
+    EXPECT_EQ(r.flags, (std::map<int, bool>{{-1, false}, {1, false}, {3, false}}));
+    // An inner map is replaced whole, never merged.
+    EXPECT_EQ(r.groups, (std::map<std::string, Labels>{{"a", {}}, {"b", {{"z", "3"}}}}));
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"flags", "groups"}));
+
+    // Each entry is written by a fresh entry record, in map order.
+    r.groups["b"] = {{"ab", "3"}, {"B", "1"}, {"a", "2"}};
+    r.setSerializationFilter(0, {"k", "v", "on", "no"});
+    const std::string out = written(r);
+    EXPECT_NE(out.find(R"("flags":[{"on":false,"no":-1},{"on":false,"no":1},{"on":false,"no":3}])"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(R"("groups":[{"k":"a","labels":[]},)"
+                       R"({"k":"b","labels":[{"k":"B","v":"1"},{"k":"a","v":"2"},{"k":"ab","v":"3"}]}])"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(readFrom<Shapes>(out).groups, r.groups);
+
+    // Emptied before every read, present or not; filtered out as a whole.
+    JsonPtr none = parse(R"({"flags":5})");
+    r.Parse(none.get());
+    EXPECT_TRUE(r.flags.empty());
+    EXPECT_TRUE(r.groups.empty());
+    r.setSerializationFilter(0, {"flags"});
+    EXPECT_EQ(written(r).find("flags"), std::string::npos);
+    EXPECT_NE(written(r).find(R"("groups":[])"), std::string::npos);
+}
+
+TEST(FieldKinds, Int64AsTextKeepsTheWholeNumberAndHoldsItsRange)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.9", "12"},   {"-3.7", "-3"}, {"4294967296", "4294967296"}, {"1e19", "9223372036854775807"},
+        {"-1e19", "-9223372036854775808"}, {"true", "0"}, {"\"7\"", "0"},  {"{}", "0"},
+    };
+    for (const auto& c : cases) {
+        const Shapes r = readFrom<Shapes>(std::string(R"({"bigId":)") + c.first + "}");
+        EXPECT_EQ(r.bigId, c.second) << c.first;
+        EXPECT_NE(written(r).find(std::string(R"("bigId":")") + c.second + "\""), std::string::npos) << c.first;
+    }
+    // A tree built by hand may hold what no text holds.
+    JsonPtr json(cJSON_CreateObject());
+    cJSON_AddNumberToObject(json.get(), "bigId", std::nan(""));
+    Shapes r;
+    r.Parse(json.get());
+    EXPECT_EQ(r.bigId, "0");
+}
+
+TEST(FieldKinds, BareListIsReadFromTheItemItselfAndWrittenUnderItsKey)
+{
+    Bare r = readFrom<Bare>(R"([{"name":"a"},{"name":"b","codes":[1]},7])");
+    ASSERT_EQ(r.items.size(), 3u);
+    EXPECT_EQ(r.items[1].codes, (std::vector<int>{1}));
+    EXPECT_TRUE(r.presentKeys().empty());
+    EXPECT_EQ(written(r), R"({"items":[{"name":"a","codes":[]},{"name":"b","codes":[1]},{"name":"","codes":[]}]})");
+
+    // An object's members are its children too: its own output gives one
+    // element that found no key of its own.
+    r = readFrom<Bare>(written(r));
+    ASSERT_EQ(r.items.size(), 1u);
+    EXPECT_TRUE(r.items[0].presentKeys().empty());
+    r.Parse(nullptr);
+    EXPECT_EQ(r.items.size(), 1u);
+    r.setSerializationFilter(0, {"items"});
+    EXPECT_EQ(written(r), "{}");
 }

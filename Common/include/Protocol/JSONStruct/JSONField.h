@@ -26,15 +26,29 @@
 //   localTextWhen(&Self::m, "key", w)  a text converted to the local code page
 //                                      while read, when w(record) holds;
 //   .derive(&Self::m, f)               after the field just declared is read,
-//                                      the key-less member m becomes f(record).
+//                                      the key-less member m becomes f(record);
+//   writtenAs(&Self::m, "key", "out")  read under key, written (and filtered)
+//                                      under out;
+//   appending(&Self::list, "key")      a list that reading adds to instead of
+//                                      emptying it first;
+//   mapThrough(&Self::map, "key", &E::k, &E::v)
+//                                      a std::map carried as a list of element
+//                                      records E, one per entry (E::k the
+//                                      entry's key, E::v its value);
+//   bareList(&Self::list, "key")       the record's only field: Parse reads it
+//                                      from the children of the item it is
+//                                      handed (a bare array), CJSONPtr writes
+//                                      it under key.
 
 #include <climits>
 #include <cstddef>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -68,6 +82,24 @@ inline int intValue(const cJSON* item)
         return static_cast<int>(d);
     }
     return cJSON_IsTrue(item) ? 1 : 0;
+}
+
+// A number's integer part as a 64-bit value, held within that range; 0 for
+// everything that is not a number (true included).
+inline std::int64_t int64Value(const cJSON* item)
+{
+    if (!cJSON_IsNumber(item))
+        return 0;
+    const double d = item->valuedouble;
+    if (std::isnan(d))
+        return 0;
+    // -2^63 is the lowest value; 2^63 is the first double beyond the range.
+    constexpr double kBound = 9223372036854775808.0;
+    if (d >= kBound)
+        return INT64_MAX;
+    if (d <= -kBound)
+        return INT64_MIN;
+    return static_cast<std::int64_t>(d);
 }
 
 // True exactly when the integer view is 1.
@@ -200,6 +232,17 @@ struct IntAsText
 {
     using Member = std::string;
     static void read(std::string& v, const cJSON* item) { v = std::to_string(json::intValue(item)); }
+    static cJSON* create(const std::string& v) { return cJSON_CreateString(v.c_str()); }
+};
+
+// A number kept as the decimal text of its 64-bit integer part ("12" from
+// 12.9, "-3" from -3.7); a number beyond the 64-bit range is held at its
+// nearest bound, anything that is not a number reads "0"; written as a JSON
+// string.
+struct Int64AsText
+{
+    using Member = std::string;
+    static void read(std::string& v, const cJSON* item) { v = std::to_string(json::int64Value(item)); }
     static cJSON* create(const std::string& v) { return cJSON_CreateString(v.c_str()); }
 };
 
@@ -348,6 +391,13 @@ template <class E>
 struct IsList<std::vector<E>> : std::true_type
 {};
 
+template <class M>
+struct IsFieldType
+    : std::integral_constant<bool, std::is_same<M, std::string>::value || std::is_same<M, int>::value ||
+                                       std::is_same<M, bool>::value || std::is_same<M, double>::value ||
+                                       IsRecord<M>::value || IsList<M>::value>
+{};
+
 [[noreturn]] inline void schemaFault(const char* record, const char* what, const char* key)
 {
     std::fprintf(stderr, "protocol record %s: %s \"%s\"\n", record, what, key ? key : "");
@@ -366,10 +416,7 @@ public:
     template <class M>
     Schema& field(M T::*member, const char* key)
     {
-        static_assert(std::is_same<M, std::string>::value || std::is_same<M, int>::value ||
-                          std::is_same<M, bool>::value || std::is_same<M, double>::value ||
-                          detail::IsRecord<M>::value || detail::IsList<M>::value,
-                      "unsupported field type");
+        static_assert(detail::IsFieldType<M>::value, "unsupported field type");
         return add(new FieldOf<M>(member, key));
     }
 
@@ -413,6 +460,50 @@ public:
         return *this;
     }
 
+    // A field read under key and written under writeKey; the filter is asked
+    // about writeKey. Orders name it by key.
+    template <class M>
+    Schema& writtenAs(M T::*member, const char* key, const char* writeKey)
+    {
+        static_assert(detail::IsFieldType<M>::value && !detail::IsList<M>::value,
+                      "a write key of its own is for a scalar or nested record");
+        return add(new KeyedField<M>(member, key, writeKey, true));
+    }
+
+    // A list that Parse does not empty: the children of a found key are
+    // appended to the elements it already holds.
+    template <class E>
+    Schema& appending(std::vector<E> T::*member, const char* key)
+    {
+        static_assert(detail::IsFieldType<std::vector<E>>::value, "unsupported list element");
+        return add(new KeyedField<std::vector<E>>(member, key, key, false));
+    }
+
+    // A std::map carried on the wire as an array of element records E, one
+    // per entry. Reading empties the map, then (key found) each child is read
+    // by a fresh E and sets the entry of its E::*entryKey to its
+    // E::*entryValue, so that a later child with the same key wins. Writing
+    // builds one fresh E per entry, in map order, and writes it with its own
+    // CJSONPtr.
+    template <class E, class K, class V>
+    Schema& mapThrough(std::map<K, V> T::*member, const char* key, K E::*entryKey, V E::*entryValue)
+    {
+        static_assert(detail::IsRecord<E>::value, "map entries travel as element records");
+        return add(new MapField<E, K, V>(member, key, entryKey, entryValue));
+    }
+
+    // The record's one list, which Parse reads from the item it is handed:
+    // given a JSON item (not null), the list is emptied and every child of
+    // the item is read into a fresh element; no key is looked up and none is
+    // recorded. CJSONPtr writes the list under key, as any list.
+    template <class E>
+    Schema& bareList(std::vector<E> T::*member, const char* key)
+    {
+        field(member, key);
+        m_bareList = m_fields.back().get();
+        return *this;
+    }
+
     // The order in which Parse visits the fields, by key; must name every
     // field exactly once.
     Schema& readOrder(std::initializer_list<const char*> keys)
@@ -438,6 +529,18 @@ public:
             return s;
         }();
         return s_schema;
+    }
+
+    // Parse: a record with a bare list reads it from json itself, every
+    // other record reads its keys.
+    void parse(T& record, const cJSON* json) const
+    {
+        if (!m_bareList) {
+            read(record, json);
+        } else if (json) {
+            m_bareList->clearList(record);
+            m_bareList->read(record, json);
+        }
     }
 
     void read(T& record, const cJSON* json) const
@@ -518,6 +621,64 @@ private:
         M T::*member;
     };
 
+    // A field with a write key of its own, or a list that reading adds to.
+    template <class M>
+    struct KeyedField final : Field
+    {
+        KeyedField(M T::*m, const char* k, const char* w, bool clears)
+            : Field(k), member(m), writeKey(w), clearsList(clears)
+        {}
+        void clearList(T& record) const override
+        {
+            if constexpr (detail::IsList<M>::value)
+                if (clearsList)
+                    (record.*member).clear();
+        }
+        void read(T& record, const cJSON* item) const override { detail::Codec<M>::read(record.*member, item); }
+        void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
+        {
+            detail::Codec<M>::write(filter, object, writeKey, record.*member);
+        }
+        M T::*member;
+        const char* writeKey;
+        bool clearsList;
+    };
+
+    template <class E, class K, class V>
+    struct MapField final : Field
+    {
+        MapField(std::map<K, V> T::*m, const char* k, K E::*ek, V E::*ev)
+            : Field(k), member(m), entryKey(ek), entryValue(ev)
+        {}
+        void clearList(T& record) const override { (record.*member).clear(); }
+        void read(T& record, const cJSON* item) const override
+        {
+            std::map<K, V>& map = record.*member;
+            for (const cJSON* child = json::firstChild(item); child; child = child->next) {
+                E entry;
+                entry.Parse(const_cast<cJSON*>(child));
+                map.insert_or_assign(std::move(entry.*entryKey), std::move(entry.*entryValue));
+            }
+        }
+        void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
+        {
+            cJSON* array = cJSON_CreateArray();
+            if (!array)
+                return;
+            for (const auto& kv : record.*member) {
+                E entry;
+                entry.*entryKey = kv.first;
+                entry.*entryValue = kv.second;
+                if (cJSON* item = entry.CJSONPtr())
+                    cJSON_AddItemToArray(array, item);
+            }
+            addItemToObject(filter, object, this->key, array);
+        }
+        std::map<K, V> T::*member;
+        K E::*entryKey;
+        V E::*entryValue;
+    };
+
     struct LocalTextField final : Field
     {
         LocalTextField(std::string T::*m, const char* k, bool (*w)(const T&), std::string (*c)(const std::string&))
@@ -580,6 +741,8 @@ private:
             m_keys.keys.push_back(f->key);
         for (const auto& f : m_fields)
             f->unique = json::uniqueKey(m_keys.keys, f->index);
+        if (m_bareList && m_fields.size() != 1)
+            detail::schemaFault(typeid(T).name(), "a bare list must be the only field", m_bareList->key);
         if (m_readOrder.empty())
             for (const auto& f : m_fields)
                 m_readOrder.push_back(f.get());
@@ -593,6 +756,7 @@ private:
     KeyTable m_keys; // the present-key sets of T's records are bound to it
     std::vector<const Field*> m_readOrder;
     std::vector<const Field*> m_writeOrder;
+    const Field* m_bareList = nullptr;
 };
 
 // The base of a concrete record: Base is IReturnData or IInboundData.
@@ -600,7 +764,7 @@ template <class T, class Base>
 class Record : public Base
 {
 public:
-    void Parse(cJSON* json) override { Schema<T>::instance().read(static_cast<T&>(*this), json); }
+    void Parse(cJSON* json) override { Schema<T>::instance().parse(static_cast<T&>(*this), json); }
     cJSON* CJSONPtr() const override { return Schema<T>::instance().write(static_cast<const T&>(*this)); }
 };
 
