@@ -127,11 +127,11 @@ struct Canvases
             const std::string member = portStates(layouts[i], stackPorts, static_cast<unsigned int>(i + 1));
             states += (states.empty() || member.empty() ? "" : ",") + member;
         }
-        const std::string guid = m_sim->loadProfileText(
+        const std::string guid = sim->loadProfileText(
             R"({"device":{"guid":"{LOGICAL-BENCH}","name":"Logical bench","category":120,"protocol":0,)"
             R"("model":"T1","ipAddress":"10.0.0.9"},"workState":{"portStates":[)" +
             states + R"(],"topLeftPort":""}})");
-        m_sim->install();
+        sim->install();
         ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
         const auto device = quellon::CDeviceManagerDelegate().createDeviceCopy(guid);
         for (Abilex::Panel& layout : layouts) {
@@ -146,8 +146,8 @@ struct Canvases
     ~Canvases()
     {
         panels.clear();
-        m_sim->uninstall();
-        m_sim->removeAllDevices();
+        sim->uninstall();
+        sim->removeAllDevices();
     }
 
     bool drawn() const
@@ -208,12 +208,12 @@ void BM_KavroStackLogicalRebuild(benchmark::State& state)
 {
     Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     auto sim = simulator::CSimulator::create();
-    const std::string guid = m_sim->loadProfile(simulator::profilePath("kavro-stack-switch-52.json"));
+    const std::string guid = sim->loadProfile(simulator::profilePath("kavro-stack-switch-52.json"));
     if (guid.empty()) {
         state.SkipWithError("the profile did not load");
         return;
     }
-    m_sim->install();
+    sim->install();
     ostrel::CDeviceStatusWidget page;
     page.setDeviceBasicInfo(quellon::CDeviceManagerDelegate().createDeviceCopy(guid));
     ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
@@ -221,10 +221,10 @@ void BM_KavroStackLogicalRebuild(benchmark::State& state)
     std::size_t requests = 0;
     std::size_t rebuilds = 0;
     for (auto _ : state) {
-        m_sim->clearRequests();
+        sim->clearRequests();
         ostrel::DeviceStatusWidgetTestAccess::rebuildPanel(page);
         state.PauseTiming();
-        requests += m_sim->requests().size();
+        requests += sim->requests().size();
         ++rebuilds;
         state.ResumeTiming();
     }
@@ -233,8 +233,8 @@ void BM_KavroStackLogicalRebuild(benchmark::State& state)
         state.SkipWithError("no logical panel was built");
     state.counters["requests_per_rebuild"] = benchmark::Counter(rebuilds ? double(requests) / double(rebuilds) : 0.0);
     state.counters["panels"] = static_cast<double>(panels);
-    m_sim->uninstall();
-    m_sim->removeAllDevices();
+    sim->uninstall();
+    sim->removeAllDevices();
 }
 BENCHMARK(BM_KavroStackLogicalRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -124,10 +124,8 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
     }
     const std::map<int, int> expected = {{120, 100}, {121, 39}, {122, 3}, {124, 14}, {125, 16}, {126, 9}};
     EXPECT_EQ(perKind, expected);
-    // Every class but the switch model panels is there; those rows wait for
-    // their classes.
-    for (const std::string& name : missing)
-        EXPECT_NE(name.find("SwitchPanel"), std::string::npos) << name;
+    // Every row, the 100 switch model rows included, names a registered class.
+    EXPECT_TRUE(missing.empty()) << missing.size() << " classes missing, first " << *missing.begin();
     EXPECT_EQ(CPanelChooser::registry().size(), 90u);
 }
 

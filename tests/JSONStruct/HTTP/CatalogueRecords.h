@@ -17,11 +17,13 @@ struct RecordList
 {
     static constexpr std::size_t count = sizeof...(R);
 
-    // Calls f(R*) once per record type, in list order.
+    // Calls f(R*) once per record type, in list order. A braced list rather
+    // than a fold: clang nests a comma fold once per record and stops at 256.
     template <class F>
     static void forEach(F&& f)
     {
-        (f(static_cast<R*>(nullptr)), ...);
+        const int calls[] = {0, (f(static_cast<R*>(nullptr)), 0)...};
+        (void)calls;
     }
 };
 

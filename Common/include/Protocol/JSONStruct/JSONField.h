@@ -586,7 +586,7 @@ private:
         const char* key;
         std::size_t index = 0;  // in declaration order
         bool written = true;
-        bool isList = false;
+        bool isList = false;    // emptied (clearList) before every read
         bool unique = true;     // no other key equals this one without regard to case
         std::vector<std::function<void(T&)>> derived;
     };
@@ -627,7 +627,9 @@ private:
     {
         KeyedField(M T::*m, const char* k, const char* w, bool clears)
             : Field(k), member(m), writeKey(w), clearsList(clears)
-        {}
+        {
+            this->isList = detail::IsList<M>::value && clears;
+        }
         void clearList(T& record) const override
         {
             if constexpr (detail::IsList<M>::value)
@@ -649,7 +651,9 @@ private:
     {
         MapField(std::map<K, V> T::*m, const char* k, K E::*ek, V E::*ev)
             : Field(k), member(m), entryKey(ek), entryValue(ev)
-        {}
+        {
+            this->isList = true; // emptied before every read, as a list
+        }
         void clearList(T& record) const override { (record.*member).clear(); }
         void read(T& record, const cJSON* item) const override
         {
