@@ -341,7 +341,7 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ostrel_test::DemoRun run = ostrel_test::runDemo({QStringLiteral("--gallery"), dir.path()});
+    const ostrel_test::DemoRun run = ostrel_test::runDemo({QStringLiteral("--gallery"), dir.path()}, QString(), 900000);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 

@@ -16,7 +16,11 @@ struct DemoRun
     QString err;
 };
 
-inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString())
+// The bound is generous: the gallery renders every page of every device,
+// several times slower under the sanitizers on a machine that runs the other
+// suites at the same time.
+inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString(),
+                       int timeoutMs = 180000)
 {
     QProcess process;
     if (!folder.isEmpty())
@@ -26,9 +30,7 @@ inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QSt
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(OSTREL_DEMO_PATH), arguments);
     DemoRun run;
-    // Generous: the gallery renders every page of every device, slower under
-    // the sanitizers.
-    if (!process.waitForFinished(180000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
         return run;
