@@ -14,8 +14,11 @@
 #include <string>
 
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
+#include "RecordBench.h"
 
 namespace {
+
+using namespace ostrel_bench;
 
 constexpr int kElements = 10000;
 
@@ -117,81 +120,6 @@ protocol::SarvoRecFindResult makeRecordings()
         files.push_back(std::move(f));
     }
     return found;
-}
-
-template <class R>
-std::string textOf(const R& record)
-{
-    cJSON* json = record.CJSONPtr();
-    char* printed = cJSON_PrintUnformatted(json);
-    std::string text = printed;
-    cJSON_free(printed);
-    cJSON_Delete(json);
-    return text;
-}
-
-template <class R>
-struct Fixture
-{
-    R record;
-    std::string text;
-    cJSON* tree;
-    explicit Fixture(R r) : record(std::move(r)), text(textOf(record)), tree(cJSON_Parse(text.c_str())) {}
-    ~Fixture() { cJSON_Delete(tree); }
-};
-
-template <class R, R (*make)()>
-const Fixture<R>& fixture()
-{
-    static const Fixture<R> f(make());
-    return f;
-}
-
-template <class R, R (*make)()>
-void BM_CJsonParse(benchmark::State& state)
-{
-    const auto& f = fixture<R, make>();
-    for (auto _ : state) {
-        cJSON* tree = cJSON_Parse(f.text.c_str());
-        benchmark::DoNotOptimize(tree);
-        cJSON_Delete(tree);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.text.size()));
-}
-
-template <class R, R (*make)()>
-void BM_RecordParse(benchmark::State& state)
-{
-    const auto& f = fixture<R, make>();
-    for (auto _ : state) {
-        R record;
-        record.Parse(f.tree);
-        benchmark::DoNotOptimize(record);
-    }
-}
-
-template <class R, R (*make)()>
-void BM_RecordWriteAndPrint(benchmark::State& state)
-{
-    const auto& f = fixture<R, make>();
-    for (auto _ : state) {
-        cJSON* json = f.record.CJSONPtr();
-        char* printed = cJSON_PrintUnformatted(json);
-        benchmark::DoNotOptimize(printed);
-        cJSON_free(printed);
-        cJSON_Delete(json);
-    }
-}
-
-template <class R, R (*make)()>
-void BM_CJsonPrint(benchmark::State& state)
-{
-    const auto& f = fixture<R, make>();
-    for (auto _ : state) {
-        char* printed = cJSON_PrintUnformatted(f.tree);
-        benchmark::DoNotOptimize(printed);
-        cJSON_free(printed);
-    }
 }
 
 } // namespace
