@@ -529,12 +529,14 @@ TEST_F(CombinationSwitchPanelTest, EveryPortFitsItsFrame)
             ASSERT_FALSE(frame.isEmpty()) << b.cls;
             for (const auto& pos : panel->portPositions()) {
                 const QPixmap* current = panel->currentPicture(pos.first);
-                if (current)
+                if (current) {
                     EXPECT_TRUE(frame.contains(QRect(pos.second, current->size())))
                         << b.cls << " " << b.variant << " port " << pos.first;
+                }
             }
-            if (!panel->logos().empty())
+            if (!panel->logos().empty()) {
                 EXPECT_TRUE(frame.contains(QRect(panel->logoPoint(), QSize(48, 7)))) << b.cls;
+            }
         }
     }
 }

@@ -370,8 +370,9 @@ TEST_F(SfpChassisPanelTest, AlarmMarksTakeTheAlarmPictureOfTheRecordedKindAndCle
         const int ownBefore = shown(*panel, p);
         EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(p, true, true); }), 1);
         EXPECT_EQ(shown(*panel, c.drawnAt), c.alarm);
-        if (c.drawnAt != p)
+        if (c.drawnAt != p) {
             EXPECT_EQ(shown(*panel, p), ownBefore) << "the port's own place keeps its picture";
+        }
         EXPECT_EQ(panel->alarmedPorts().count(p), 1u);
         EXPECT_EQ(panel->alarmedPorts().count(c.drawnAt), c.drawnAt == p ? 1u : 0u);
         panel->setPortAlarmState(p, false, false);
@@ -498,8 +499,9 @@ TEST_F(SfpChassisPanelTest, EveryPortFitsItsFrame)
                 EXPECT_FALSE(panel->picture(id)->isNull()) << cls << " picture " << id;
             for (const auto& pos : panel->portPositions()) {
                 const QPixmap* current = panel->currentPicture(pos.first);
-                if (current)
+                if (current) {
                     EXPECT_TRUE(frame.contains(QRect(pos.second, current->size()))) << cls << " port " << pos.first;
+                }
             }
         }
     }
