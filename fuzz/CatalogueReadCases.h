@@ -98,6 +98,19 @@ void catalogueReadCases(F&& each)
     each(RecordTag<protocol::SdkPassThrough>(), R"({"func":"NET_GET","commandType":3.9,"channelNo":true,"inBufferBase64":123})");
     each(RecordTag<protocol::SdkPassThroughResponseData>(), R"({"sdkPassThroughResponse":{"outBufferBase64":["x"]}})");
     each(RecordTag<protocol::SdkPassThroughResponseData>(), R"({"SDKPASSTHROUGHRESPONSE":{"outBufferBase64":"QUJD"}})");
+    each(RecordTag<protocol::ZoneAndDeviceInfoRspData>(), R"({"zoneAndDeviceInfoRsp":{"zone":{"detectorType":3},"deviceResponse":{"alias":"panel","zoneList":[{"detectorType":"2"},{}]}}})");
+    each(RecordTag<protocol::DoorAndDeviceInfoRsp>(), R"({"door":{"name":"east","no":2},"deviceResponse":5})");
+    each(RecordTag<protocol::BroadcastAndDeviceInfoRspData>(), R"({"BroadcastAndDeviceInfoRsp":{"Broadcast":{"guid":"b"},"deviceResponse":{"zoneList":[{"detectorType":1}]}}})");
+    each(RecordTag<protocol::DoorModification>(), R"({"name":"a name that is longer than thirty-two bytes","location":"hall"})");
+    each(RecordTag<protocol::SoftHardwareCapabilities>(), R"({"iVideoInNum":8,"videoInNum":3,"videoOutNum":2})");
+    each(RecordTag<protocol::CapabilitiesData>(), R"({"capabilities":{"softHardwareCapabilities":{"iVideoInNum":4},"detectorCapabilities":{"channelDetectorCapList":[{"channelNo":2,"channelSupportSilence":true},{"channelNo":1},{"channelNo":2,"channelSupportSilence":false},5]},"SwitchCapabilities":{"bIsSupportPanelStatus":true}}})");
+    each(RecordTag<protocol::KivoaApp>(), R"({"appName":"x","commodityId":9007199254740993})");
+    each(RecordTag<protocol::KivoaAppListData>(), R"([{"appName":"a","commodityId":1e30},{"commodityId":-12345678901},{"commodityId":"7"},3])");
+    each(RecordTag<protocol::KivoaAppListData>(), R"({"appList":[{"appName":"a"}]})");
+    each(RecordTag<protocol::AppVersionListData>(), R"([{"version":"1.0","commodityAppId":12.5},null])");
+    each(RecordTag<protocol::DevicePELVOModelData>(), R"({"PELVOModelParamList":[{"MPID":"m","engineList":[1,"2",3.5],"descriptionList":[{"model":"x","mapLabel":[{"strKey":"k","strValue":"v"},{"strKey":"k","strValue":"w"}],"mapLabelChild":[{"strKey":"c","mapValueChild":[{"strKey":"a","strValue":"b"}]}]}]}],"PELVOCoordinationModelParamList":[{"MPID":"c1","SuperPrecisionMPID":"s1","strSuperPrecisionMPID":"s2"}]})");
+    each(RecordTag<protocol::SarvoRecFindResult>(), R"({" RecFileInfoList":[{" FileName ":"a.mp4","StartTime":"1"},{"FileName":"b.mp4"}]})");
+    each(RecordTag<protocol::AppListData>(), R"({"AppList":{"AppInfoList":[{},7]}})");
 }
 
 } // namespace ostrel_fuzz

@@ -39,6 +39,45 @@ OSTREL_FUZZ_LOSSY(DeviceResponseListData, "deviceResponseList/*/zoneList/*/detec
 OSTREL_FUZZ_LOSSY(PartitionZoneInfo, "zoneList/*/detectorType")
 OSTREL_FUZZ_LOSSY(PartitionZoneInfoData, "partitionZoneInfo/zoneList/*/detectorType")
 
+// The replies that pair a resource with its device carry the device's zones.
+OSTREL_FUZZ_LOSSY(ZoneAndDeviceInfoRsp, "zone/detectorType", "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(ZoneAndDeviceInfoRspData, "zoneAndDeviceInfoRsp/zone/detectorType",
+                  "zoneAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(ChannelAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(ChannelAndDeviceInfoRspData, "channelAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(TaskAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(TaskAndDeviceInfoRspData, "taskAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(AlarmInputAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(AlarmInputAndDeviceInfoRspData, "alarmInputAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(DoorAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(DoorAndDeviceInfoRspData, "doorAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(CardReaderAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(CardReaderAndDeviceInfoRspData, "cardReaderAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(AudioInAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(AudioInAndDeviceInfoRspData, "audioInAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(BroadcastAndDeviceInfoRsp, "deviceResponse/zoneList/*/detectorType")
+OSTREL_FUZZ_LOSSY(BroadcastAndDeviceInfoRspData, "BroadcastAndDeviceInfoRsp/deviceResponse/zoneList/*/detectorType")
+
+// The video-input count is read under "iVideoInNum" and written under
+// "videoInNum", which is never read.
+OSTREL_FUZZ_LOSSY(SoftHardwareCapabilities, "videoInNum")
+OSTREL_FUZZ_LOSSY(Capabilities, "softHardwareCapabilities/videoInNum")
+OSTREL_FUZZ_LOSSY(CapabilitiesData, "capabilities/softHardwareCapabilities/videoInNum")
+
+// An app's "commodityId" is read as a number and written as its text, which
+// reads back as "0".
+OSTREL_FUZZ_LOSSY(KivoaApp, "commodityId")
+
+// These lists are read from a bare array and written inside an object, which
+// a second read does not take as their array.
+OSTREL_FUZZ_LOSSY(KivoaAppListData, "appList")
+OSTREL_FUZZ_LOSSY(AppVersionListData, "AppVersionList")
+
+// A coordination model's "SuperPrecisionMPID" is written under
+// "strSuperPrecisionMPID", which is never read.
+OSTREL_FUZZ_LOSSY(PELVOCoordinationModelParam, "strSuperPrecisionMPID")
+OSTREL_FUZZ_LOSSY(DevicePELVOModelData, "PELVOCoordinationModelParamList/*/strSuperPrecisionMPID")
+
 #undef OSTREL_FUZZ_LOSSY
 
 namespace detail {
