@@ -1,9 +1,8 @@
 #pragma once
 
 // The record table is built in slices, one translation unit each
-// (RecordSlice.cpp, compiled once per slice): the reading and writing code
-// of two hundred records in one unit needs more memory than a build machine
-// may spare. Slice s holds the records from s * count / kRecordSlices up to
+// (RecordSlice.cpp, compiled once per slice), so that its three hundred
+// entries compile side by side. Slice s holds the records from s * count / kRecordSlices up to
 // (s + 1) * count / kRecordSlices, so records appended to the table spread
 // over the slices by themselves.
 

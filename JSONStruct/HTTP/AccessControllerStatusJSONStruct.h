@@ -191,3 +191,20 @@ struct DeviceStatusResponse : InboundRecord<DeviceStatusResponse>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in AccessControllerStatusJSONStruct.cpp.
+#define PROTOCOL_ACCESS_CONTROLLER_STATUS_RECORDS(X) \
+    X(GateDeviceS) \
+    X(GateRayS) \
+    X(GateAllS) \
+    X(GateHostNumberS) \
+    X(HostS) \
+    X(DefenceS) \
+    X(DoorSafeS) \
+    X(EventS) \
+    X(AlarmInputS) \
+    X(AlarmOutputS) \
+    X(CardReaderS) \
+    X(DoorS) \
+    X(DeviceStatusResponse)
+PROTOCOL_ACCESS_CONTROLLER_STATUS_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -10,3 +10,5 @@ bool AlarmOutputControl::check(std::string& error)
 }
 
 } // namespace protocol
+
+PROTOCOL_ALARM_INPUT_DOOR_INFO_RECORDS(PROTOCOL_INSTANTIATE_RECORD)

@@ -80,3 +80,13 @@ struct AcsManualCaptureParam : InboundRecord<AcsManualCaptureParam>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in AlarmInputDoorInfoJSONStruct.cpp.
+#define PROTOCOL_ALARM_INPUT_DOOR_INFO_RECORDS(X) \
+    X(AlarmInputInfo) \
+    X(AlarmInputInfoData) \
+    X(AlarmOutputControl) \
+    X(DoorInfo) \
+    X(DoorInfoData) \
+    X(AcsManualCaptureParam)
+PROTOCOL_ALARM_INPUT_DOOR_INFO_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -45,3 +45,11 @@ struct AlarmOutputStatusRspData : ReturnRecord<AlarmOutputStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in AlarmOutputAttrJSONStruct.cpp.
+#define PROTOCOL_ALARM_OUTPUT_ATTR_RECORDS(X) \
+    X(AlarmOutputAttr) \
+    X(AlarmOutputAttrData) \
+    X(AlarmOutputStatusRsp) \
+    X(AlarmOutputStatusRspData)
+PROTOCOL_ALARM_OUTPUT_ATTR_RECORDS(PROTOCOL_EXTERN_RECORD)

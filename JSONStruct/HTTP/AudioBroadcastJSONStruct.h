@@ -59,3 +59,13 @@ struct BroadcastData : ReturnRecord<BroadcastData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in AudioBroadcastJSONStruct.cpp.
+#define PROTOCOL_AUDIO_BROADCAST_RECORDS(X) \
+    X(AudioInAndDeviceInfoRsp) \
+    X(AudioInAndDeviceInfoRspData) \
+    X(BroadcastAndDeviceInfoRsp) \
+    X(BroadcastAndDeviceInfoRspData) \
+    X(AudioInputData) \
+    X(BroadcastData)
+PROTOCOL_AUDIO_BROADCAST_RECORDS(PROTOCOL_EXTERN_RECORD)

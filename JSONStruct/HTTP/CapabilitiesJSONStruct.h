@@ -199,3 +199,15 @@ struct CapabilitiesData : ReturnRecord<CapabilitiesData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in CapabilitiesJSONStruct.cpp.
+#define PROTOCOL_CAPABILITIES_RECORDS(X) \
+    X(VideoCapabilities) \
+    X(PanicAlarmCapabilities) \
+    X(SecurityCPCapabilities) \
+    X(SoftHardwareCapabilities) \
+    X(ChannelDetectorCap) \
+    X(DetectorCapability) \
+    X(Capabilities) \
+    X(CapabilitiesData)
+PROTOCOL_CAPABILITIES_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -128,3 +128,15 @@ struct CloudP2PAccountInfo : InboundRecord<CloudP2PAccountInfo>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in CapabilityQueryCloudP2PJSONStruct.cpp.
+#define PROTOCOL_CAPABILITY_QUERY_CLOUD_P2_P_RECORDS(X) \
+    X(CapabilitiesQueryCondition) \
+    X(CloudP2PCapabilities) \
+    X(CloudP2PCapabilitiesData) \
+    X(CloudP2PConfigs) \
+    X(CloudP2PConfigsData) \
+    X(CloudP2PAccountResult) \
+    X(CloudP2PAccountResultData) \
+    X(CloudP2PAccountInfo)
+PROTOCOL_CAPABILITY_QUERY_CLOUD_P2_P_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -90,3 +90,16 @@ struct CertificationStandardData : ReturnRecord<CertificationStandardData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in CertificateJSONStruct.cpp.
+#define PROTOCOL_CERTIFICATE_RECORDS(X) \
+    X(CertVerificationReq) \
+    X(CertVerificationResult) \
+    X(CertVerificationResultData) \
+    X(DeviceUpgradeConfig) \
+    X(DeviceUpgradeConfigData) \
+    X(RadarAttr) \
+    X(RadarAttrData) \
+    X(CertificationStandard) \
+    X(CertificationStandardData)
+PROTOCOL_CERTIFICATE_RECORDS(PROTOCOL_EXTERN_RECORD)

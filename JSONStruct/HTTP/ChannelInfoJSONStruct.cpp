@@ -23,3 +23,5 @@ bool ChannelExtra::check(std::string& error)
 }
 
 } // namespace protocol
+
+PROTOCOL_CHANNEL_INFO_RECORDS(PROTOCOL_INSTANTIATE_RECORD)

@@ -137,3 +137,14 @@ struct ChannelExtra : InboundRecord<ChannelExtra>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in ChannelInfoJSONStruct.cpp.
+#define PROTOCOL_CHANNEL_INFO_RECORDS(X) \
+    X(Ornvue) \
+    X(ChannelInfo) \
+    X(ChannelInfoData) \
+    X(ChannelCapInfo) \
+    X(ChannelCapData) \
+    X(OrnvueInfo) \
+    X(ChannelExtra)
+PROTOCOL_CHANNEL_INFO_RECORDS(PROTOCOL_EXTERN_RECORD)

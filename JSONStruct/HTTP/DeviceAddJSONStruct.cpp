@@ -104,3 +104,5 @@ bool DeviceAddReq::checkDdnsDeviceInfo(std::string& error) const
 }
 
 } // namespace protocol
+
+PROTOCOL_DEVICE_ADD_RECORDS(PROTOCOL_INSTANTIATE_RECORD)

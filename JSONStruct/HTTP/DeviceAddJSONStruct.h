@@ -127,3 +127,12 @@ struct DeviceQueryCondition : InboundRecord<DeviceQueryCondition>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceAddJSONStruct.cpp.
+#define PROTOCOL_DEVICE_ADD_RECORDS(X) \
+    X(DeviceAddReq) \
+    X(DeviceResult) \
+    X(DeviceResultListData) \
+    X(DeviceList) \
+    X(DeviceQueryCondition)
+PROTOCOL_DEVICE_ADD_RECORDS(PROTOCOL_EXTERN_RECORD)

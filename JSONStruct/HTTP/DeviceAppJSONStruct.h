@@ -59,3 +59,12 @@ struct AppManage : InboundRecord<AppManage>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceAppJSONStruct.cpp.
+#define PROTOCOL_DEVICE_APP_RECORDS(X) \
+    X(AppTask) \
+    X(AppInfo) \
+    X(AppList) \
+    X(AppListData) \
+    X(AppManage)
+PROTOCOL_DEVICE_APP_RECORDS(PROTOCOL_EXTERN_RECORD)

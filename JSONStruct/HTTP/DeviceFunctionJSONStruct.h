@@ -65,3 +65,10 @@ struct DomainsData : ReturnRecord<DomainsData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceFunctionJSONStruct.cpp.
+#define PROTOCOL_DEVICE_FUNCTION_RECORDS(X) \
+    X(GetFunctionsData) \
+    X(DeviceDescriptionData) \
+    X(DomainsData)
+PROTOCOL_DEVICE_FUNCTION_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -117,3 +117,14 @@ struct DeviceModificationReq : InboundRecord<DeviceModificationReq>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceModificationJSONStruct.cpp.
+#define PROTOCOL_DEVICE_MODIFICATION_RECORDS(X) \
+    X(AlarmOutputParam) \
+    X(AlarmOutputInfo) \
+    X(AlarmOutputInfoData) \
+    X(DeviceResponseData) \
+    X(DeviceBasicInfo) \
+    X(DeviceExtInfo) \
+    X(DeviceModificationReq)
+PROTOCOL_DEVICE_MODIFICATION_RECORDS(PROTOCOL_EXTERN_RECORD)

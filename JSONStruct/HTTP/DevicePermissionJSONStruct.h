@@ -71,3 +71,12 @@ struct DeviceAutoRefreshConfigData : ReturnRecord<DeviceAutoRefreshConfigData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DevicePermissionJSONStruct.cpp.
+#define PROTOCOL_DEVICE_PERMISSION_RECORDS(X) \
+    X(DevicePermissionData) \
+    X(DevicePermissionDataReturn) \
+    X(UploadFileToDev) \
+    X(DeviceAutoRefreshConfig) \
+    X(DeviceAutoRefreshConfigData)
+PROTOCOL_DEVICE_PERMISSION_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -322,3 +322,9 @@ struct DeviceResponseListData : ReturnRecord<DeviceResponseListData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceResponseJSONStruct.cpp.
+#define PROTOCOL_DEVICE_RESPONSE_RECORDS(X) \
+    X(DeviceResponse) \
+    X(DeviceResponseListData)
+PROTOCOL_DEVICE_RESPONSE_RECORDS(PROTOCOL_EXTERN_RECORD)

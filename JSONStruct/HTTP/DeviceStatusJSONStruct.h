@@ -176,3 +176,15 @@ struct DeviceStatusData : ReturnRecord<DeviceStatusData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceStatusJSONStruct.cpp.
+#define PROTOCOL_DEVICE_STATUS_RECORDS(X) \
+    X(Siren) \
+    X(SecurityCPZoneStatus) \
+    X(SecurityCPStatus) \
+    X(ChannelStatus) \
+    X(DetectorStatus) \
+    X(VideoDeviceStatus) \
+    X(DeviceStatus) \
+    X(DeviceStatusData)
+PROTOCOL_DEVICE_STATUS_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -164,3 +164,19 @@ struct PurePwdVerityEnableDeviceRspData : ReturnRecord<PurePwdVerityEnableDevice
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceSyncJSONStruct.cpp.
+#define PROTOCOL_DEVICE_SYNC_RECORDS(X) \
+    X(SyncDevice) \
+    X(SynchronousReq) \
+    X(DeviceSync) \
+    X(SynchronousRet) \
+    X(SynchronousRetData) \
+    X(DeviceExisted) \
+    X(DeviceExistedResult) \
+    X(DeviceExistedResultData) \
+    X(ImportFiles) \
+    X(PurePwdDevice) \
+    X(PurePwdVerityEnableDeviceRsp) \
+    X(PurePwdVerityEnableDeviceRspData)
+PROTOCOL_DEVICE_SYNC_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -53,3 +53,10 @@ struct DeviceUpgrade : InboundRecord<DeviceUpgrade>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DeviceUpgradeJSONStruct.cpp.
+#define PROTOCOL_DEVICE_UPGRADE_RECORDS(X) \
+    X(RelativeChannel) \
+    X(LoginFailParam) \
+    X(DeviceUpgrade)
+PROTOCOL_DEVICE_UPGRADE_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -88,3 +88,15 @@ struct CardReaderModification : InboundRecord<CardReaderModification>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DoorCardReaderQueryJSONStruct.cpp.
+#define PROTOCOL_DOOR_CARD_READER_QUERY_RECORDS(X) \
+    X(DoorQueryReq) \
+    X(CardReaderQueryReq) \
+    X(DoorAndDeviceInfoRsp) \
+    X(DoorAndDeviceInfoRspData) \
+    X(CardReaderAndDeviceInfoRsp) \
+    X(CardReaderAndDeviceInfoRspData) \
+    X(DoorModification) \
+    X(CardReaderModification)
+PROTOCOL_DOOR_CARD_READER_QUERY_RECORDS(PROTOCOL_EXTERN_RECORD)

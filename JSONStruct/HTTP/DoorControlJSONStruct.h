@@ -81,3 +81,15 @@ struct DoorStatusRspData : ReturnRecord<DoorStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DoorControlJSONStruct.cpp.
+#define PROTOCOL_DOOR_CONTROL_RECORDS(X) \
+    X(DoorControl) \
+    X(DoorControlResult) \
+    X(DoorControlRsp) \
+    X(DoorControlRspData) \
+    X(DoorStatusReq) \
+    X(DoorStatus) \
+    X(DoorStatusRsp) \
+    X(DoorStatusRspData)
+PROTOCOL_DOOR_CONTROL_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -199,3 +199,19 @@ struct DagPassThroughRspData : ReturnRecord<DagPassThroughRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in DrenixBatchDagJSONStruct.cpp.
+#define PROTOCOL_DRENIX_BATCH_DAG_RECORDS(X) \
+    X(DrenixPassThroughReq) \
+    X(DrenixPassThroughRsp) \
+    X(DrenixPassThroughRspData) \
+    X(BatchSendData) \
+    X(BatchPassThroughReq) \
+    X(BatchReturnData) \
+    X(BatchPassThroughRsp) \
+    X(BatchPassThroughRspData) \
+    X(CredCfgCond) \
+    X(DagPassThroughReq) \
+    X(DagPassThroughRsp) \
+    X(DagPassThroughRspData)
+PROTOCOL_DRENIX_BATCH_DAG_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -77,3 +77,13 @@ struct DeviceGuardStateListData : ReturnRecord<DeviceGuardStateListData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in GuardJSONStruct.cpp.
+#define PROTOCOL_GUARD_RECORDS(X) \
+    X(Guard) \
+    X(DeviceGuard) \
+    X(GuardResult) \
+    X(GuardResultListData) \
+    X(DeviceGuardState) \
+    X(DeviceGuardStateListData)
+PROTOCOL_GUARD_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -65,3 +65,11 @@ struct IntercomStatusRspData : ReturnRecord<IntercomStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in IntercomJSONStruct.cpp.
+#define PROTOCOL_INTERCOM_RECORDS(X) \
+    X(RoomNo) \
+    X(IntercomControl) \
+    X(IntercomStatusRsp) \
+    X(IntercomStatusRspData)
+PROTOCOL_INTERCOM_RECORDS(PROTOCOL_EXTERN_RECORD)

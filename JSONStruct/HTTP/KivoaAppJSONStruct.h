@@ -111,3 +111,14 @@ struct CommodityIdData : ReturnRecord<CommodityIdData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in KivoaAppJSONStruct.cpp.
+#define PROTOCOL_KIVOA_APP_RECORDS(X) \
+    X(KivoaApp) \
+    X(KivoaAppListData) \
+    X(CommodityAppIdData) \
+    X(AppVersion) \
+    X(AppVersionListData) \
+    X(ZUNDADevice) \
+    X(CommodityIdData)
+PROTOCOL_KIVOA_APP_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -63,3 +63,10 @@ struct MekraFeedbackInfoResponseData : ReturnRecord<MekraFeedbackInfoResponseDat
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in MekraFeedbackJSONStruct.cpp.
+#define PROTOCOL_MEKRA_FEEDBACK_RECORDS(X) \
+    X(MekraAttachmentInfo) \
+    X(MekraFeedbackInfo) \
+    X(MekraFeedbackInfoResponseData)
+PROTOCOL_MEKRA_FEEDBACK_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -60,3 +60,11 @@ struct NetworkParamData : ReturnRecord<NetworkParamData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in OnlineUserNetworkParamJSONStruct.cpp.
+#define PROTOCOL_ONLINE_USER_NETWORK_PARAM_RECORDS(X) \
+    X(OnlineUser) \
+    X(OnlineUserListData) \
+    X(NetworkParam) \
+    X(NetworkParamData)
+PROTOCOL_ONLINE_USER_NETWORK_PARAM_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -193,3 +193,16 @@ struct ModelIDDescReq : InboundRecord<ModelIDDescReq>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in PELVOModelJSONStruct.cpp.
+#define PROTOCOL_PELVO_MODEL_RECORDS(X) \
+    X(PELVODescriptionLabel) \
+    X(PELVODescriptionChildLabel) \
+    X(PELVODescription) \
+    X(SinglePELVODescription) \
+    X(PELVOModelParam) \
+    X(PELVOCoordinationModelParam) \
+    X(DevicePELVOModelData) \
+    X(ModelIDReq) \
+    X(ModelIDDescReq)
+PROTOCOL_PELVO_MODEL_RECORDS(PROTOCOL_EXTERN_RECORD)

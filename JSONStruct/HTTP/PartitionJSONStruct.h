@@ -111,3 +111,18 @@ struct PartitionStatusRspData : ReturnRecord<PartitionStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in PartitionJSONStruct.cpp.
+#define PROTOCOL_PARTITION_RECORDS(X) \
+    X(PartitionInfo) \
+    X(PartitionInfoData) \
+    X(PartitionZoneInfo) \
+    X(PartitionZoneInfoData) \
+    X(PartitionControl) \
+    X(PartitionControlResult) \
+    X(PartitionControlRsp) \
+    X(PartitionControlRspData) \
+    X(PartitionStatus) \
+    X(PartitionStatusRsp) \
+    X(PartitionStatusRspData)
+PROTOCOL_PARTITION_RECORDS(PROTOCOL_EXTERN_RECORD)

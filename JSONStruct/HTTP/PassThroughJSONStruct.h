@@ -123,3 +123,13 @@ struct KavroPassThroughRspData : ReturnRecord<KavroPassThroughRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in PassThroughJSONStruct.cpp.
+#define PROTOCOL_PASS_THROUGH_RECORDS(X) \
+    X(VexnaPassThroughReq) \
+    X(VexnaPassThroughRsp) \
+    X(VexnaPassThroughRspData) \
+    X(KavroPassThroughReq) \
+    X(KavroPassThroughRsp) \
+    X(KavroPassThroughRspData)
+PROTOCOL_PASS_THROUGH_RECORDS(PROTOCOL_EXTERN_RECORD)

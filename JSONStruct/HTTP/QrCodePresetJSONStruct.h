@@ -89,3 +89,15 @@ struct PresetResultListData : ReturnRecord<PresetResultListData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in QrCodePresetJSONStruct.cpp.
+#define PROTOCOL_QR_CODE_PRESET_RECORDS(X) \
+    X(DeviceFailure) \
+    X(QrCodesRsp) \
+    X(QrCodesRspData) \
+    X(PresetInfo) \
+    X(PresetInfoListData) \
+    X(PresetList) \
+    X(PresetResult) \
+    X(PresetResultListData)
+PROTOCOL_QR_CODE_PRESET_RECORDS(PROTOCOL_EXTERN_RECORD)

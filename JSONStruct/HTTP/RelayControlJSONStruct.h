@@ -90,3 +90,15 @@ struct RelayStatusRspData : ReturnRecord<RelayStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in RelayControlJSONStruct.cpp.
+#define PROTOCOL_RELAY_CONTROL_RECORDS(X) \
+    X(RelayControl) \
+    X(RelayControlResult) \
+    X(RelayControlRsp) \
+    X(RelayControlRspData) \
+    X(RelayStatusReq) \
+    X(RelayStatus) \
+    X(RelayStatusRsp) \
+    X(RelayStatusRspData)
+PROTOCOL_RELAY_CONTROL_RECORDS(PROTOCOL_EXTERN_RECORD)

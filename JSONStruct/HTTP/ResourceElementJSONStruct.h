@@ -212,3 +212,22 @@ struct Task : ReturnRecord<Task>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in ResourceElementJSONStruct.cpp.
+#define PROTOCOL_RESOURCE_ELEMENT_RECORDS(X) \
+    X(Partition) \
+    X(LaneController) \
+    X(AlarmOutput) \
+    X(Radar) \
+    X(AudioInput) \
+    X(Zone) \
+    X(Relay) \
+    X(CardReader) \
+    X(Door) \
+    X(Broadcast) \
+    X(SwitchPort) \
+    X(PortListData) \
+    X(AlarmInput) \
+    X(Channel) \
+    X(Task)
+PROTOCOL_RESOURCE_ELEMENT_RECORDS(PROTOCOL_EXTERN_RECORD)

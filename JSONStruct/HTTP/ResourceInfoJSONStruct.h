@@ -70,3 +70,13 @@ struct RelayInfoData : ReturnRecord<RelayInfoData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in ResourceInfoJSONStruct.cpp.
+#define PROTOCOL_RESOURCE_INFO_RECORDS(X) \
+    X(CardReaderInfo) \
+    X(CardReaderInfoData) \
+    X(LaneControllerInfo) \
+    X(LaneControllerInfoData) \
+    X(RelayInfo) \
+    X(RelayInfoData)
+PROTOCOL_RESOURCE_INFO_RECORDS(PROTOCOL_EXTERN_RECORD)

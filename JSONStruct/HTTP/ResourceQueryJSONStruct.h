@@ -172,3 +172,25 @@ struct DownloadReq : InboundRecord<DownloadReq>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in ResourceQueryJSONStruct.cpp.
+#define PROTOCOL_RESOURCE_QUERY_RECORDS(X) \
+    X(ChannelAndDeviceInfoRsp) \
+    X(ChannelAndDeviceInfoRspData) \
+    X(TaskAndDeviceInfoRsp) \
+    X(TaskAndDeviceInfoRspData) \
+    X(AlarmInputAndDeviceInfoRsp) \
+    X(AlarmInputAndDeviceInfoRspData) \
+    X(ZoneAndDeviceInfoRsp) \
+    X(ZoneAndDeviceInfoRspData) \
+    X(DeviceNameInfo) \
+    X(ChannelsAndDeviceInfoRsp) \
+    X(ChannelsAndDeviceInfoRspData) \
+    X(ChannelQueryReq) \
+    X(TaskQueryReq) \
+    X(ZoneQueryReq) \
+    X(AlarmInputQueryReq) \
+    X(ChannelParamReq) \
+    X(AnalyzeChannelQueryReq) \
+    X(DownloadReq)
+PROTOCOL_RESOURCE_QUERY_RECORDS(PROTOCOL_EXTERN_RECORD)

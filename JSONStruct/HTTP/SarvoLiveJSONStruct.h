@@ -93,3 +93,13 @@ struct SarvoVoice : InboundRecord<SarvoVoice>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in SarvoLiveJSONStruct.cpp.
+#define PROTOCOL_SARVO_LIVE_RECORDS(X) \
+    X(SarvoSMSPort) \
+    X(SarvoSMSPortData) \
+    X(SarvoPreview) \
+    X(SessionIDData) \
+    X(PushStream) \
+    X(SarvoVoice)
+PROTOCOL_SARVO_LIVE_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -161,3 +161,15 @@ struct SarvoPlayBackOperateParam : InboundRecord<SarvoPlayBackOperateParam>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in SarvoPlaybackJSONStruct.cpp.
+#define PROTOCOL_SARVO_PLAYBACK_RECORDS(X) \
+    X(SarvoFindRecFileParam) \
+    X(RecFileInfo) \
+    X(SarvoRecFindResult) \
+    X(StreamSever) \
+    X(PlayBackbyTime) \
+    X(PlayBackbyName) \
+    X(SarvoPlayBackParam) \
+    X(SarvoPlayBackOperateParam)
+PROTOCOL_SARVO_PLAYBACK_RECORDS(PROTOCOL_EXTERN_RECORD)

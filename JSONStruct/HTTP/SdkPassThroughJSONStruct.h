@@ -46,3 +46,10 @@ struct SdkPassThroughResponseData : ReturnRecord<SdkPassThroughResponseData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in SdkPassThroughJSONStruct.cpp.
+#define PROTOCOL_SDK_PASS_THROUGH_RECORDS(X) \
+    X(SdkPassThrough) \
+    X(SdkPassThroughResponse) \
+    X(SdkPassThroughResponseData)
+PROTOCOL_SDK_PASS_THROUGH_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -102,3 +102,15 @@ struct SmsModificationReq : InboundRecord<SmsModificationReq>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in StreamMediaServerJSONStruct.cpp.
+#define PROTOCOL_STREAM_MEDIA_SERVER_RECORDS(X) \
+    X(SmsAddInfo) \
+    X(SmsResult) \
+    X(SmsResultListData) \
+    X(SmsResponse) \
+    X(SmsResponseListData) \
+    X(SmsResponseData) \
+    X(SmsGuidList) \
+    X(SmsModificationReq)
+PROTOCOL_STREAM_MEDIA_SERVER_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -46,3 +46,11 @@ struct PortSecurityRsp : ReturnRecord<PortSecurityRsp>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in SwitchAlarmJSONStruct.cpp.
+#define PROTOCOL_SWITCH_ALARM_RECORDS(X) \
+    X(SwitchAlarm) \
+    X(SwitchAlarmListData) \
+    X(PortSecurity) \
+    X(PortSecurityRsp)
+PROTOCOL_SWITCH_ALARM_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -56,3 +56,8 @@ struct SwitchCapabilities : ReturnRecord<SwitchCapabilities>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in SwitchCapabilitiesJSONStruct.cpp.
+#define PROTOCOL_SWITCH_CAPABILITIES_RECORDS(X) \
+    X(SwitchCapabilities)
+PROTOCOL_SWITCH_CAPABILITIES_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -117,3 +117,13 @@ struct TaskInfoReq : InboundRecord<TaskInfoReq>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in TaskInfoJSONStruct.cpp.
+#define PROTOCOL_TASK_INFO_RECORDS(X) \
+    X(TaskRuleInfo) \
+    X(TaskRuleInfoData) \
+    X(TaskChannelInfo) \
+    X(TaskInfo) \
+    X(TaskInfoData) \
+    X(TaskInfoReq)
+PROTOCOL_TASK_INFO_RECORDS(PROTOCOL_EXTERN_RECORD)

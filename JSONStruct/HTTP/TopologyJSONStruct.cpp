@@ -26,3 +26,5 @@ bool TopologyParam::check(std::string& error)
 }
 
 } // namespace protocol
+
+PROTOCOL_TOPOLOGY_RECORDS(PROTOCOL_INSTANTIATE_RECORD)

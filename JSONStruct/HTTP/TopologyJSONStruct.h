@@ -253,3 +253,22 @@ struct ResetPercent : InboundRecord<ResetPercent>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in TopologyJSONStruct.cpp.
+#define PROTOCOL_TOPOLOGY_RECORDS(X) \
+    X(PeerNode) \
+    X(PortNode) \
+    X(PortDevice) \
+    X(Line) \
+    X(DeviceNode) \
+    X(DeviceNodeListData) \
+    X(LineListData) \
+    X(Progress) \
+    X(ProgressData) \
+    X(QueryCondition) \
+    X(RefreshCondition) \
+    X(RootNode) \
+    X(GatewayNode) \
+    X(TopologyParam) \
+    X(ResetPercent)
+PROTOCOL_TOPOLOGY_RECORDS(PROTOCOL_EXTERN_RECORD)

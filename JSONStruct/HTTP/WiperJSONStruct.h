@@ -52,3 +52,11 @@ struct WiperControlResultListData : ReturnRecord<WiperControlResultListData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in WiperJSONStruct.cpp.
+#define PROTOCOL_WIPER_RECORDS(X) \
+    X(ChannlGuid) \
+    X(WiperReq) \
+    X(WiperControlResult) \
+    X(WiperControlResultListData)
+PROTOCOL_WIPER_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -92,3 +92,16 @@ struct ZoneStatusRspData : ReturnRecord<ZoneStatusRspData>
 };
 
 } // namespace protocol
+
+// The records of this header, compiled once in ZoneJSONStruct.cpp.
+#define PROTOCOL_ZONE_RECORDS(X) \
+    X(ZoneInfo) \
+    X(ZoneInfoData) \
+    X(ZoneControl) \
+    X(ZoneControlResult) \
+    X(ZoneControlRsp) \
+    X(ZoneControlRspData) \
+    X(ZoneStatus) \
+    X(ZoneStatusRsp) \
+    X(ZoneStatusRspData)
+PROTOCOL_ZONE_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -52,7 +52,7 @@ TEST(RecordRead, BlanksInKeysMustMatch)
     struct Blank : protocol::ReturnRecord<Blank>
     {
         int v = 0;
-        PROTOCOL_RECORD(Blank) { s.field(&Self::v, "secondLevelThreshold "); }
+        PROTOCOL_LOCAL_RECORD(Blank) { s.field(&Self::v, "secondLevelThreshold "); }
     };
     EXPECT_EQ(readFrom<Blank>(R"({"secondLevelThreshold":5})").v, 0);
     EXPECT_EQ(readFrom<Blank>(R"({"SECONDLEVELTHRESHOLD ":5})").v, 5);
@@ -186,7 +186,7 @@ TEST(RecordWrite, FilterModes)
         struct Abc : protocol::ReturnRecord<Abc>
         {
             std::string a, b, c;
-            PROTOCOL_RECORD(Abc) { s.field(&Self::a, "a").field(&Self::b, "b").field(&Self::c, "c"); }
+            PROTOCOL_LOCAL_RECORD(Abc) { s.field(&Self::a, "a").field(&Self::b, "b").field(&Self::c, "c"); }
         } r;
         r.setSerializationFilter(c.mode, c.keys);
         EXPECT_EQ(written(r), c.expected) << "mode " << c.mode;
@@ -270,7 +270,7 @@ TEST(AddHelpers, AddUnlessFilteredAndCopyTheKey)
 {
     struct Empty : protocol::ReturnRecord<Empty>
     {
-        PROTOCOL_RECORD(Empty) {}
+        PROTOCOL_LOCAL_RECORD(Empty) {}
     } filter;
     filter.setSerializationFilter(0, {"skip"});
     JsonPtr obj(cJSON_CreateObject());
@@ -311,7 +311,7 @@ struct Kinds : protocol::ReturnRecord<Kinds>
             .readOnly(&Self::hidden, "hidden")
             .field(&Self::mode, "mode")
             .localTextWhen(&Self::version, "version", [](const Self& r) { return r.mode == 6; }, &Kinds::shout)
-            .converted<protocol::IntAsText>(&Self::number, "number")
+            .template converted<protocol::IntAsText>(&Self::number, "number")
             .field(&Self::alarm, "alarm")
             .derive(&Self::alarmText, [](const Self& r) { return std::string(r.alarm ? "true" : "false"); });
         s.writeOrder({"number", "note", "mode", "version", "alarm"});

@@ -764,13 +764,30 @@ private:
 };
 
 // The base of a concrete record: Base is IReturnData or IInboundData.
+// A record's reading and writing are compiled where it is used, unless its
+// header lists it with PROTOCOL_EXTERN_RECORD: then once, in the file that
+// lists it with PROTOCOL_INSTANTIATE_RECORD.
 template <class T, class Base>
 class Record : public Base
 {
 public:
-    void Parse(cJSON* json) override { Schema<T>::instance().parse(static_cast<T&>(*this), json); }
-    cJSON* CJSONPtr() const override { return Schema<T>::instance().write(static_cast<const T&>(*this)); }
+    using RecordBase = Base;
+
+    void Parse(cJSON* json) override;
+    cJSON* CJSONPtr() const override;
 };
+
+template <class T, class Base>
+void Record<T, Base>::Parse(cJSON* json)
+{
+    Schema<T>::instance().parse(static_cast<T&>(*this), json);
+}
+
+template <class T, class Base>
+cJSON* Record<T, Base>::CJSONPtr() const
+{
+    return Schema<T>::instance().write(static_cast<const T&>(*this));
+}
 
 template <class T>
 using ReturnRecord = Record<T, IReturnData>;
@@ -782,9 +799,29 @@ using InboundRecord = Record<T, IInboundData>;
 // Opens a record's field description; the body follows in braces and calls
 // s.field(&Self::member, "key") once per field in declaration order. Also
 // gives the record its two constructors: defaults, and defaults then Parse.
+// The description is a template, compiled only where the record's schema is
+// built, so a file that includes records without reading or writing them
+// does not compile their fields. (In a description that chains a lambda, a
+// member template after it is called as ".template converted<C>(...)".)
 #define PROTOCOL_RECORD(T)                                                                                             \
+    PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                    \
+    template <class = void>                                                                                            \
+    static void describe(::protocol::Schema<Self>& s)
+
+// The same for a record declared inside a function, which cannot hold a
+// template: its description is compiled with the record.
+#define PROTOCOL_LOCAL_RECORD(T)                                                                                       \
+    PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                    \
+    static void describe(::protocol::Schema<Self>& s)
+
+#define PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                \
 public:                                                                                                                \
     using Self = T;                                                                                                    \
     T() = default;                                                                                                     \
-    explicit T(cJSON* json) : T() { this->Parse(json); }                                                               \
-    static void describe(::protocol::Schema<Self>& s)
+    explicit T(cJSON* json) : T() { this->Parse(json); }
+
+// Declares that a record's reading and writing are compiled once, in the
+// file that instantiates it (after the record, outside any namespace).
+#define PROTOCOL_EXTERN_RECORD(T) extern template class ::protocol::Record<::protocol::T, ::protocol::T::RecordBase>;
+// Compiles a record's reading and writing; one file per record.
+#define PROTOCOL_INSTANTIATE_RECORD(T) template class ::protocol::Record<::protocol::T, ::protocol::T::RecordBase>;
