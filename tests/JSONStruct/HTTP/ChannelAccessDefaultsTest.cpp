@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "DefaultTexts.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
@@ -17,7 +18,6 @@ using namespace protocol;
 
 namespace {
 
-#define HEAD R"("guid":"","name":"","no":0,"online":false)"
 #define ORNVUE R"({"type":0,"axisX":"","axisY":"","value":""})"
 #define CHANNEL_INFO                                                                                                   \
     R"({"name":"","type":0,"no":0,"enable":false,"online":false,"relatedServer":"","fishEyeType":0,"ornvue":)"       \
