@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CatalogueTestUtil.h"
+#include "DefaultTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
@@ -51,19 +52,6 @@ namespace {
     R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"","channelNo":0,"relateChannelNo":0,)"   \
     R"("TaskChannelInfoList":[],"algorithmType":"","taskType":-1})"
 #define DESCRIPTION_TAIL R"("model":"","type":0,"mutiProOld":false,"mapLabel":[],"mapLabelChild":[]})"
-
-struct Row
-{
-    const char* record;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <class R>
-Row row(const char* name, const char* expected)
-{
-    return {name, [] { return written(R()); }, expected};
-}
 
 const Row kRows[] = {
     // Device capabilities.
@@ -112,18 +100,6 @@ const Row kRows[] = {
     row<ModelIDDescReq>("ModelIDDescReq", R"({"MPID":"","modelID":""})"),
 };
 
-struct Request
-{
-    std::function<std::unique_ptr<IInboundData>()> make;
-    const char* root;
-};
-
-template <class R>
-Request request(const char* root)
-{
-    return {[] { return std::unique_ptr<IInboundData>(new R); }, root};
-}
-
 const Request kRequests[] = {
     request<TaskInfoReq>("taskInfoRequery"),
     request<ModelIDReq>("modelIDReq"),
@@ -143,13 +119,7 @@ TEST(CapabilityAppTaskModelDefaults, RequestsNameTheirWrappingKeyAndAcceptAnythi
     const char* contents[] = {"{}", R"({"relatedServer":5,"relateChannelNo":"x","modelID":[],"MPID":null})"};
     for (const Request& r : kRequests) {
         EXPECT_STREQ(r.make()->getRootName(), r.root);
-        for (const char* text : contents) {
-            auto record = r.make();
-            JsonPtr json = parse(text);
-            record->Parse(json.get());
-            std::string error = "kept";
-            EXPECT_TRUE(record->check(error)) << r.root << " " << text;
-            EXPECT_EQ(error, "kept") << r.root << " " << text;
-        }
+        for (const char* text : contents)
+            expectAcceptedAsIs(r, text);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "DefaultTables.h"
 #include "DefaultTexts.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
@@ -33,19 +34,6 @@ namespace {
 #define GATE R"({"name":"","value":""})"
 #define ROOM R"({"period":0,"buildingNo":0,"unitNo":0,"floorNo":0,"roomNo":0})"
 #define ALARM_OUTPUT_ATTR R"({"name":"","no":0,"online":false,"guid":""})"
-
-struct Row
-{
-    const char* record;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <class R>
-Row row(const char* name, const char* expected)
-{
-    return {name, [] { return written(R()); }, expected};
-}
 
 const Row kRows[] = {
     // Channel information.
@@ -193,18 +181,6 @@ const Row kRows[] = {
     row<AlarmOutputStatusRspData>("AlarmOutputStatusRspData", R"({"alarmOutputStatusRsp":{"status":""}})"),
 };
 
-struct Request
-{
-    std::function<std::unique_ptr<IInboundData>()> make;
-    const char* root;
-};
-
-template <class R>
-Request request(const char* root)
-{
-    return {[] { return std::unique_ptr<IInboundData>(new R); }, root};
-}
-
 // Requests without rules of their own.
 const Request kPlainRequests[] = {
     request<PresetInfo>("presetInfo"),
@@ -275,13 +251,7 @@ TEST(ChannelAccessDefaults, RequestsWithoutRulesAcceptAnythingAndKeepTheErrorTex
         R"({"refreshTime":-5,"deviceCert":"yes","OperateType":"2","type":9})",
     };
     for (const Request& r : kPlainRequests) {
-        for (const char* text : contents) {
-            auto record = r.make();
-            JsonPtr json = parse(text);
-            record->Parse(json.get());
-            std::string error = "kept";
-            EXPECT_TRUE(record->check(error)) << r.root << " " << text;
-            EXPECT_EQ(error, "kept") << r.root << " " << text;
-        }
+        for (const char* text : contents)
+            expectAcceptedAsIs(r, text);
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "CatalogueTestUtil.h"
+#include "DefaultTables.h"
 #include "DefaultTexts.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
@@ -27,19 +28,6 @@ namespace {
     R"("cloud":"","sirenList":[],"tamperEvident":"","ACConnect":"","ZoneList":[]})"
 #define DEVICE_STATUS R"({"videoDeviceStatus":)" VIDEO_STATUS R"(,"securityCPStatus":)" CP_STATUS "}"
 #define NETWORK_PARAM R"({"bondingEnable":false,"flow1SendSize":0,"flow1RecvSize":0,"flow2SendSize":0,"flow2RecvSize":0})"
-
-struct Row
-{
-    const char* record;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <class R>
-Row row(const char* name, const char* expected)
-{
-    return {name, [] { return written(R()); }, expected};
-}
 
 using namespace protocol;
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "CatalogueTestUtil.h"
+#include "DefaultTables.h"
 #include "DefaultTexts.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
@@ -41,19 +42,6 @@ namespace {
 #define BY_NAME R"({"FileName":"","SeekType":0,"FileOffset":0,"FileSpan":0})"
 #define BY_TIME R"({"StartTime":"","StopTime":"","LocalOrUTC":0,"DuplicateSegment":0})"
 #define STREAM_SEVER R"({"StreamIP":"","StreamPlayBackPort":0})"
-
-struct Row
-{
-    const char* record;
-    std::function<std::string()> write;
-    const char* expected;
-};
-
-template <class R>
-Row row(const char* name, const char* expected)
-{
-    return {name, [] { return written(R()); }, expected};
-}
 
 const Row kRows[] = {
     // Resource-with-device replies and resource queries.
@@ -153,18 +141,6 @@ const Row kRows[] = {
     row<SarvoPlayBackOperateParam>("SarvoPlayBackOperateParam", R"({"OperateMode":0,"SessionID":0})"),
 };
 
-struct Request
-{
-    std::function<std::unique_ptr<IInboundData>()> make;
-    const char* root;
-};
-
-template <class R>
-Request request(const char* root)
-{
-    return {[] { return std::unique_ptr<IInboundData>(new R); }, root};
-}
-
 // Requests without rules of their own.
 const Request kPlainRequests[] = {
     request<ChannelQueryReq>("channelQueryReq"),
@@ -231,13 +207,7 @@ TEST(ResourceCloudStreamingDefaults, RequestsWithoutRulesAcceptAnythingAndKeepTh
         R"({"needDeviceResponse":"yes","channelIdxList":"1","GUIDlist":7,"port":-1,"Channel":[1]})",
     };
     for (const Request& r : kPlainRequests) {
-        for (const char* text : contents) {
-            auto record = r.make();
-            JsonPtr json = parse(text);
-            record->Parse(json.get());
-            std::string error = "kept";
-            EXPECT_TRUE(record->check(error)) << r.root << " " << text;
-            EXPECT_EQ(error, "kept") << r.root << " " << text;
-        }
+        for (const char* text : contents)
+            expectAcceptedAsIs(r, text);
     }
 }
