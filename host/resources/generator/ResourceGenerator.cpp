@@ -749,15 +749,19 @@ void addModelPanelPictures(std::vector<Entry>& list)
 // their file name's code gives ("19_14_" is 19 x 14); two families are drawn
 // smaller than their code:
 //   "21_16_..."  18 x 16: the 48-cage fronts step their rows by the cage's
-//                width with the four SFP+ cages at fixed x 500, and step the
-//                SFP+ row by a copper port's width and 1;
+//                width with the four SFP+ cages at fixed x 500 and step the
+//                SFP+ row by a copper port's width and 1, and the row of
+//                eight optical halves ends before a cage at fixed x;
 //   "23_18_..."  22 x 18: the 24-cage fronts put the cage rows before a
 //                copper block or an extra port at fixed x.
 // The copper ports of both rows ("port_electrical_positive_" and
 // "_negative_") are 18 x 16, since the rows step by the lower row's width
 // and some by just 1 more, and the fronts whose two further ports sit at a
 // fixed x allow 18 at most; the optical cage of both rows ("port_optical_")
-// is 20 x 20, since one front steps its copper rows by the cage's width.
+// is 20 x 20, since one front steps its copper rows by the cage's width up
+// to a cage at fixed x, and others put it 3 after a copper port's width.
+// The cages of the upper and lower row families differ as the copper ports
+// do: the lower row's are the upper row's turned over.
 
 // Where the status lights start from the frame's top: below the logo on the
 // fronts that show it at the top left (logo points (5, 15) and (12, 15),
