@@ -81,8 +81,13 @@ QImage electricalPort(int w, int h, PortState state, bool negative)
     return image;
 }
 
+// The row a cage picture is drawn for: the upper row's cages have their
+// latch at the top, the lower row's hang the other way, as the copper ports
+// do; a cage picture that serves both rows has no latch.
+enum class CageRow { Any, Upper, Lower };
+
 // An SFP cage: a metal frame with a coloured optical module in it.
-QImage opticalPort(int w, int h, PortState state)
+QImage opticalPort(int w, int h, PortState state, CageRow row = CageRow::Any)
 {
     QImage image = blank(w, h);
     QPainter p(&image);
@@ -91,13 +96,29 @@ QImage opticalPort(int w, int h, PortState state)
     p.setBrush(QColor(0xcf, 0xd4, 0xda));
     p.drawRect(QRectF(1, 1, w - 2, h - 2));
     p.setPen(Qt::NoPen);
-    p.setBrush(stateColor(state));
-    p.drawRect(QRectF(w * 0.16, h * 0.22, w * 0.68, h * 0.56));
-    p.setBrush(kBody);
-    const qreal r = qMin(w, h) * 0.12;
-    p.drawEllipse(QPointF(w * 0.36, h * 0.5), r, r);
-    p.drawEllipse(QPointF(w * 0.64, h * 0.5), r, r);
+    if (row == CageRow::Any) {
+        p.setBrush(stateColor(state));
+        p.drawRect(QRectF(w * 0.16, h * 0.22, w * 0.68, h * 0.56));
+        p.setBrush(kBody);
+        const qreal r = qMin(w, h) * 0.12;
+        p.drawEllipse(QPointF(w * 0.36, h * 0.5), r, r);
+        p.drawEllipse(QPointF(w * 0.64, h * 0.5), r, r);
+    } else {
+        // Drawn for the upper row, then turned over for the lower one: the
+        // dark latch bar across the top, the module below it.
+        p.setBrush(kBody);
+        p.drawRect(QRectF(w * 0.14, 2, w * 0.72, qMax(2.0, h * 0.18)));
+        const QRectF module(w * 0.16, h * 0.36, w * 0.68, h * 0.5);
+        p.setBrush(stateColor(state));
+        p.drawRect(module);
+        p.setBrush(kBody);
+        const qreal r = qMin(w, h) * 0.11;
+        p.drawEllipse(QPointF(w * 0.36, module.center().y()), r, r);
+        p.drawEllipse(QPointF(w * 0.64, module.center().y()), r, r);
+    }
     p.end();
+    if (row == CageRow::Lower)
+        image = image.mirrored(false, true);
     return image;
 }
 
@@ -719,13 +740,36 @@ void addModelPanelPictures(std::vector<Entry>& list)
 }
 
 // ---------------------------------------------------------------- switch model panels
-// The fronts of the fixed-port switch models and their port pictures. Port
-// pictures are drawn at the size their file name's code gives ("19_14_" is
-// 19 x 14); the others at the size the panels' formulas leave room for. A
+// The fronts of the fixed-port switch models and their port pictures. A
 // frame is a rack-mounted case with its status lights; the panels draw the
-// ports over it.
+// ports over it, at positions that follow from the port pictures' sizes, so
+// the sizes are chosen for the panels' formulas: with them no two ports of
+// any model overlap and every port lies on its frame (the switch panel
+// overlap test checks every model). Most port pictures are drawn at the size
+// their file name's code gives ("19_14_" is 19 x 14); two families are drawn
+// smaller than their code:
+//   "21_16_..."  18 x 16: the 48-cage fronts step their rows by the cage's
+//                width with the four SFP+ cages at fixed x 500 and step the
+//                SFP+ row by a copper port's width and 1, and the row of
+//                eight optical halves ends before a cage at fixed x;
+//   "23_18_..."  22 x 18: the 24-cage fronts put the cage rows before a
+//                copper block or an extra port at fixed x.
+// The copper ports of both rows ("port_electrical_positive_" and
+// "_negative_") are 18 x 16, since the rows step by the lower row's width
+// and some by just 1 more, and the fronts whose two further ports sit at a
+// fixed x allow 18 at most; the optical cage of both rows ("port_optical_")
+// is 20 x 20, since one front steps its copper rows by the cage's width up
+// to a cage at fixed x, and others put it 3 after a copper port's width.
+// The cages of the upper and lower row families differ as the copper ports
+// do: the lower row's are the upper row's turned over.
 
-QImage switchFrame(int w, int h, bool poe)
+// Where the status lights start from the frame's top: below the logo on the
+// fronts that show it at the top left (logo points (5, 15) and (12, 15),
+// 48 x 7), at the top elsewhere.
+constexpr qreal kLightsTop = 12;
+constexpr qreal kLightsBelowLogo = 27;
+
+QImage switchFrame(int w, int h, bool poe, qreal lightsTop = kLightsTop)
 {
     QImage image = blank(w, h);
     QPainter p(&image);
@@ -751,7 +795,7 @@ QImage switchFrame(int w, int h, bool poe)
     p.drawRect(QRectF(10, 3, w - 20, qMax(3, h / 10)));
     // Power and system lights, and the PoE light where the model has PoE.
     const QColor lights[] = {QColor(0x33, 0xb8, 0x39), QColor(0x4a, 0x90, 0xe2), QColor(0xf5, 0xa6, 0x23)};
-    qreal ly = 12;
+    qreal ly = lightsTop;
     for (int i = 0; i < (poe ? 3 : 2); ++i) {
         p.setBrush(lights[i]);
         p.drawEllipse(QRectF(16, ly, 5, 5));
@@ -766,25 +810,25 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
     const struct { const char* name; PortState state; } states[] = {
         {"disconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"normal", PortState::Linked}};
-    auto optical = [&](const char* pattern, int w, int h) {
+    auto optical = [&](const QString& pattern, int w, int h, CageRow row) {
         for (const auto& s : states) {
             const PortState state = s.state;
-            list.push_back({sw + QString::fromLatin1(pattern).arg(QLatin1String(s.name)),
-                            [=] { return png(opticalPort(w, h, state)); }});
+            list.push_back({sw + pattern.arg(QLatin1String(s.name)),
+                            [=] { return png(opticalPort(w, h, state, row)); }});
         }
     };
-    // SFP cages by row, then cages of one picture for both rows.
-    for (const char* code : {"19_14", "21_16", "23_18"}) {
-        const int w = QString::fromLatin1(code).section(QLatin1Char('_'), 0, 0).toInt();
-        const int h = QString::fromLatin1(code).section(QLatin1Char('_'), 1, 1).toInt();
-        for (const char* row : {"positive", "negative"})
-            optical(qPrintable(QStringLiteral("%1_optional_%2_%3.png").arg(QLatin1String(code), QStringLiteral("%1"),
-                                                                             QLatin1String(row))),
-                    w, h);
+    // SFP cages by row (drawn sizes above), then cages of one picture for
+    // both rows.
+    const struct { const char* code; int w; int h; } cages[] = {{"19_14", 19, 14}, {"21_16", 18, 16}, {"23_18", 22, 18}};
+    for (const auto& c : cages) {
+        optical(QStringLiteral("%1_optional_%2_positive.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w, c.h,
+                CageRow::Upper);
+        optical(QStringLiteral("%1_optional_%2_negative.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w, c.h,
+                CageRow::Lower);
     }
-    optical("30_18_optional_%1.png", 30, 18);
-    optical("27_18_optical_%1.png", 27, 18);
-    optical("21_13_optical_%1.png", 21, 13);
+    optical(QStringLiteral("30_18_optional_%1.png"), 30, 18, CageRow::Any);
+    optical(QStringLiteral("27_18_optical_%1.png"), 27, 18, CageRow::Any);
+    optical(QStringLiteral("21_13_optical_%1.png"), 21, 13, CageRow::Any);
     // Large copper ports; the alarm picture's name is spelt "alram".
     const struct { const char* name; PortState state; } copper[] = {
         {"disconnected", PortState::Unlinked}, {"alram", PortState::Alarm}, {"normal", PortState::Linked}};
@@ -828,26 +872,27 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         list.push_back({sw + QStringLiteral("mid_port_optional_%1.png").arg(QLatin1String(s.name)),
                         [=] { return png(opticalPort(26, 18, state)); }});
     }
-    const struct { const char* file; int w; int h; bool poe; } moreFrames[] = {
-        {"18_port_switch_frame_sp.png", 480, 90, false},
-        {"switch_frame_sp.png", 580, 90, false},
-        {"18_port_switch_frame_poe.png", 590, 70, true},
-        {"26_port_switch_frame_poe.png", 590, 70, true},
-        {"10_port_switch_frame.png", 560, 72, true},
-        {"switch_kt154.png", 600, 90, true},
-        {"switch_kt163.png", 600, 90, false},
-        {"switch_kt161.png", 600, 96, true},
-        {"switch_kt164.png", 600, 96, false},
-        {"switch_kt162.png", 600, 96, true},
-        {"switch_kt165.png", 600, 96, false},
-        {"switch_kt166.png", 600, 80, false},
-        {"switch_kt167.png", 600, 80, false},
-        {"switch_kt168.png", 600, 80, false},
+    const struct { const char* file; int w; int h; bool poe; qreal lightsTop; } moreFrames[] = {
+        {"18_port_switch_frame_sp.png", 480, 90, false, kLightsTop},
+        {"switch_frame_sp.png", 580, 90, false, kLightsTop},
+        {"18_port_switch_frame_poe.png", 590, 70, true, kLightsTop},
+        {"26_port_switch_frame_poe.png", 590, 70, true, kLightsTop},
+        {"10_port_switch_frame.png", 560, 72, true, kLightsTop},
+        {"switch_kt154.png", 600, 90, true, kLightsBelowLogo},
+        {"switch_kt163.png", 600, 90, false, kLightsBelowLogo},
+        {"switch_kt161.png", 600, 96, true, kLightsTop}, // the logo stands at the right end
+        {"switch_kt164.png", 600, 96, false, kLightsTop},
+        {"switch_kt162.png", 600, 96, true, kLightsBelowLogo},
+        {"switch_kt165.png", 600, 96, false, kLightsBelowLogo},
+        {"switch_kt166.png", 600, 80, false, kLightsBelowLogo},
+        {"switch_kt167.png", 600, 80, false, kLightsBelowLogo},
+        {"switch_kt168.png", 600, 80, false, kLightsBelowLogo},
     };
     for (const auto& f : moreFrames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
-        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe)); }});
+        const qreal lightsTop = f.lightsTop;
+        list.push_back({sw + QLatin1String(f.file), [=] { return png(switchFrame(w, h, poe, lightsTop)); }});
     }
 
     // The models with combination ports and the mixed 52-port models.
@@ -956,7 +1001,7 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
     };
     for (const auto& c : cages) {
         const PortState state = c.state;
-        list.push_back({sw + QLatin1String(c.name), [=] { return png(opticalPort(23, 18, state)); }});
+        list.push_back({sw + QLatin1String(c.name), [=] { return png(opticalPort(23, 18, state, CageRow::Upper)); }});
     }
 
     const struct { const char* file; int w; int h; bool poe; } frames[] = {
@@ -1181,12 +1226,12 @@ std::vector<Entry> entries()
         {"unconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"connected", PortState::Linked}};
     for (const auto& s : states) {
         const PortState state = s.state;
+        // The optical cage and the small copper ports of the switch fronts
+        // (sizes chosen above, with the switch model panels' pictures).
         list.push_back({sw + QStringLiteral("port_optical_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(opticalPort(24, 24, state)); }});
-        // The small copper ports of the switch fronts: the lower row's are a
-        // little narrower, so that the switch panels' rows fit their frames.
+                        [state] { return png(opticalPort(20, 20, state)); }});
         list.push_back({sw + QStringLiteral("port_electrical_positive_%1.png").arg(QLatin1String(s.name)),
-                        [state] { return png(electricalPort(20, 16, state, false)); }});
+                        [state] { return png(electricalPort(18, 16, state, false)); }});
         list.push_back({sw + QStringLiteral("port_electrical_negative_%1.png").arg(QLatin1String(s.name)),
                         [state] { return png(electricalPort(18, 16, state, true)); }});
     }

@@ -6,9 +6,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMovie>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "HostResources/HostResources.h"
 
@@ -113,6 +116,75 @@ TEST_F(HostResourcesTest, StyleSheetAndTranslation)
     };
     for (const auto& text : texts)
         EXPECT_EQ(QCoreApplication::translate(text.context, text.key), QString::fromUtf8(text.english)) << text.key;
+}
+
+
+// Whether any pixel of the widget's picture shows the colour.
+bool shows(QWidget* widget, QColor colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Whether the widget's picture is one colour throughout.
+bool blank(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+TEST_F(HostResourcesTest, TheSideColumnsOfAPanelShowTheMasterMarkAndNoBareDash)
+{
+    QFile qss(QStringLiteral(":/Quellon/Qss/Qss/Ostrel/Ostrel.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(qss.readAll());
+    const QColor marker(0x4a, 0x90, 0xe2);
+
+    // A column as a panel's form carries it, named as the panel names it
+    // before it is first shown: caption, dash and slot number labels.
+    struct Column
+    {
+        const char* name;
+        const char* caption;
+        const char* dash;
+    };
+    for (const Column& c : {Column{"m_pLeftMaster", "m_pLabelMaster", "m_pLabelMaster_2"},
+                            Column{"m_pRightMaster", "m_pLabelMaster_4", "m_pLabelMaster_5"}}) {
+        for (bool master : {false, true}) {
+            QWidget page;
+            page.setStyleSheet(sheet);
+            auto* column = new QWidget(&page);
+            column->setObjectName(QString::fromLatin1(c.name) + (master ? QStringLiteral("_main") : QString()));
+            auto* layout = new QVBoxLayout(column);
+            auto* caption = new QLabel(master ? QStringLiteral("Master") : QString(), column);
+            caption->setObjectName(QLatin1String(c.caption));
+            auto* dash = new QLabel(QStringLiteral("-"), column);
+            dash->setObjectName(QLatin1String(c.dash));
+            dash->setMinimumWidth(20);
+            for (QLabel* label : {caption, dash}) {
+                label->setAlignment(Qt::AlignCenter);
+                layout->addWidget(label);
+            }
+            page.resize(80, 100);
+            column->resize(80, 100);
+            page.show();
+            if (master) {
+                EXPECT_TRUE(shows(caption, marker)) << c.name << ": the master caption is a badge";
+                EXPECT_TRUE(shows(dash, marker)) << c.name << ": the dash is a marker bar";
+                EXPECT_FALSE(shows(dash, QColor(0x2b, 0x3a, 0x4d))) << c.name << ": no dash drawn on the bar";
+            } else {
+                EXPECT_TRUE(blank(dash)) << c.name << ": a plain column shows no dash";
+            }
+        }
+    }
 }
 
 } // namespace
