@@ -465,13 +465,14 @@ def bridge():
                                      "workScene": "monitorTerminal", "wirelessMode": "802.11an",
                                      "channelWidth": "40", "channelFrequency": "5745", "transmitPower": 21,
                                      "noise": -95, "antennaGainEnabled": True, "antennaGain": 14}},
-        # The link table: rates in bit/s as the device reports them, some
-        # peers without a noise value (-1000) or distance (negative).
+        # The link table as the device reports it: rates in Mbps, throughputs
+        # in bit/s, some peers without a noise value (-1000) or distance
+        # (negative).
         "transmissions": {"2": {"transmissionList": [
             {"id": i + 1, "macAddress": "5c:3e:08:00:%02x:21" % (i + 2), "ipAddress": "10.10.1.%d" % (122 + i),
              "signalStrength": -48 - 4 * i, "noise": -1000 if i in (2, 5) else -95 + i,
-             "sendRate": [300.0, 270.4, 150.2, 866.7, 54.9, 6.5][i] * 1e6,
-             "receiveRate": [270.0, 243.3, 135.8, 780.0, 26.2, 1.0][i] * 1e6,
+             "sendRate": [300.0, 270.4, 150.2, 866.7, 54.9, 6.5][i],
+             "receiveRate": [270.0, 243.3, 135.8, 780.0, 26.2, 1.0][i],
              "uplinkThroughput": 54000000.0, "downlinkThroughput": 86000000.0,
              "distance": -1.0 if i in (1, 5) else [0.45, 0, 3.2, 12.75, 0.08, 0][i],
              "onlineTime": [777_000, 59, 3_600, 400_000, 86_461, 1_300_000][i]} for i in range(6)]}},

@@ -215,11 +215,11 @@ bool VEXNAParamInterface::getWirelessTransmissionInfo(Abilex::TransmissionList& 
                   {"Get Wireless Transmission:[%s].", "Failed to Get Wireless Transmission:[%s].Error code is %d-%d."},
                   VANTEL_LOG_LOCATION))
         return false;
-    // The device reports the send and receive rates in bit/s; the bridge
-    // page shows them in Mbps. The throughputs stay as reported.
+    // The device reports the link throughputs in bit/s; they are kept in
+    // Mbps. The send and receive rates arrive in Mbps and stay as reported.
     for (Abilex::Transmission& transmission : list.transmissionList) {
-        transmission.sendRate = transmission.sendRate / 1000000.0f;
-        transmission.receiveRate = transmission.receiveRate / 1000000.0f;
+        transmission.uplinkThroughput = transmission.uplinkThroughput / 1000000.0f;
+        transmission.downlinkThroughput = transmission.downlinkThroughput / 1000000.0f;
     }
     return true;
 }

@@ -333,22 +333,25 @@ TEST_F(VexnaQueryTest, ChannelWidthGetsItsUnit)
     EXPECT_EQ(wireless.channelWidthText, "MHz");
 }
 
-TEST_F(VexnaQueryTest, RatesAreScaledToMegabitsAndNothingElse)
+TEST_F(VexnaQueryTest, ThroughputsAreScaledToMegabitsAndNothingElse)
 {
     const std::string guid = addDevice("{bridge-links}", 0, [](simulator::DeviceProfile& p) {
         Abilex::TransmissionList list;
         Abilex::Transmission a;
+        a.id = 7;
         a.macAddress = "00:11:22:33:44:55";
+        a.ipAddress = "10.1.1.9";
         a.signalStrength = -61;
-        a.sendRate = 54000000.0f;
+        a.noise = -93;
+        a.sendRate = 54.0f;
         a.receiveRate = 1500000.0f;
-        a.uplinkThroughput = 300.0f;
-        a.downlinkThroughput = 270.0f;
+        a.uplinkThroughput = 54000000.0f;
+        a.downlinkThroughput = 1500000.0f;
         a.distance = 2.5f;
         a.onlineTime = 3600;
         Abilex::Transmission b;
-        b.sendRate = 0.0f;
-        b.receiveRate = 999.0f;
+        b.uplinkThroughput = 0.0f;
+        b.downlinkThroughput = 999.0f;
         list.transmissionList = {a, b};
         p.transmissions["1"] = list;
     });
@@ -357,16 +360,20 @@ TEST_F(VexnaQueryTest, RatesAreScaledToMegabitsAndNothingElse)
     ASSERT_TRUE(ParamInterface::getWirelessTransmissionInfo(list, guid, "1"));
     ASSERT_EQ(list.transmissionList.size(), 2u);
     const Abilex::Transmission& a = list.transmissionList[0];
-    EXPECT_FLOAT_EQ(a.sendRate, 54.0f);
-    EXPECT_FLOAT_EQ(a.receiveRate, 1.5f);
+    EXPECT_EQ(a.uplinkThroughput, 54.0f);
+    EXPECT_EQ(a.downlinkThroughput, 1.5f);
+    // The rates, the distance and every other field stay as the device sent them.
+    EXPECT_EQ(a.sendRate, 54.0f);
+    EXPECT_EQ(a.receiveRate, 1500000.0f);
+    EXPECT_EQ(a.id, 7);
     EXPECT_EQ(a.macAddress, "00:11:22:33:44:55");
+    EXPECT_EQ(a.ipAddress, "10.1.1.9");
     EXPECT_EQ(a.signalStrength, -61);
-    EXPECT_FLOAT_EQ(a.uplinkThroughput, 300.0f);
-    EXPECT_FLOAT_EQ(a.downlinkThroughput, 270.0f);
-    EXPECT_FLOAT_EQ(a.distance, 2.5f);
+    EXPECT_EQ(a.noise, -93);
+    EXPECT_EQ(a.distance, 2.5f);
     EXPECT_EQ(a.onlineTime, 3600);
-    EXPECT_FLOAT_EQ(list.transmissionList[1].sendRate, 0.0f);
-    EXPECT_FLOAT_EQ(list.transmissionList[1].receiveRate, 999.0f / 1000000.0f);
+    EXPECT_EQ(list.transmissionList[1].uplinkThroughput, 0.0f);
+    EXPECT_EQ(list.transmissionList[1].downlinkThroughput, 999.0f / 1000000.0f);
 }
 
 TEST_F(VexnaQueryTest, RepliesFillTheRecordsFromTheProfile)

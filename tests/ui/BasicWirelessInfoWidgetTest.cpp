@@ -69,7 +69,9 @@ Abilex::Wireless fullRecord()
     return w;
 }
 
-Abilex::Transmission link(const std::string& mac, float sendBps, float receiveBps, int noise, float distance,
+// A connected device as the bridge reports it: rates in Mbps, throughputs
+// in bit/s.
+Abilex::Transmission link(const std::string& mac, float sendMbps, float receiveMbps, int noise, float distance,
                           int online)
 {
     Abilex::Transmission t;
@@ -77,8 +79,10 @@ Abilex::Transmission link(const std::string& mac, float sendBps, float receiveBp
     t.ipAddress = "10.1.1.2";
     t.signalStrength = -54;
     t.noise = noise;
-    t.sendRate = sendBps;
-    t.receiveRate = receiveBps;
+    t.sendRate = sendMbps;
+    t.receiveRate = receiveMbps;
+    t.uplinkThroughput = 54000000.0f;
+    t.downlinkThroughput = 86000000.0f;
     t.distance = distance;
     t.onlineTime = online;
     return t;
@@ -229,8 +233,10 @@ TEST_F(BasicWirelessPageTest, UnknownSceneKeepsItsTextAndFieldsComeBack)
 TEST_F(BasicWirelessPageTest, LinkTableRows)
 {
     QAbstractItemModelTester tester(page.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
-    setLinks({link("5c:3e:08:00:02:21", 150.2e6f, 300.7e6f, -1000, -1.0f, 59),
-              link("5c:3e:08:00:03:21", 26.2e6f, 54.9e6f, -91, 1.5f, 3600),
+    // The rates are shown as the device reports them (each link also
+    // reports its throughputs, which the query scales).
+    setLinks({link("5c:3e:08:00:02:21", 150.2f, 300.7f, -1000, -1.0f, 59),
+              link("5c:3e:08:00:03:21", 26.2f, 54.9f, -91, 1.5f, 3600),
               link("5c:3e:08:00:04:21", 0.0f, 0.0f, -1, 0.0f, 0)});
     page.showStatus();
     ASSERT_EQ(page.model()->rowCount(), 3);

@@ -428,6 +428,19 @@ TEST_F(SfpChassisPanelTest, TheAlarmPaintingModelsRepaintMarkedPortsOnTheNextRea
     EXPECT_EQ(shown(*kt286, 11), 2);
     EXPECT_EQ(shown(*kt286, 9), 7);
     EXPECT_EQ(shown(*kt286, 4), 8);
+    // A marked copper 9 or 10 that comes back optical lights its cage and
+    // shows the other row's unconnected picture at its own position.
+    auto pair286 = shownWith("ostrel::CKt286SwitchPanel", {{9, "electrical", "connected"}, {10, "electrical", "down"}});
+    pair286->setPortAlarmState(9, true, false);
+    pair286->setPortAlarmState(10, true, false);
+    ASSERT_EQ(shown(*pair286, 9), 5);
+    ASSERT_EQ(shown(*pair286, 10), 8);
+    answer({{9, "optical", "connected"}, {10, "optical", "down"}});
+    pair286->showPanelStatus();
+    EXPECT_EQ(shown(*pair286, 11), 2);
+    EXPECT_EQ(shown(*pair286, 9), 7);
+    EXPECT_EQ(shown(*pair286, 12), 2);
+    EXPECT_EQ(shown(*pair286, 10), 4);
 
     // CKt280: "multiplex" counts as electrical only outside the alarmed-port
     // set: a marked "multiplex" port keeps its picture and loses its kind,

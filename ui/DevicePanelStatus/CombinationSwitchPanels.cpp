@@ -64,6 +64,7 @@ Sheet twoTrailingCombinationPorts(unsigned int c1)
 // the frame too, is stored scaled.
 const Sheet kKt111SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(9);
+    s.shownLegends = Sheet::OpticalLegend;
     // The frame stands among the pictures so that it is scaled like them.
     s.pictures.insert(s.pictures.begin(),
                       {0, "switch_kt111.png", 595, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation});

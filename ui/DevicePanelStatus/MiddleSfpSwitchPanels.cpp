@@ -52,12 +52,13 @@ const Sheet kKt286Sheet = [] {
     s.multiplexIsElectrical = false;
     s.presets = {{11, 1}, {12, 1}};
     // Optical 9 and 10 are drawn in the cages; their own positions show the
-    // other row's unconnected copper picture. Other optical ports: kind only.
+    // other row's unconnected copper picture, marked or not. Other optical
+    // ports: kind only.
     s.stateRules = {
         kUpperCopper,
         kLowerCopper,
-        {Media::Optical, 9, 9, Parity::Any, 1, 3, 2, 2, 7},
-        {Media::Optical, 10, 10, Parity::Any, 1, 3, 2, 2, 4},
+        {Media::Optical, 9, 9, Parity::Any, 1, 3, 2, 2, kNoPicture, 0, 7},
+        {Media::Optical, 10, 10, Parity::Any, 1, 3, 2, 2, kNoPicture, 0, 4},
         {Media::Optical, 0, kLastPort, Parity::Any, kKeepPicture, kKeepPicture, kKeepPicture},
     };
     s.unknownPort = Sheet::IgnoreUnknown;

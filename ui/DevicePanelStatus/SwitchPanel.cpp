@@ -68,6 +68,12 @@ CSwitchPanel::CSwitchPanel(const SwitchPanelSheet& sheet, int variant, QWidget* 
     , m_sheet(sheet)
     , m_variant(variant)
 {
+    if (m_sheet.shownLegends & SwitchPanelSheet::ElectricalLegend)
+        hideElectricalLegend(false);
+    if (m_sheet.shownLegends & SwitchPanelSheet::OpticalLegend)
+        hideOpticalLegend(false);
+    if (m_sheet.shownLegends & SwitchPanelSheet::FiberLegend)
+        hideFiberLegend(false);
     if (m_sheet.hiddenLegends & SwitchPanelSheet::OpticalLegend)
         hideOpticalLegend(true);
     if (m_sheet.hiddenLegends & SwitchPanelSheet::FiberLegend)

@@ -270,6 +270,8 @@ struct SwitchPanelSheet
     };
 
     unsigned char hiddenLegends = FiberLegend;
+    // Legends the constructor shows, before it hides any.
+    unsigned char shownLegends = 0;
     std::vector<FrameChoice> frames;
     std::vector<Picture> pictures;
 

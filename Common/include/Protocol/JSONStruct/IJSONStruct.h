@@ -24,9 +24,10 @@ struct KeyTable
 
 // The keys that a record's reads have found: a bit per declared field of the
 // record's type, so that marking a key costs no allocation (records of more
-// than 64 fields keep the bits past the 64th in a vector). A set stays bound
-// to the key table of the record type that read it. Iteration gives the keys
-// in declaration order; comparison is by key texts.
+// than 64 fields keep the bits past the 64th in a vector, grown only as far
+// as the last word a read marked). A set stays bound to the key table of the
+// record type that read it. Iteration gives the keys in declaration order;
+// comparison is by key texts.
 class PresentKeys
 {
 public:
@@ -88,10 +89,13 @@ private:
     static constexpr std::size_t kWordBits = 64;
 
     std::size_t fieldCount() const { return m_table ? m_table->keys.size() : 0; }
+    // The words past the first exist only up to the last one a read marked.
     bool test(std::size_t index) const
     {
-        const std::uint64_t word = index < kWordBits ? m_low : m_high[index / kWordBits - 1];
-        return (word >> (index % kWordBits)) & 1u;
+        if (index < kWordBits)
+            return (m_low >> index) & 1u;
+        const std::size_t word = index / kWordBits - 1;
+        return word < m_high.size() && ((m_high[word] >> (index % kWordBits)) & 1u);
     }
     // The first present index from index on; fieldCount() when there is none.
     std::size_t nextFrom(std::size_t index) const;

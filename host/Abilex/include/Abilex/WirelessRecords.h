@@ -73,10 +73,11 @@ struct Transmission
     std::string ipAddress;
     int signalStrength = 0;  // dBm
     int noise = -1000;       // dBm; -1000 when not measured
-    float sendRate = 0.0f;   // Mbps
-    float receiveRate = 0.0f; // Mbps
+    float sendRate = 0.0f;    // Mbps, in a reply and after the query
+    float receiveRate = 0.0f; // Mbps, in a reply and after the query
     // The link throughput as the device measures it: bit/s in a reply, Mbps
-    // once the query layer has scaled it.
+    // once the VEXNA query has scaled it (the KAVRO query copies what its
+    // device reports).
     float uplinkThroughput = 0.0f;
     float downlinkThroughput = 0.0f;
     float distance = -1.0f;  // km; negative when not measured
