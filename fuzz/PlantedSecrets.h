@@ -39,7 +39,11 @@ public:
 class ByteChoices : public Choices
 {
 public:
-    ByteChoices(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    ByteChoices(const std::uint8_t* data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     unsigned next(unsigned bound) override
     {
         unsigned v = 0;
@@ -58,7 +62,10 @@ private:
 class RandomChoices : public Choices
 {
 public:
-    explicit RandomChoices(std::mt19937& random) : m_random(random) {}
+    explicit RandomChoices(std::mt19937& random)
+        : m_random(random)
+    {
+    }
     unsigned next(unsigned bound) override { return static_cast<unsigned>(m_random() % bound); }
 
 private:
@@ -92,7 +99,10 @@ inline bool showsSecret(std::string masked)
 class PlantedBodyWriter
 {
 public:
-    explicit PlantedBodyWriter(Choices& choices) : m_c(choices) {}
+    explicit PlantedBodyWriter(Choices& choices)
+        : m_c(choices)
+    {
+    }
 
     // One body; with `plant` false nothing secret is in it.
     PlantedBody body(bool plant)
@@ -116,19 +126,50 @@ private:
 
     // ------------------------------------------------------------ pieces
 
-    const char* pick(const std::vector<const char*>& from) { return from[m_c.next(static_cast<unsigned>(from.size()))]; }
+    const char* pick(const std::vector<const char*>& from)
+    {
+        return from[m_c.next(static_cast<unsigned>(from.size()))];
+    }
 
     // Names that are no secret: some that come close to one, and random ones
     // (small letters that spell no secret word).
     std::string ordinaryName()
     {
-        static const std::vector<const char*> names = {
-            "id",         "ssid",         "name",          "enabled",         "securityMode",     "channel",
-            "keyId",      "keyIndex",     "passwordLength", "tokenExpireTime", "authMode",        "authAddr",
-            "passThroughRsp", "outBuffer", "status",        "portNo",          "keyword",          "sessionTimeout",
-            "pinState",   "bypass",       "author",        "isAuthenticationSuccess", "keyFrameInterval", "tokenType",
-            "purePwdDeviceList", "SupportSearchExampleKeyword", "certVerificationResult", "verifyMode", "passive",
-            "value",      "data",         "list",          "mode",            "wpa",              "keyboard"};
+        static const std::vector<const char*> names = {"id",
+                                                       "ssid",
+                                                       "name",
+                                                       "enabled",
+                                                       "securityMode",
+                                                       "channel",
+                                                       "keyId",
+                                                       "keyIndex",
+                                                       "passwordLength",
+                                                       "tokenExpireTime",
+                                                       "authMode",
+                                                       "authAddr",
+                                                       "passThroughRsp",
+                                                       "outBuffer",
+                                                       "status",
+                                                       "portNo",
+                                                       "keyword",
+                                                       "sessionTimeout",
+                                                       "pinState",
+                                                       "bypass",
+                                                       "author",
+                                                       "isAuthenticationSuccess",
+                                                       "keyFrameInterval",
+                                                       "tokenType",
+                                                       "purePwdDeviceList",
+                                                       "SupportSearchExampleKeyword",
+                                                       "certVerificationResult",
+                                                       "verifyMode",
+                                                       "passive",
+                                                       "value",
+                                                       "data",
+                                                       "list",
+                                                       "mode",
+                                                       "wpa",
+                                                       "keyboard"};
         if (m_c.chance(3)) {
             std::string name;
             const unsigned n = 1 + m_c.next(8);
@@ -141,12 +182,45 @@ private:
 
     std::string secretName()
     {
-        static const std::vector<const char*> names = {
-            "password", "passwd", "PassWd", "pwd", "adminPassword", "wpaKey", "WPAKEY", "psk", "wpaPsk",
-            "preSharedKey", "key", "sharedKey", "secret", "clientSecret", "token", "accessToken", "sessionId",
-            "SESSIONID", "cookie", "Set-Cookie", "pin", "pinCode", "simPin", "authorization", "credentials",
-            "apiKey", "secret_key", "verificationCode", "snmpCommunity", "passwordConfirm", "keyValue", "wepKey2",
-            "tokenList", "userPass", "tokenFileContent", "auth", "otp", "HTTPPassword", "x-auth-token"};
+        static const std::vector<const char*> names = {"password",
+                                                       "passwd",
+                                                       "PassWd",
+                                                       "pwd",
+                                                       "adminPassword",
+                                                       "wpaKey",
+                                                       "WPAKEY",
+                                                       "psk",
+                                                       "wpaPsk",
+                                                       "preSharedKey",
+                                                       "key",
+                                                       "sharedKey",
+                                                       "secret",
+                                                       "clientSecret",
+                                                       "token",
+                                                       "accessToken",
+                                                       "sessionId",
+                                                       "SESSIONID",
+                                                       "cookie",
+                                                       "Set-Cookie",
+                                                       "pin",
+                                                       "pinCode",
+                                                       "simPin",
+                                                       "authorization",
+                                                       "credentials",
+                                                       "apiKey",
+                                                       "secret_key",
+                                                       "verificationCode",
+                                                       "snmpCommunity",
+                                                       "passwordConfirm",
+                                                       "keyValue",
+                                                       "wepKey2",
+                                                       "tokenList",
+                                                       "userPass",
+                                                       "tokenFileContent",
+                                                       "auth",
+                                                       "otp",
+                                                       "HTTPPassword",
+                                                       "x-auth-token"};
         return pick(names);
     }
 
@@ -156,8 +230,9 @@ private:
     std::string rawText(bool secret)
     {
         static const std::vector<const char*> pieces = {
-            "a",  "b", "net", "1", "24", "0.3", " ", "\"", "'", "\\", "{", "}", "[", "]", ",", ":", "<", ">",
-            "&", "/", "\xC3\xA9", "\xE2\x82\xAC", "\n", "\t", "\x01", "]]>", "-->", "&amp;", "\\u0041", "="};
+            "a",  "b",  "net",  "1",   "24",  "0.3",   " ",       "\"", "'", "\\",       "{",
+            "}",  "[",  "]",    ",",   ":",   "<",     ">",       "&",  "/", "\xC3\xA9", "\xE2\x82\xAC",
+            "\n", "\t", "\x01", "]]>", "-->", "&amp;", "\\u0041", "="};
         std::string text = secret ? "QZ" : "";
         const unsigned n = m_c.next(6);
         for (unsigned i = 0; i < n; ++i) {
@@ -324,9 +399,12 @@ private:
     std::string secretValue(int level)
     {
         switch (m_c.next(7)) {
-        case 0: return secretNumber();
-        case 1: return jsonString(rawText(true), '\'');
-        case 2: return "QZbare" + std::string(m_c.chance(2) ? "_word" : "") + "QZ";
+        case 0:
+            return secretNumber();
+        case 1:
+            return jsonString(rawText(true), '\'');
+        case 2:
+            return "QZbare" + std::string(m_c.chance(2) ? "_word" : "") + "QZ";
         case 3:
         case 4: { // an array or an object of secrets, with ordinary names inside
             const bool array = m_c.chance(2);
@@ -341,7 +419,8 @@ private:
             }
             return out + (array ? "]" : "}");
         }
-        default: return jsonString(rawText(true));
+        default:
+            return jsonString(rawText(true));
         }
     }
 
@@ -388,13 +467,16 @@ private:
             if (deeper)
                 return jsonArray(level, embedding, plantHere);
             break;
-        case 2: return ordinaryNumber();
-        case 3: return pick({"true", "false", "null"});
+        case 2:
+            return ordinaryNumber();
+        case 3:
+            return pick({"true", "false", "null"});
         case 4: // a body carried in a string
             if (embedding < kMaxEmbedding)
                 return jsonString(m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1));
             break;
-        default: break;
+        default:
+            break;
         }
         return jsonString(rawText(false));
     }
@@ -469,7 +551,8 @@ private:
                 return "<![CDATA[" + text + "]]>";
             break;
         }
-        case 3: return "<!-- note -->";
+        case 3:
+            return "<!-- note -->";
         case 4: // a body carried in a CDATA section or a text of its own
             if (embedding < kMaxEmbedding) {
                 const std::string body = m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1);
@@ -479,7 +562,8 @@ private:
                 return "<" + name + ">" + xmlEscaped(body, false) + "</" + name + ">";
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return xmlEscaped(rawText(false), false);
     }
@@ -495,7 +579,8 @@ private:
                 c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         const std::string open = "<" + name + (m_c.chance(3) ? attributes(true) : std::string());
         switch (m_c.next(6)) {
-        case 0: return open + "/>";
+        case 0:
+            return open + "/>";
         case 1: // a CDATA section that holds what looks like the closing tag
             return open + "><![CDATA[" + cdataText() + "</" + name + ">" + cdataText() + "]]></" + closeName + ">";
         case 2: { // children
@@ -515,7 +600,8 @@ private:
                 return open + "><!-- c --><" + ordinaryName() + ">" + xmlEscaped(rawText(true), false) + "</x></" +
                        closeName + ">";
             break;
-        default: break;
+        default:
+            break;
         }
         return open + ">" + xmlEscaped(rawText(true), false) + "</" + closeName + ">";
     }

@@ -17,10 +17,16 @@ constexpr std::size_t kNone = std::string::npos;
 // A word of the rules, with its length.
 struct Term
 {
+    template <std::size_t N>
+    constexpr Term(const char (&literal)[N])
+        : text(literal)
+        , size(N - 1)
+    {
+    }
+
     const char* text;
     std::size_t size;
 };
-#define LOG_SAFE_TERM(s) Term{s, sizeof(s) - 1}
 
 // A name in words: `joined` holds the words in small letters, run together;
 // word w spans [starts[w], starts[w + 1]) (the last one to the end).
@@ -78,35 +84,24 @@ private:
 
 // The rules of keyNamesSecret (LogSafeText.h), in the same order.
 const Term kSecretEndings[] = {
-    LOG_SAFE_TERM("password"),     LOG_SAFE_TERM("passwords"),        LOG_SAFE_TERM("passwd"),
-    LOG_SAFE_TERM("passphrase"),   LOG_SAFE_TERM("passcode"),         LOG_SAFE_TERM("pwd"),
-    LOG_SAFE_TERM("secret"),       LOG_SAFE_TERM("secrets"),          LOG_SAFE_TERM("token"),
-    LOG_SAFE_TERM("tokens"),       LOG_SAFE_TERM("credential"),       LOG_SAFE_TERM("credentials"),
-    LOG_SAFE_TERM("cookie"),       LOG_SAFE_TERM("cookies"),          LOG_SAFE_TERM("psk"),
-    LOG_SAFE_TERM("key"),          LOG_SAFE_TERM("keys"),             LOG_SAFE_TERM("authorization"),
-    LOG_SAFE_TERM("community"),    LOG_SAFE_TERM("communities"),      LOG_SAFE_TERM("sessionid"),
-    LOG_SAFE_TERM("sessid"),       LOG_SAFE_TERM("verificationcode"), LOG_SAFE_TERM("verifycode"),
-    LOG_SAFE_TERM("pincode"),      LOG_SAFE_TERM("authcode"),         LOG_SAFE_TERM("securitycode"),
-    LOG_SAFE_TERM("accesscode"),
+    "password",   "passwords",    "passwd",           "passphrase", "passcode",
+    "pwd",        "secret",       "secrets",          "token",      "tokens",
+    "credential", "credentials",  "cookie",           "cookies",    "psk",
+    "key",        "keys",         "authorization",    "community",  "communities",
+    "sessionid",  "sessid",       "verificationcode", "verifycode", "pincode",
+    "authcode",   "securitycode", "accesscode",
 };
 const Term kSecretWords[] = {
-    LOG_SAFE_TERM("pass"), LOG_SAFE_TERM("pin"),     LOG_SAFE_TERM("pins"), LOG_SAFE_TERM("otp"),
-    LOG_SAFE_TERM("auth"), LOG_SAFE_TERM("session"), LOG_SAFE_TERM("cred"), LOG_SAFE_TERM("creds"),
+    "pass", "pin", "pins", "otp", "auth", "session", "cred", "creds",
 };
 const Term kContentWords[] = {
-    LOG_SAFE_TERM("value"),     LOG_SAFE_TERM("values"),    LOG_SAFE_TERM("val"),        LOG_SAFE_TERM("data"),
-    LOG_SAFE_TERM("content"),   LOG_SAFE_TERM("contents"),  LOG_SAFE_TERM("text"),       LOG_SAFE_TERM("str"),
-    LOG_SAFE_TERM("string"),    LOG_SAFE_TERM("hash"),      LOG_SAFE_TERM("digest"),     LOG_SAFE_TERM("cipher"),
-    LOG_SAFE_TERM("ciphertext"), LOG_SAFE_TERM("encrypted"), LOG_SAFE_TERM("plain"),     LOG_SAFE_TERM("plaintext"),
-    LOG_SAFE_TERM("raw"),       LOG_SAFE_TERM("hex"),       LOG_SAFE_TERM("base"),       LOG_SAFE_TERM("pem"),
-    LOG_SAFE_TERM("der"),       LOG_SAFE_TERM("bytes"),     LOG_SAFE_TERM("confirm"),    LOG_SAFE_TERM("confirmation"),
-    LOG_SAFE_TERM("again"),     LOG_SAFE_TERM("repeat"),    LOG_SAFE_TERM("old"),        LOG_SAFE_TERM("new"),
+    "value",  "values", "val",        "data",         "content", "contents",  "text", "str", "string", "hash",
+    "digest", "cipher", "ciphertext", "encrypted",    "plain",   "plaintext", "raw",  "hex", "base",   "pem",
+    "der",    "bytes",  "confirm",    "confirmation", "again",   "repeat",    "old",  "new",
 };
 const Term kListWords[] = {
-    LOG_SAFE_TERM("list"), LOG_SAFE_TERM("array"), LOG_SAFE_TERM("arr"),     LOG_SAFE_TERM("set"),
-    LOG_SAFE_TERM("map"),  LOG_SAFE_TERM("items"), LOG_SAFE_TERM("entries"),
+    "list", "array", "arr", "set", "map", "items", "entries",
 };
-#undef LOG_SAFE_TERM
 
 int charKind(unsigned char c)
 {
@@ -136,8 +131,8 @@ void splitName(const char* p, std::size_t n, NameWords& words)
         if (inWord) {
             const int before = charKind(static_cast<unsigned char>(p[i - 1]));
             const bool nextSmall = i + 1 < n && charKind(static_cast<unsigned char>(p[i + 1])) == 1;
-            split = (kind == 2 && before != 2) || ((kind == 3) != (before == 3)) ||
-                    (kind == 2 && before == 2 && nextSmall);
+            split =
+                (kind == 2 && before != 2) || ((kind == 3) != (before == 3)) || (kind == 2 && before == 2 && nextSmall);
         }
         if (split)
             words.starts[words.count++] = words.size;
@@ -182,8 +177,7 @@ bool wordIsSecret(const NameWords& words, std::size_t w)
 bool secretEndingThen(const NameWords& words, const TermSet& then)
 {
     for (const Term& term : then.endingIn(words.joined[words.size - 1]))
-        if (words.size > term.size &&
-            std::memcmp(words.joined + words.size - term.size, term.text, term.size) == 0 &&
+        if (words.size > term.size && std::memcmp(words.joined + words.size - term.size, term.text, term.size) == 0 &&
             secretEndings().ending(words, 0, words.size - term.size))
             return true;
     return false;
@@ -334,11 +328,21 @@ std::string decodeJson(const std::string& t, std::size_t b, std::size_t e)
         }
         const char c = t[++i];
         switch (c) {
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'u': {
             long cp = hex4(t, i + 1, e);
             if (cp < 0) {
@@ -360,7 +364,9 @@ std::string decodeJson(const std::string& t, std::size_t b, std::size_t e)
             appendUtf8(out, static_cast<unsigned long>(cp));
             break;
         }
-        default: out += c; break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -505,7 +511,10 @@ std::string replaceAll(std::string s, const char* what, const char* with)
 class Writer
 {
 public:
-    Writer(const std::string& text, std::size_t from, std::size_t limit) : m_text(text), m_from(from), m_limit(limit)
+    Writer(const std::string& text, std::size_t from, std::size_t limit)
+        : m_text(text)
+        , m_from(from)
+        , m_limit(limit)
     {
         m_out.reserve(std::min(text.size(), limit == kNone ? text.size() : from + 2 * limit));
     }
@@ -803,8 +812,7 @@ std::size_t wordEnd(const std::string& t, std::size_t i)
 {
     while (i < t.size()) {
         const char c = t[i];
-        if (isSpace(c) || c == ',' || c == '}' || c == ']' || c == ':' || c == '"' || c == '\'' || c == '{' ||
-            c == '[')
+        if (isSpace(c) || c == ',' || c == '}' || c == ']' || c == ':' || c == '"' || c == '\'' || c == '{' || c == '[')
             break;
         ++i;
     }
