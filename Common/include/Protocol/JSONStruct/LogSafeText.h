@@ -73,8 +73,8 @@ bool keyNamesSecret(const std::string& key);
 //    closing tag (elements of the same name inside counted, CDATA and
 //    comments skipped whole), becomes ***, and so does the value of every
 //    attribute of such an element and of every attribute with a secret name
-//    (keeping its quotes). In a JSON text, a tag '<name>' with a secret name
-//    hides its element the same way.
+//    (keeping its quotes). In a JSON text or plain words, a plain tag
+//    '<name>' with a secret name hides its element the same way.
 //  - A JSON string, an XML text, attribute value, CDATA section or comment
 //    that holds a body of its own (its first byte after blanks, escapes and
 //    entities decoded, is '{', '[' or '<') is masked as a text of its own
@@ -89,9 +89,9 @@ bool keyNamesSecret(const std::string& key);
 // kLogTextLimit bytes is cut there (never inside a UTF-8 sequence) with
 // "...[cut, N bytes in all]" after it, N the length of the text from `from`
 // on. Masking comes first, so a secret near the cut never shows in part.
-// The work grows with the length of the text up to the cut, not beyond
-// (what lies after the cut is not read, except to find the end of a value
-// being hidden).
+// The work grows linearly with the length of the text up to the cut, not
+// beyond: what lies after the cut is not read, except to find the end of a
+// value that is being hidden or that carries a body.
 std::string logSafeText(const std::string& text, std::size_t from = 0);
 
 } // namespace protocol
