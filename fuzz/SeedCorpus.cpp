@@ -4,7 +4,9 @@
 // topology nodes, port alarms) becomes one seed file each, named by a hash of
 // its content. Every record of the record table adds its default output, the
 // catalogue's test texts add theirs (CatalogueReadCases.h), and both reply
-// envelopes get each reply body and the envelope cases of their tests.
+// envelopes get each reply body and the envelope cases of their tests. The
+// log masker gets each reply body too, bodies in the loose forms it reads,
+// and byte strings that steer its body writer (PlantedSecrets.h).
 //
 //     ostrel-fuzz-seeds PROFILE_DIR CORPUS_DIR
 //
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +177,32 @@ private:
     std::mutex m_mutex;
 };
 
+// Bodies in the loose forms the log masker reads, each with a secret; and
+// byte strings of several lengths that steer the masker's body writer
+// through its forms.
+void writeMaskerSeeds(SeedWriter& masker)
+{
+    const char* const loose[] = {
+        R"({"tokens":["a","b"],"password":{"value":"x"},"p\u0061ssword":"y"})",
+        "{\"password\"\x01:\"x\",\"wpaKey\" \"y\",psk: z,'pin':'1'}",
+        R"({"outBuffer":"{\"sessionId\":\"s\",\"cookie\":[1,2]}"})",
+        "<?xml version=\"1.0\"?><Wireless><ssid>a</ssid><wpaKey>k</wpaKey><WPA key='x'/></Wireless>",
+        "<r><password><![CDATA[a</password>b]]></password><data>{&quot;psk&quot;:&quot;x&quot;}</data></r>",
+        "error <password>x</password> end",
+    };
+    for (const char* text : loose)
+        masker.write(text);
+    std::mt19937 random(20260311);
+    for (std::size_t length : {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096}) {
+        for (int n = 0; n < 4; ++n) {
+            std::string bytes(length, '\0');
+            for (char& byte : bytes)
+                byte = static_cast<char>(random() & 0xFF);
+            masker.write(bytes);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -188,6 +217,7 @@ int main(int argc, char** argv)
     SeedWriter replies(corpus + "/device_replies");
     SeedWriter records(corpus + "/protocol_records");
     SeedWriter envelopes(corpus + "/reply_envelopes");
+    SeedWriter masker(corpus + "/log_masker");
 
     auto sim = simulator::CSimulator::create();
     const std::vector<std::string> guids = sim->loadProfileDirectory(argv[1]);
@@ -203,8 +233,10 @@ int main(int argc, char** argv)
             queries[q].run(guid);
             // The first two answers of a query: a search's first page and the
             // page after it show the paging.
-            for (std::size_t i = 0; i < recorder->bodies.size() && i < 2; ++i)
+            for (std::size_t i = 0; i < recorder->bodies.size() && i < 2; ++i) {
                 replies.write(ostrel_fuzz::DeviceReplyInput{kavro, q, recorder->bodies[i]}.encode());
+                masker.write(recorder->bodies[i]);
+            }
             for (const std::string& seed : recorder->records)
                 records.write(seed);
         }
@@ -227,7 +259,9 @@ int main(int argc, char** argv)
         writeRecordSeeds(records, envelopes, ostrel_fuzz::RecordIndex<R, ostrel_fuzz::FuzzedRecords>::value, text);
     });
     writeEnvelopeCases(envelopes);
+    writeMaskerSeeds(masker);
     std::cout << guids.size() << " devices: " << replies.count() << " reply seeds, " << records.count()
-              << " record seeds, " << envelopes.count() << " envelope seeds in " << corpus << "\n";
+              << " record seeds, " << envelopes.count() << " envelope seeds, " << masker.count()
+              << " masker seeds in " << corpus << "\n";
     return 0;
 }

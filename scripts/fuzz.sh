@@ -15,7 +15,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 # The "fuzz" preset: clang, OSTREL_FUZZ with ASan and UBSan, build-fuzz/.
 build=build-fuzz
 cmake --preset fuzz >/dev/null
-targets=(fuzz_protocol_records fuzz_device_replies fuzz_reply_envelopes)
+targets=(fuzz_protocol_records fuzz_device_replies fuzz_reply_envelopes fuzz_log_masker)
 cmake --build --preset fuzz -j "${OSTREL_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"

@@ -13,6 +13,7 @@
 #include "JSONStruct/HTTP/DeviceFunctionJSONStruct.h"
 #include "JSONStruct/HTTP/PassThroughJSONStruct.h"
 #include "Protocol/JSONStruct/CJsonUtil.h"
+#include "Protocol/JSONStruct/LogSafeText.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Relvar/PassThroughComm.h"
 #include "Vantel/Error.h"
@@ -103,7 +104,7 @@ struct SearchSpec
     const char* domain;
     const char* identifier;
     const char* failureText; // Error: request line and the two error numbers
-    const char* successText; // Info: the page's reply body
+    const char* successText; // Info: the page's reply body (in its log form)
     const char* name;        // names the search in the Error lines of the bound and the position
     bool failOnBadBody;      // a page that is no JSON ends the search with false
 };
@@ -130,7 +131,7 @@ bool pagedSearch(Cond& cond, const std::string& deviceGuid, const SearchSpec& se
             if (!send(reply, request, deviceGuid, searchSpec.failureText, where))
                 return answer;
             const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-            VANTEL_LOG_INFO_AT(where, searchSpec.successText, body.c_str());
+            VANTEL_LOG_INFO_AT(where, searchSpec.successText, protocol::logSafeText(body).c_str());
 
             Reply result;
             if (!readBody(result, body) && searchSpec.failOnBadBody)
@@ -251,7 +252,7 @@ bool KAVROParamInterface::getNetworkPortWirelessInfo(Abilex::Wireless& wireless,
               "Failed To Get WirelessConfigList:[%s].Error code is %d-%d.", VANTEL_LOG_LOCATION))
         return false;
     const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-    VANTEL_LOG_INFO("GET WirelessConfigList:[%s].", body.c_str());
+    VANTEL_LOG_INFO("GET WirelessConfigList:[%s].", protocol::logSafeText(body).c_str());
     Abilex::WIFIMgr::WirelessConfigList::WirelessConfigListData configs;
     readBody(configs, body);
 
@@ -360,7 +361,7 @@ bool KAVROParamInterface::getSwitchSlotInfolList(Abilex::SwitchSlotInfolList& li
                       VANTEL_LOG_LOCATION))
                 return answer;
             const std::string& body = reply.kavroPassThroughRsp.outBuffer;
-            VANTEL_LOG_INFO("Get Switch Slot Info List:[%s].", body.c_str());
+            VANTEL_LOG_INFO("Get Switch Slot Info List:[%s].", protocol::logSafeText(body).c_str());
             Abilex::PortMgr::SearchSlotPanelStatus::SwitchSlotInfolList slots;
             readBody(slots, body);
             for (const auto& slot : slots.SlotInfoList) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JSONStruct/HTTP/PassThroughJSONStruct.h"
+#include "Protocol/JSONStruct/LogSafeText.h"
 #include "Relvar/PassThroughComm.h"
 #include "Vantel/Error.h"
 #include "Vantel/GuidUtil.h"
@@ -28,8 +29,9 @@ struct QueryTexts
     const char* failure;
 };
 
-// Sends one request. On success logs the reply body and hands it back; on
-// failure logs the request line with the host's last error. The location is
+// Sends one request. On success logs the reply body (in its log form, see
+// LogSafeText.h) and hands it back; on failure logs the request line with
+// the host's last error. The location is
 // the calling operation's, so that every line names the query it belongs to.
 bool sendOne(const std::string& deviceGuid, const std::string& requestLine, const std::string* body,
              const QueryTexts& texts, const LogLocation& where, std::string& replyBody)
@@ -47,7 +49,7 @@ bool sendOne(const std::string& deviceGuid, const std::string& requestLine, cons
     }
     replyBody.swap(reply.vexnaPassThroughRsp.outBuffer);
     if (texts.success)
-        VANTEL_LOG_INFO_AT(where, texts.success, replyBody.c_str());
+        VANTEL_LOG_INFO_AT(where, texts.success, protocol::logSafeText(replyBody).c_str());
     return true;
 }
 
@@ -109,7 +111,7 @@ bool pagedSearch(Out& out, std::vector<Element> Out::*outList, std::vector<Eleme
             const std::string& body = reply.vexnaPassThroughRsp.outBuffer;
             Page result{std::string()};
             result.Parse(body);
-            VANTEL_LOG_INFO_AT(where, searchSpec.pageText, deviceGuid.c_str(), body.c_str());
+            VANTEL_LOG_INFO_AT(where, searchSpec.pageText, deviceGuid.c_str(), protocol::logSafeText(body).c_str());
 
             std::vector<Element>& elements = result.*pageList;
             if (searchSpec.newPagesInFront)

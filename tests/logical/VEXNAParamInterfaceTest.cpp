@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Protocol/JSONStruct/LogSafeText.h"
 #include "SimulatorTest.h"
 #include "Vantel/StringUtil.h"
 #include "logical/interface/ParamInterface.h"
@@ -497,9 +498,17 @@ TEST_F(VexnaQueryTest, BrokenXmlBodies)
             EXPECT_EQ(state.portStates[0].portNo, c.firstPortNo);
         }
         EXPECT_NE(state.topLeftPort, "stale");
+        // The body is logged whole up to the log bound, and cut there with its length.
         const std::vector<std::string> logged = infos();
         ASSERT_EQ(logged.size(), 1u);
-        EXPECT_EQ(logged[0].size(), c.body.size() + std::string("Get Switch Work State:[].").size());
+        if (c.body.size() <= protocol::kLogTextLimit) {
+            EXPECT_EQ(logged[0], "Get Switch Work State:[" + c.body + "].");
+        } else {
+            EXPECT_LT(logged[0].size(), protocol::kLogTextLimit + 100);
+            EXPECT_EQ(logged[0].find("Get Switch Work State:[" + c.body.substr(0, 100)), 0u);
+            EXPECT_NE(logged[0].find("...[cut, " + std::to_string(c.body.size()) + " bytes in all]]."),
+                      std::string::npos);
+        }
         m_sim->removeControl(control);
     }
 }

@@ -279,7 +279,7 @@ TEST(ReplyLog, SafeFormOfTextsThatAreNoJson)
         {R"({"password":"hunter2","n":1})", 16, R"("***","n":1})"},        // starts inside a secret
         {R"({"Token":true,"key":null,"apiKey":"x"})", 0, R"({"Token":true,"key":null,"apiKey":"***"})"},
         {R"({"list":["password","x"],"user":"u"})", 0, R"({"list":["password","x"],"user":"u"})"}, // no key
-        {R"({"secret":{"inner":"v","pwd":"w"}})", 0, R"({"secret":{"inner":"v","pwd":"***"}})"},
+        {R"({"secret":{"inner":"v","pwd":"w"}})", 0, R"({"secret":{***}})"}, // whatever a secret holds
         {R"(plain text)", 0, "plain text"},
         {"", 0, ""},
         {"abc", 9, ""},
