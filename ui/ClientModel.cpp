@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "ui/TableModelSupport.h"
+#include "ui/TextTableModel.h"
 
 namespace ostrel {
 
@@ -15,20 +16,31 @@ CClientModel::CClientModel(QObject* parent)
 
 void CClientModel::setClientList(const std::vector<ClientStruct>& clients)
 {
-    removeRows(0, rowCount());
+    // Column by column: the cells of a column, which a sort reads, then lie
+    // close together in memory.
+    ItemRows rows(clients.size());
+    for (QList<QStandardItem*>& row : rows)
+        row.reserve(ColumnCount);
     int index = 1;
-    for (const ClientStruct& client : clients) {
-        QList<QStandardItem*> cells;
+    for (QList<QStandardItem*>& row : rows) {
         auto* indexCell = new TaloraGUIToolkit::CStandardItem();
         // An integer, so that the column sorts 1, 2, 10.
         indexCell->setData(index++, Qt::DisplayRole);
-        cells.append(indexCell);
-        const QString type = client.strType.isEmpty() ? QStringLiteral("--") : client.strType;
-        for (const QString* text : {&client.strMac, &client.strIp, &type, &client.strRssi, &client.strSendRate,
-                                    &client.strReceiveRate, &client.strConnectTime})
-            cells.append(new TaloraGUIToolkit::CStandardItem(*text));
-        appendRow(cells);
+        row.append(indexCell);
     }
+    const QString noType = QStringLiteral("--");
+    for (QString ClientStruct::*text : {&ClientStruct::strMac, &ClientStruct::strIp, &ClientStruct::strType,
+                                        &ClientStruct::strRssi, &ClientStruct::strSendRate,
+                                        &ClientStruct::strReceiveRate, &ClientStruct::strConnectTime}) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            const QString& value = clients[i].*text;
+            const bool blankType = text == &ClientStruct::strType && value.isEmpty();
+            rows[i].append(new TaloraGUIToolkit::CStandardItem(blankType ? noType : value));
+        }
+    }
+    beginResetModel();
+    putRowsDuringReset(*this, std::move(rows));
+    endResetModel();
 }
 
 } // namespace ostrel
