@@ -28,16 +28,19 @@ void CClientModel::setClientList(const std::vector<ClientStruct>& clients)
         indexCell->setData(index++, Qt::DisplayRole);
         row.append(indexCell);
     }
+    auto addColumn = [&rows, &clients](const auto& textOf) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i].append(new TaloraGUIToolkit::CStandardItem(textOf(clients[i])));
+    };
     const QString noType = QStringLiteral("--");
-    for (QString ClientStruct::*text : {&ClientStruct::strMac, &ClientStruct::strIp, &ClientStruct::strType,
-                                        &ClientStruct::strRssi, &ClientStruct::strSendRate,
-                                        &ClientStruct::strReceiveRate, &ClientStruct::strConnectTime}) {
-        for (std::size_t i = 0; i < clients.size(); ++i) {
-            const QString& value = clients[i].*text;
-            const bool blankType = text == &ClientStruct::strType && value.isEmpty();
-            rows[i].append(new TaloraGUIToolkit::CStandardItem(blankType ? noType : value));
-        }
-    }
+    addColumn([](const ClientStruct& c) { return c.strMac; });
+    addColumn([](const ClientStruct& c) { return c.strIp; });
+    addColumn([&noType](const ClientStruct& c) { return c.strType.isEmpty() ? noType : c.strType; });
+    addColumn([](const ClientStruct& c) { return c.strRssi; });
+    addColumn([](const ClientStruct& c) { return c.strSendRate; });
+    addColumn([](const ClientStruct& c) { return c.strReceiveRate; });
+    addColumn([](const ClientStruct& c) { return c.strConnectTime; });
+
     beginResetModel();
     putRowsDuringReset(*this, std::move(rows));
     endResetModel();
