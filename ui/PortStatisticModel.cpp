@@ -19,7 +19,7 @@ void CPortStatisticModel::setPortList(const std::vector<PortStatisticInfo>& port
     rows.reserve(ports.size());
     for (const PortStatisticInfo& port : ports) {
         QList<QStandardItem*> cells;
-        cells.reserve(9);
+        cells.reserve(columnCount());
         for (const QString* text : {&port.strPortName, &port.strSendBytes, &port.strSendPackets,
                                     &port.strReceiveBytes, &port.strReceivePackets, &port.strSendRate,
                                     &port.strReceiveRate, &port.strPeakSendRate, &port.strPeakReceiveRate})
