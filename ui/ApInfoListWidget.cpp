@@ -105,10 +105,11 @@ void CApInfoListWidget::onUpdateData()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::vector<Abilex::ApInfo>& list = m_apInfoList.apInfoList;
-        m_pModel->setApInfoList(list);
-        if (m_caps.isSupportAPGroup)
-            m_pModel->highlightDeviceNames(list);
-        resortProxy(m_pProxyModel);
+        refillAndResort(m_pProxyModel, [this, &list] {
+            m_pModel->setApInfoList(list);
+            if (m_caps.isSupportAPGroup)
+                m_pModel->highlightDeviceNames(list);
+        });
         total = static_cast<int>(list.size());
         for (const Abilex::ApInfo& ap : list)
             if (ap.status == "online")

@@ -50,11 +50,12 @@ void CClientTab::setClients(ClientMap clients)
 void CClientTab::onSSIDChanged(QString ssid)
 {
     const auto it = m_mapClients.find(ssid.toUtf8().toStdString());
-    if (it == m_mapClients.end())
-        m_pModel->setClientList({});
-    else
-        m_pModel->setClientList(it->second);
-    resortProxy(m_pProxyModel);
+    refillAndResort(m_pProxyModel, [this, &it] {
+        if (it == m_mapClients.end())
+            m_pModel->setClientList({});
+        else
+            m_pModel->setClientList(it->second);
+    });
 }
 
 } // namespace ostrel

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "Abilex/SwitchRecords.h"
 #include "Talora/IAbstractDevice.h"
@@ -41,6 +42,31 @@ inline std::string basicPortName(const Abilex::CSwitchBaseInfo& info, long long 
     }
     return std::string();
 }
+
+// basicPortName for every port of one fill: the names of the basic
+// information by port number, looked up in constant time, the first entry
+// of a number winning as above. Refers to `info`, which must outlive it.
+class BasicPortNames
+{
+public:
+    explicit BasicPortNames(const Abilex::CSwitchBaseInfo& info)
+    {
+        m_names.reserve(info.portList.size());
+        for (const Abilex::SwitchPortInfo& port : info.portList)
+            m_names.emplace(port.portNo, &port.portName);
+    }
+
+    // Empty when no entry has the number.
+    const std::string& operator()(long long portNo) const
+    {
+        static const std::string none;
+        const auto it = m_names.find(portNo);
+        return it == m_names.end() ? none : *it->second;
+    }
+
+private:
+    std::unordered_map<long long, const std::string*> m_names;
+};
 
 // Runs a page's work behind the wait dialog, the page being owner and owner
 // widget. `busy` is the page's own flag: while it is set (a fetch of the

@@ -15,12 +15,20 @@ CPortStatisticModel::CPortStatisticModel(QObject* parent)
 
 void CPortStatisticModel::setPortList(const std::vector<PortStatisticInfo>& ports)
 {
-    removeRows(0, rowCount());
-    for (const PortStatisticInfo& port : ports)
-        appendTextRow<TaloraGUIToolkit::CStandardItem>(
-            *this, {port.strPortName, port.strSendBytes, port.strSendPackets, port.strReceiveBytes,
-                    port.strReceivePackets, port.strSendRate, port.strReceiveRate, port.strPeakSendRate,
-                    port.strPeakReceiveRate});
+    ItemRows rows;
+    rows.reserve(ports.size());
+    for (const PortStatisticInfo& port : ports) {
+        QList<QStandardItem*> cells;
+        cells.reserve(columnCount());
+        for (const QString* text : {&port.strPortName, &port.strSendBytes, &port.strSendPackets,
+                                    &port.strReceiveBytes, &port.strReceivePackets, &port.strSendRate,
+                                    &port.strReceiveRate, &port.strPeakSendRate, &port.strPeakReceiveRate})
+            cells.append(new TaloraGUIToolkit::CStandardItem(*text));
+        rows.push_back(std::move(cells));
+    }
+    beginResetModel();
+    putRowsDuringReset(*this, std::move(rows));
+    endResetModel();
 }
 
 } // namespace ostrel

@@ -138,11 +138,12 @@ std::vector<PortStatisticInfo> CPortStatisticWidget::portRows(const Abilex::Swit
 {
     std::vector<PortStatisticInfo> rows;
     rows.reserve(workState.portStates.size());
+    const BasicPortNames names(baseInfo);
     for (const Abilex::PortState& port : workState.portStates) {
         if (port.portType == "wireless")
             continue;
         PortStatisticInfo row;
-        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(baseInfo, port.portNo));
+        row.strPortName = QString::fromStdString(kavro ? port.portName : names(port.portNo));
         if (port.linkStatus == "disconnected") {
             row.bConnected = false;
             row.strSendBytes = row.strSendPackets = row.strSendRate = row.strReceiveBytes = row.strReceivePackets =

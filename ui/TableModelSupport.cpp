@@ -40,4 +40,17 @@ void resortProxy(TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy)
         proxy->sort(proxy->sortColumn(), proxy->sortOrder());
 }
 
+void refillAndResort(TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy, const std::function<void()>& fill)
+{
+    const int column = proxy ? proxy->sortColumn() : -1;
+    const Qt::SortOrder order = proxy ? proxy->sortOrder() : Qt::AscendingOrder;
+    // Column -1 puts the old rows back in source order (a sort of row
+    // numbers) and makes the proxy take the new ones as they come.
+    if (column >= 0)
+        proxy->sort(-1, Qt::AscendingOrder);
+    fill();
+    if (column >= 0)
+        proxy->sort(column, order);
+}
+
 } // namespace ostrel

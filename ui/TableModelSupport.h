@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QStandardItemModel;
 
 namespace TaloraGUIToolkit {
@@ -29,5 +31,11 @@ void initSortProxy(TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy, QStand
 // Sorts the proxy again by its current column and order, so that the
 // operator's choice survives a fill of the source model.
 void resortProxy(TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy);
+
+// Runs `fill`, which replaces the rows of the proxy's source, then sorts the
+// proxy again by the column and order it had (as resortProxy does). While
+// `fill` runs the proxy keeps source order, so the new rows are sorted once
+// and not also when the proxy first takes them in.
+void refillAndResort(TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy, const std::function<void()>& fill);
 
 } // namespace ostrel

@@ -6,10 +6,12 @@
 // page), the cell texts with a vendor look-up each, the per-band SSID maps
 // and the tabs' fill on the offscreen platform. The logger does not forward
 // to log4cxx, so the per-client log line costs only its formatting.
-// BM_FillClientTab: one tab's setClients for 1,500 clients over 4 SSIDs
-// (the shown SSID keeps 375 rows). BM_SwitchSsid: choosing another SSID of
-// 750 clients, sorted by the operator's column. BM_VendorLookup: one look-up
-// of a known and one of an unknown key.
+// BM_FillClientTab/N: one tab's setClients for N clients over 4 SSIDs, N
+// from 1,000 to 100,000 (the shown SSID, first in key order, keeps a quarter
+// of them), with the CPU time per client of the band and per shown row.
+// BM_SwitchSsid: choosing another SSID of 750 clients, sorted by the
+// operator's column. BM_VendorLookup: one look-up of a known and one of an
+// unknown key.
 
 #include <benchmark/benchmark.h>
 
@@ -21,12 +23,12 @@
 
 #include "Abilex/MacCompanyHelper.h"
 #include "Abilex/WirelessRecords.h"
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
 #include "Talora/Device.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "TaloraGUIToolkit/TabWidget.h"
-#include "Vantel/Log.h"
 #include "ui/ClientListInfoWidget.h"
 #include "ui/ClientTab.h"
 
@@ -51,9 +53,8 @@ public:
 
 void BM_RefreshClientList(benchmark::State& state)
 {
-    Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     const bool controller = state.range(0) != 0;
-    auto sim = simulator::CSimulator::create();
+    bench_ui::OwnSimulator sim;
     simulator::DeviceProfile profile;
     const std::string guid = controller ? "{BENCH-CLIENTS-AC}" : "{BENCH-CLIENTS-AP}";
     profile.device = talora::CDevice(guid, 0, static_cast<talora::Device::DeviceCategory>(controller ? 124 : 125),
@@ -96,7 +97,6 @@ void BM_RefreshClientList(benchmark::State& state)
         profile.bssClients = list;
     }
     sim->addDevice(profile);
-    sim->install();
 
     Page page(nullptr);
     page.setDeviceBasicInfo(std::make_shared<talora::CDevice>(profile.device));
@@ -105,11 +105,21 @@ void BM_RefreshClientList(benchmark::State& state)
     page.setDeviceCapbility(caps);
     page.setApInfo(QStringLiteral("5c:3e:07:01:00:01"), QString());
     page.resize(900, 500);
-    for (auto _ : state)
+    int rows = 0;
+    for (auto _ : state) {
+        sim->clearRequests();
         page.showStatus();
+        rows = 0;
+        for (int t = 0; t < page.tabWidget()->count(); ++t)
+            if (auto* tab = qobject_cast<ostrel::CClientTab*>(page.tabWidget()->widget(t)))
+                rows += tab->model()->rowCount();
+        if (rows == 0 || sim->requests(guid).empty()) {
+            state.SkipWithError("a refresh filled no row");
+            break;
+        }
+    }
     state.counters["tabs"] = page.tabWidget()->count();
-    sim->uninstall();
-    sim->removeAllDevices();
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_RefreshClientList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -132,14 +142,23 @@ ostrel::CClientTab::ClientMap clientMap(int clients, int ssids)
 
 void BM_FillClientTab(benchmark::State& state)
 {
-    const ostrel::CClientTab::ClientMap map = clientMap(1500, 4);
+    const int clients = static_cast<int>(state.range(0));
+    const ostrel::CClientTab::ClientMap map = clientMap(clients, 4);
+    const int shown = static_cast<int>(map.begin()->second.size());
     ostrel::CClientTab tab;
     tab.resize(900, 500);
-    for (auto _ : state)
+    for (auto _ : state) {
         tab.setClients(map);
+        if (tab.model()->rowCount() != shown) {
+            state.SkipWithError("the table lacks rows");
+            break;
+        }
+    }
     state.counters["rows"] = tab.model()->rowCount();
+    state.counters["per_client"] = bench_ui::perRow(clients);
+    state.counters["per_row"] = bench_ui::perRow(shown);
 }
-BENCHMARK(BM_FillClientTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillClientTab)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchSsid(benchmark::State& state)
 {
@@ -154,6 +173,8 @@ void BM_SwitchSsid(benchmark::State& state)
         index = 1 - index;
         combo->setCurrentIndex(index);
     }
+    if (tab.model()->rowCount() != 750)
+        state.SkipWithError("the table lacks rows");
     state.counters["rows"] = tab.model()->rowCount();
 }
 BENCHMARK(BM_SwitchSsid)->Unit(benchmark::kMillisecond);
@@ -163,6 +184,10 @@ void BM_VendorLookup(benchmark::State& state)
     const Abilex::CMacCompanyHelper helper;
     const std::string known = "a4b1c2";
     const std::string unknown = "025a9c";
+    if (helper.getCompanyNameByMAc(known).empty() || !helper.getCompanyNameByMAc(unknown).empty()) {
+        state.SkipWithError("the vendor table does not hold the known key alone");
+        return;
+    }
     bool flip = false;
     for (auto _ : state) {
         benchmark::DoNotOptimize(helper.getCompanyNameByMAc(flip ? known : unknown));
@@ -180,7 +205,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::installEnglishTranslation(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_ui::runBenchmarks();
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Abilex/SwitchRecords.h"
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
 #include "Quellon/DeviceManagerDelegate.h"
@@ -224,7 +225,12 @@ void BM_KavroStackLogicalRebuild(benchmark::State& state)
         sim->clearRequests();
         ostrel::DeviceStatusWidgetTestAccess::rebuildPanel(page);
         state.PauseTiming();
-        requests += sim->requests().size();
+        const std::size_t sent = sim->requests().size();
+        if (sent == 0) {
+            state.SkipWithError("a rebuild sent no request");
+            break;
+        }
+        requests += sent;
         ++rebuilds;
         state.ResumeTiming();
     }
@@ -247,7 +253,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::registerResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_ui::runBenchmarks();
 }

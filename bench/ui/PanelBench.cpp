@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
 #include "Talora/Device.h"
@@ -68,7 +69,12 @@ void BM_RebuildPanel(benchmark::State& state, const char* profile)
         sim->clearRequests();
         ostrel::DeviceStatusWidgetTestAccess::rebuildPanel(page);
         state.PauseTiming();
-        requests += sim->requests().size();
+        const std::size_t sent = sim->requests().size();
+        if (sent == 0) {
+            state.SkipWithError("a rebuild sent no request");
+            break;
+        }
+        requests += sent;
         ++rebuilds;
         state.ResumeTiming();
     }
@@ -120,7 +126,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::installEnglishTranslation(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_ui::runBenchmarks();
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
-#include "Vantel/Log.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
 namespace {
@@ -34,8 +34,9 @@ protected:
 
 void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
 {
-    Vantel::details::CLog::instance().setForwardToLog4cxx(false);
-    auto sim = simulator::CSimulator::create();
+    // The devices of the dialog's host, in a simulator of this benchmark's
+    // own: the other benchmarks of the program neither see nor remove them.
+    bench_ui::OwnSimulator sim;
     for (const char* name : {"switch-28-poe", "router", "switch-52", "access-point", "controller-ac", "bridge",
                              "fiber-converter"})
         sim->loadProfile(simulator::profilePath(std::string(name) + ".json"));
@@ -44,7 +45,6 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
         state.SkipWithError("the 28-port switch profile did not load");
         return;
     }
-    sim->install();
     protocol::SwitchCapabilities caps;
 
     std::size_t requests = 0;
@@ -58,13 +58,17 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
         while (!watcher.painted)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
-        requests += sim->requests().size();
-        ++openings;
+        const std::size_t sent = sim->requests().size();
         delete dialog;
         QApplication::processEvents();
+        if (sent == 0) {
+            state.SkipWithError("an opening sent no request");
+            break;
+        }
+        requests += sent;
+        ++openings;
         state.ResumeTiming();
     }
-    sim->uninstall();
     state.counters["requests_per_open"] =
         benchmark::Counter(openings ? double(requests) / double(openings) : 0.0);
 }
@@ -79,7 +83,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::installEnglishTranslation(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_ui::runBenchmarks();
 }

@@ -1,9 +1,11 @@
 // The largest fixed-port switch panels: construction with the first read of
 // the port states, and one paint, against simulated switches of
-// demo/devices (no latency). CKt140 (52 ports and two extra ports), CKt149
-// (52 ports and one extra port with four cages in a row), CKt143 (52 ports,
-// the jacks of two combination ports and an extra port), CKt168 (36
-// positions of combination ports with the logo).
+// demo/devices (no latency), each panel against its own model's profile.
+// CKt140 (52 optical ports and two extra ports), CKt149 (52 ports and one
+// extra port with four cages in a row), CKt143 (52 ports, the jacks of two
+// combination ports and an extra port), CKt168 (36 positions of combination
+// ports with the logo). Counter: the ports drawn with a state picture; a
+// panel that read no port state fails the benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
 #include "Simulator/ProfileDirectory.h"
@@ -23,6 +26,14 @@
 #include "ui/PanelChooser.h"
 
 namespace {
+
+int portsDrawn(const ostrel::CPanelStatusBase& panel)
+{
+    int drawn = 0;
+    for (const auto& position : panel.portPositions())
+        drawn += panel.currentPicture(position.first) ? 1 : 0;
+    return drawn;
+}
 
 std::shared_ptr<simulator::CSimulator> switchProfile(const char* profile, std::string& guid)
 {
@@ -43,16 +54,25 @@ void BM_SwitchPanelBuildAndRead(benchmark::State& state, const char* cls, const 
         state.SkipWithError("no profile or no class");
         return;
     }
+    int drawn = 0;
     for (auto _ : state) {
+        sim->clearRequests();
         std::unique_ptr<ostrel::CPanelStatusBase> panel(factory(0, nullptr));
         panel->showPanelStatus();
-        benchmark::DoNotOptimize(panel->currentPicture(1));
+        state.PauseTiming();
+        drawn = portsDrawn(*panel);
+        if (sim->requests(guid).empty() || drawn == 0) {
+            state.SkipWithError("a build read no port state");
+            break;
+        }
+        state.ResumeTiming();
     }
+    state.counters["ports_drawn"] = drawn;
     sim->uninstall();
 }
-BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt140, "ostrel::CKt140SwitchPanel", "panel-switch-kt140.json")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
+BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt149, "ostrel::CKt149SwitchPanel", "panel-switch-kt149.json")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SwitchPanelBuildAndRead, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
     ->Unit(benchmark::kMicrosecond);
@@ -70,15 +90,22 @@ void BM_SwitchPanelPaint(benchmark::State& state, const char* cls, const char* p
     }
     std::unique_ptr<ostrel::CPanelStatusBase> panel(factory(0, nullptr));
     panel->showPanelStatus();
+    const int drawn = portsDrawn(*panel);
+    if (drawn == 0) {
+        state.SkipWithError("the panel read no port state");
+        sim->uninstall();
+        return;
+    }
+    state.counters["ports_drawn"] = drawn;
     panel->resize(800, 200);
     QPixmap target(panel->size());
     for (auto _ : state)
         panel->render(&target);
     sim->uninstall();
 }
-BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel", "switch-52.json")
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt140, "ostrel::CKt140SwitchPanel", "panel-switch-kt140.json")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel", "switch-52.json")
+BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt149, "ostrel::CKt149SwitchPanel", "panel-switch-kt149.json")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt143, "ostrel::CKt143SwitchPanel", "panel-switch-kt143.json")
     ->Unit(benchmark::kMicrosecond);
@@ -94,6 +121,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::registerResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench_ui::runBenchmarks();
 }

@@ -3,7 +3,8 @@
 // BM_FillApList/N: the AP list page's fill of N simulated access points
 // (model rows, name colours, re-sort by the operator's column 8 descending
 // through the proxy, dynamic sorting off) into a table view on the
-// offscreen platform: the work of onUpdateData once the worker has the list.
+// offscreen platform: the work of onUpdateData once the worker has the list,
+// for 1,000 to 100,000 access points, with the CPU time per row.
 // BM_ResortApList/N: sorting the filled list by another column.
 // BM_RefreshSsidTable: one refresh of the controller's SSID page for 3
 // groups of 16 SSIDs on 3 bands: the two simulated queries, the combo box
@@ -18,12 +19,12 @@
 #include <vector>
 
 #include "Abilex/WirelessRecords.h"
+#include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
 #include "Talora/Device.h"
 #include "TaloraGUIToolkit/ItemModels.h"
 #include "TaloraGUIToolkit/ItemViews.h"
-#include "Vantel/Log.h"
 #include "ui/AcWirelessStatusWidget.h"
 #include "ui/ApInfoListModel.h"
 #include "ui/TableModelSupport.h"
@@ -70,30 +71,42 @@ struct ApTable
         view.sortByColumn(ostrel::CApInfoListModel::ChannelColumn, Qt::DescendingOrder);
     }
 
+    // As the page's onUpdateData on a controller with AP groups.
     void fill(const std::vector<Abilex::ApInfo>& aps)
     {
-        model.setApInfoList(aps);
-        model.highlightDeviceNames(aps);
-        ostrel::resortProxy(&proxy);
+        ostrel::refillAndResort(&proxy, [this, &aps] {
+            model.setApInfoList(aps);
+            model.highlightDeviceNames(aps);
+        });
     }
 };
 
 void BM_FillApList(benchmark::State& state)
 {
-    const std::vector<Abilex::ApInfo> aps = accessPoints(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Abilex::ApInfo> aps = accessPoints(count);
     ApTable table;
     for (auto _ : state) {
         table.fill(aps);
-        benchmark::DoNotOptimize(table.proxy.rowCount());
+        if (table.proxy.rowCount() != count) {
+            state.SkipWithError("the table lacks rows");
+            break;
+        }
     }
     state.counters["rows"] = table.proxy.rowCount();
+    state.counters["per_row"] = bench_ui::perRow(count);
 }
-BENCHMARK(BM_FillApList)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillApList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ResortApList(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
     ApTable table;
-    table.fill(accessPoints(static_cast<int>(state.range(0))));
+    table.fill(accessPoints(count));
+    if (table.proxy.rowCount() != count) {
+        state.SkipWithError("the table lacks rows");
+        return;
+    }
     bool flip = false;
     for (auto _ : state) {
         table.view.sortByColumn(flip ? ostrel::CApInfoListModel::DeviceNameColumn
@@ -101,6 +114,7 @@ void BM_ResortApList(benchmark::State& state)
                                 Qt::AscendingOrder);
         flip = !flip;
     }
+    state.counters["rows"] = table.proxy.rowCount();
 }
 BENCHMARK(BM_ResortApList)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -135,8 +149,7 @@ Abilex::APGroupBSSList ssidGroups()
 
 void BM_RefreshSsidTable(benchmark::State& state)
 {
-    Vantel::details::CLog::instance().setForwardToLog4cxx(false);
-    auto sim = simulator::CSimulator::create();
+    bench_ui::OwnSimulator sim;
     simulator::DeviceProfile profile;
     const std::string guid = "{BENCH-AC}";
     profile.device = talora::CDevice(guid, 0, static_cast<talora::Device::DeviceCategory>(124), "VK-AC", "AC");
@@ -145,15 +158,18 @@ void BM_RefreshSsidTable(benchmark::State& state)
     caps.isSupportAPGroupSearch = state.range(0) != 0;
     profile.acCapabilities = caps;
     sim->addDevice(profile);
-    sim->install();
 
     SsidPage page(nullptr);
     page.setDeviceBasicInfo(std::make_shared<talora::CDevice>(profile.device));
-    for (auto _ : state)
+    for (auto _ : state) {
+        sim->clearRequests();
         page.onRefreshWirelessPortInfo();
+        if (page.model()->rowCount() == 0 || sim->requests(guid).empty()) {
+            state.SkipWithError("a refresh filled no row");
+            break;
+        }
+    }
     state.counters["rows"] = page.model()->rowCount();
-    sim->uninstall();
-    sim->removeAllDevices();
 }
 // 0: the plain query; 1: the paged search (15 groups a page).
 BENCHMARK(BM_RefreshSsidTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -171,6 +187,9 @@ void BM_FillSsidRows(benchmark::State& state)
     ostrel::CAcSSIDStatusModel model(nullptr);
     for (auto _ : state)
         model.setSSIDRows(rows);
+    if (model.rowCount() != static_cast<int>(rows.size()))
+        state.SkipWithError("the table lacks rows");
+    state.counters["rows"] = model.rowCount();
 }
 BENCHMARK(BM_FillSsidRows)->Unit(benchmark::kMicrosecond);
 
@@ -183,7 +202,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     HostResources::installEnglishTranslation(&app);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_ui::runBenchmarks();
 }
