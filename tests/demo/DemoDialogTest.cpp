@@ -49,7 +49,7 @@ protected:
     {
         HostResources::registerResources();
         ASSERT_TRUE(HostResources::installEnglishTranslation(qApp));
-        demo::applyHostFont();
+        HostResources::applyHostFont();
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     }
 
