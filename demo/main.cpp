@@ -358,7 +358,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(absolute));
         else
             std::printf("%s: wrote the status dialog of %s to %s (open it in an image viewer; "
-                        "where a display is set, the demo opens the window itself)\n",
+                        "with a display, the demo opens the window itself)\n",
                         noDisplay.c_str(), deviceName.c_str(), qPrintable(absolute));
         return 0;
     }
