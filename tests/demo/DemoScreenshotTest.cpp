@@ -126,7 +126,8 @@ TEST(Demo, ADisplayWithoutAnXServerFallsBackToThePicture)
     ASSERT_EQ(pictures.size(), 1);
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << run.out.toStdString();
-    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("DISPLAY is :8437, but no X server answers there"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("DISPLAY is :8437, but no X server answers there")))
+        << run.out.toStdString();
     EXPECT_TRUE(lines.front().contains(pictures.front())) << run.out.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
@@ -171,7 +172,8 @@ TEST(Demo, LatencyTakesMillisecondsOnly)
             << refused << ": " << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file)) << refused;
     }
-    const DemoRun slow = runDemo({QStringLiteral("--latency"), QStringLiteral("20"), QStringLiteral("--screenshot"), file});
+    const DemoRun slow =
+        runDemo({QStringLiteral("--latency"), QStringLiteral("20"), QStringLiteral("--screenshot"), file});
     EXPECT_EQ(slow.exitCode, 0) << slow.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(file));
 }
