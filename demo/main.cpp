@@ -53,10 +53,10 @@ void listProfiles(const std::string& folder, const std::vector<demo::ProfileEntr
     std::printf("Device profiles in %s (--profile NAME opens one; --page N opens page N of its list):\n",
                 qPrintable(QDir::cleanPath(QString::fromStdString(folder))));
     for (const auto& entry : profiles) {
+        const auto kind = static_cast<talora::Device::DeviceCategory>(entry.category);
         std::printf("\n%s  %s: %s (kind %d), %s (protocol %d)\n", entry.file.c_str(), entry.name.c_str(),
-                    qPrintable(ostrel::deviceTypeToString(static_cast<talora::Device::DeviceCategory>(entry.category),
-                                                          true)),
-                    entry.category, protocolName(entry.protocol).c_str(), entry.protocol);
+                    qPrintable(ostrel::deviceTypeToString(kind, true)), entry.category,
+                    protocolName(entry.protocol).c_str(), entry.protocol);
         if (!entry.description.empty())
             std::printf("    %s\n", entry.description.c_str());
         demo::DialogSession session(entry.guid, demo::capabilitiesOf(demo::readText(entry.path)), demo::Form::List);
@@ -155,8 +155,8 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         } else if (!qEnvironmentVariableIsEmpty("DISPLAY") && !xServerAnswers()) {
-            noDisplay = "DISPLAY is " + qEnvironmentVariable("DISPLAY").toStdString() +
-                        ", but no X server answers there";
+            noDisplay =
+                "DISPLAY is " + qEnvironmentVariable("DISPLAY").toStdString() + ", but no X server answers there";
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }

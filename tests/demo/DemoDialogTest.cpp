@@ -354,6 +354,10 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     QStringList expected;
     for (const demo::ProfileEntry& entry : demo::listProfiles(simulator::profileDirectory())) {
         const QString profile = QFileInfo(QString::fromStdString(entry.file)).completeBaseName();
+        // A profile that says what it is there to show says it in the gallery.
+        if (!entry.description.empty()) {
+            EXPECT_TRUE(index.contains(QString::fromStdString(entry.description).toHtmlEscaped())) << entry.file;
+        }
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         std::vector<int> listed;
         for (Form form : {Form::List, Form::Tabs}) {

@@ -22,8 +22,8 @@ struct DemoRun
 // suites at the same time.
 // Variables of `environment` replace the caller's; one with an empty value
 // is removed.
-inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString(),
-                       int timeoutMs = 180000, const QProcessEnvironment& environment = QProcessEnvironment())
+inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString(), int timeoutMs = 180000,
+                       const QProcessEnvironment& environment = QProcessEnvironment())
 {
     QProcess process;
     if (!folder.isEmpty())

@@ -152,10 +152,10 @@ TEST(Demo, AMissingProfileFolderIsNamed)
         EXPECT_EQ(run.exitCode, 2) << what;
         EXPECT_TRUE(run.err.contains(expected)) << what << ": " << run.err.toStdString();
     }
-    const DemoRun byPath = runDemo({QStringLiteral("--profile"),
-                                    QString::fromStdString(simulator::profilePath("switch-52.json")),
-                                    QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s.png"))},
-                                   dir.path(), 180000, env);
+    const DemoRun byPath =
+        runDemo({QStringLiteral("--profile"), QString::fromStdString(simulator::profilePath("switch-52.json")),
+                 QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s.png"))},
+                dir.path(), 180000, env);
     EXPECT_EQ(byPath.exitCode, 0) << byPath.err.toStdString();
 }
 
@@ -165,8 +165,8 @@ TEST(Demo, LatencyTakesMillisecondsOnly)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("slow.png"));
     for (const char* refused : {"-5", "abc", "99999999999", "600001", ""}) {
-        const DemoRun run = runDemo({QStringLiteral("--latency"), QString::fromLatin1(refused),
-                                     QStringLiteral("--screenshot"), file});
+        const DemoRun run =
+            runDemo({QStringLiteral("--latency"), QString::fromLatin1(refused), QStringLiteral("--screenshot"), file});
         EXPECT_EQ(run.exitCode, 2) << refused;
         EXPECT_TRUE(run.err.contains(QStringLiteral("--latency wants a number of milliseconds from 0 to 600000")))
             << refused << ": " << run.err.toStdString();

@@ -259,8 +259,8 @@ protocol::SwitchCapabilities capabilitiesOf(const DeviceProfile& profile)
     // The radio port of a bridge: the first card with a link table.
     if (!profile.transmissions.empty()) {
         caps.wirelessCardID = profile.transmissions.begin()->first;
-    } else if (const cJSON* cards = kavroSection(root, "transmissions"); cards && cards->child &&
-                                                                          cards->child->string) {
+    } else if (const cJSON* cards = kavroSection(root, "transmissions");
+               cards && cards->child && cards->child->string) {
         caps.wirelessCardID = cards->child->string;
     }
     return caps;

@@ -280,10 +280,10 @@ TEST(Log, ConsoleWithoutAConfigurationShowsWarningsOnStandardError)
     struct Case
     {
         const char* what;
-        QString level;          // OSTREL_LOG_LEVEL; empty: unset
-        QString configuration;  // LOG4CXX_CONFIGURATION; empty: unset
-        const char* out;        // the lines on standard output, in order
-        const char* err;        // the lines on standard error, in order
+        QString level;         // OSTREL_LOG_LEVEL; empty: unset
+        QString configuration; // LOG4CXX_CONFIGURATION; empty: unset
+        const char* out;       // the lines on standard output, in order
+        const char* err;       // the lines on standard error, in order
     };
     const Case cases[] = {
         {"default", {}, {}, "", "warn error"},

@@ -60,8 +60,8 @@ bool showsTheDevice(ostrel::CSwitchDeviceStatusWidget& dialog)
     waited.start();
     while (!laidOut() && waited.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const bool texts = showsLabel(dialog, "Device Usage") & showsLabel(dialog, "Panel Status") &
-                       showsLabel(dialog, "Run time:");
+    const bool texts =
+        showsLabel(dialog, "Device Usage") & showsLabel(dialog, "Panel Status") & showsLabel(dialog, "Run time:");
     return isDrawn(page->mainPanel()) && texts;
 }
 
@@ -74,10 +74,12 @@ int main(int argc, char** argv)
     HostResources::installEnglishTranslation(&app); // its English texts
     HostResources::applyHostFont();                 // its font, which the layouts are measured for
 
-    auto sim = simulator::CSimulator::create();     // simulated devices behind the host's libraries
-    sim->loadProfileDirectory(simulator::profileDirectory()); // the installed ones: a switch and its neighbours
+    // Simulated devices behind the host's libraries: the installed profiles
+    // (the switch and its neighbours), answering the library's requests.
+    auto sim = simulator::CSimulator::create();
+    sim->loadProfileDirectory(simulator::profileDirectory());
     const std::string guid = sim->loadProfile(simulator::profilePath("switch-28-poe.json"));
-    sim->install();                                 // the devices answer the library's requests now
+    sim->install();
 
     // The capability record that a host fills from the device, and the
     // dialog for the device, which opens on the device status page.
@@ -86,7 +88,7 @@ int main(int argc, char** argv)
     dialog.resize(920, 700);
     dialog.show();
 
-    const bool right = showsTheDevice(dialog);      // English texts and a drawn panel
+    const bool right = showsTheDevice(dialog); // English texts and a drawn panel
     if (argc > 1)
         dialog.grab().save(QString::fromLocal8Bit(argv[1])); // the dialog as a picture
     sim->uninstall();
