@@ -4,7 +4,9 @@
 # device profiles and the demo). A host finds it with
 #     find_package(Ostrel 0.1 REQUIRED)
 #     target_link_libraries(app PRIVATE Ostrel::ostrel)
-# or with pkg-config (`pkg-config --cflags --libs ostrel`).
+# (Ostrel::simulator and Ostrel::host_resources for the stand-in host's
+# simulated devices and resources), or with pkg-config (`pkg-config --cflags
+# --libs ostrel`, or `ostrel-host` for the stand-in host as well).
 
 include(CMakePackageConfigHelpers)
 
@@ -34,5 +36,9 @@ install(FILES
 # The prefix is found from the file's own place, so a copy installed with
 # --prefix works too.
 file(RELATIVE_PATH OSTREL_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-configure_file(${PROJECT_SOURCE_DIR}/cmake/ostrel.pc.in ${PROJECT_BINARY_DIR}/ostrel.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/ostrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# ostrel.pc: the library; ostrel-host.pc: the stand-in host's simulator and
+# resources on top of it.
+foreach(pc ostrel ostrel-host)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

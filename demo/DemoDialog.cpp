@@ -2,14 +2,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QPixmap>
 
 #include <algorithm>
 
-#include "Quellon/ConfigMgr.h"
 #include "TaloraGUIToolkit/Buttons.h"
-#include "TaloraGUIToolkit/ColorManager.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusItemModel.h"
@@ -25,17 +22,6 @@ const char* formName(Form form)
 QSize dialogSize(Form form)
 {
     return form == Form::Tabs ? QSize(1200, 700) : QSize(920, 700);
-}
-
-void applyHostFont()
-{
-    const TaloraGUIToolkit::FontInfo info =
-        TaloraGUIToolkit::getFontInfoByLanguage(quellon::CConfigMgr::getInstance()->languageId);
-    QFont font = QApplication::font();
-    if (!info.family.isEmpty())
-        font.setFamily(info.family);
-    font.setPixelSize(info.baseSize);
-    QApplication::setFont(font);
 }
 
 DialogSession::DialogSession(const std::string& guid, const protocol::SwitchCapabilities& caps, Form form)

@@ -29,11 +29,6 @@ const char* formName(Form form);
 // The size the host opens the dialog at in each form.
 QSize dialogSize(Form form);
 
-// Applies the client language's font (family and pixel size from the host
-// toolkit's font table) to the application, as the host does before it
-// opens any window.
-void applyHostFont();
-
 // What selecting a page did.
 enum class Selection
 {

@@ -31,6 +31,7 @@ std::vector<ProfileEntry> listProfiles(const std::string& folder)
         entry.path = info.absoluteFilePath().toStdString();
         entry.guid = profile.device.guid;
         entry.name = profile.device.name;
+        entry.description = profile.description;
         entry.category = static_cast<int>(profile.device.category);
         entry.protocol = profile.device.accessProtocol;
         list.push_back(entry);
@@ -65,28 +66,6 @@ void replaceModel(cJSON* object, const std::string& model)
         cJSON_AddItemToObject(object, "model", value);
 }
 
-bool hasKavroSection(const std::string& profileText, const char* name)
-{
-    cJSON* root = cJSON_Parse(profileText.c_str());
-    const cJSON* kavro = cJSON_GetObjectItem(root, "kavro");
-    const bool present = cJSON_IsObject(kavro) && cJSON_IsObject(cJSON_GetObjectItem(kavro, name));
-    cJSON_Delete(root);
-    return present;
-}
-
-// The first key of an object section of the profile's KAVRO part; empty
-// when there is none.
-std::string firstKavroKey(const std::string& profileText, const char* name)
-{
-    cJSON* root = cJSON_Parse(profileText.c_str());
-    const cJSON* kavro = cJSON_GetObjectItem(root, "kavro");
-    const cJSON* section = cJSON_IsObject(kavro) ? cJSON_GetObjectItem(kavro, name) : nullptr;
-    const cJSON* first = cJSON_IsObject(section) ? section->child : nullptr;
-    const std::string key = first && first->string ? first->string : "";
-    cJSON_Delete(root);
-    return key;
-}
-
 } // namespace
 
 std::string withModel(const std::string& profileText, const std::string& model)
@@ -109,37 +88,10 @@ std::string withModel(const std::string& profileText, const std::string& model)
 
 protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText)
 {
-    protocol::SwitchCapabilities caps;
-    cJSON* root = cJSON_Parse(profileText.c_str());
-    if (!root)
-        return caps;
-    cJSON* section = cJSON_GetObjectItem(root, "switchCapabilities");
-    const bool given = cJSON_IsObject(section);
-    if (given)
-        caps.Parse(section);
-    cJSON_Delete(root);
-    if (given)
-        return caps;
-
-    // Without a record of its own the host infers one from what the device
-    // answers, as it would from the device's capability reply.
     simulator::DeviceProfile profile;
     if (!simulator::DeviceProfile::fromJson(profileText, profile))
-        return caps;
-    caps.supportBasicInfo = profile.basicInfo.has_value();
-    caps.supportWorkStatusBatch = profile.workStateSearch.has_value();
-    caps.supportCrateSlotStatus = profile.fiberSlots.has_value();
-    caps.supportPortStatistic = profile.workState.has_value() || profile.fiberSlots.has_value();
-    caps.bIsChassisDevice = profile.slotInfo.has_value() && profile.slotInfo->slotInfos.size() > 1;
-    caps.isSupportAPGroup = profile.apGroups.has_value();
-    // A KAVRO device answers PoE from its own section of the profile.
-    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value() || hasKavroSection(profileText, "poe");
-    // The radio port of a bridge: the first port with a link table.
-    if (!profile.transmissions.empty())
-        caps.wirelessCardID = profile.transmissions.begin()->first;
-    else
-        caps.wirelessCardID = firstKavroKey(profileText, "transmissions");
-    return caps;
+        return protocol::SwitchCapabilities();
+    return simulator::capabilitiesOf(profile);
 }
 
 } // namespace demo

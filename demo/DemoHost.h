@@ -19,6 +19,7 @@ struct ProfileEntry
     std::string path;
     std::string guid;
     std::string name;
+    std::string description; // what the profile shows, in a line; may be empty
     int category = 0;
     int protocol = 0;
 };
@@ -30,8 +31,9 @@ std::vector<ProfileEntry> listProfiles(const std::string& folder);
 // by a path to a file.
 std::string resolveProfile(const std::string& folder, const std::string& nameOrPath);
 
-// The capability record that a profile carries under "switchCapabilities";
-// without one, a record inferred from the sections the device answers.
+// The capability record the host fills for the profile's device
+// (simulator::capabilitiesOf); the default record for a text that is no
+// profile.
 protocol::SwitchCapabilities capabilitiesOf(const std::string& profileText);
 
 // The profile text with the device's model string replaced wherever the

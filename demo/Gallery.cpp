@@ -41,6 +41,7 @@ bool writeGallery(const std::vector<ProfileEntry>& profiles, const QString& fold
                 GalleryShot shot;
                 shot.profile = baseName(entry.file);
                 shot.deviceName = entry.name;
+                shot.description = entry.description;
                 shot.option = option;
                 shot.title = session.title(option);
                 shot.form = QString::fromLatin1(formName(form));
@@ -88,9 +89,13 @@ QString galleryIndex(const std::vector<GalleryShot>& shots)
             if (!profile.empty())
                 html += QStringLiteral("</div>\n");
             profile = shot.profile;
-            html += QStringLiteral("<h2>%1 (%2)</h2>\n<div class=\"grid\">\n")
+            html += QStringLiteral("<h2>%1 (%2)</h2>\n")
                         .arg(QString::fromStdString(shot.profile).toHtmlEscaped(),
                              QString::fromStdString(shot.deviceName).toHtmlEscaped());
+            if (!shot.description.empty())
+                html += QStringLiteral("<p class=\"note\">%1</p>\n")
+                            .arg(QString::fromStdString(shot.description).toHtmlEscaped());
+            html += QStringLiteral("<div class=\"grid\">\n");
         }
         const QString file = shot.file.toHtmlEscaped();
         const QString form = shot.form == QLatin1String("tabs") ? QStringLiteral("tab") : shot.form.toHtmlEscaped();

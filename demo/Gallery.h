@@ -18,6 +18,7 @@ struct GalleryShot
 {
     std::string profile; // profile file name without ".json"
     std::string deviceName;
+    std::string description; // what the profile shows, when it says
     int option = 0;
     QString title;
     QString form;

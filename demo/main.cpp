@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -20,6 +24,7 @@
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
+#include "logical/interface/SpeedDataUintconvert.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
 namespace {
@@ -28,18 +33,73 @@ const char* const kDefaultProfile = "switch-28-poe";
 // Exit code of a bad command line (unknown profile, page not offered).
 constexpr int kUsageError = 2;
 
-int listProfiles(const std::string& folder)
+// The longest simulated latency: every request has timed out long before.
+constexpr int kMaxLatencyMs = 600000;
+
+std::string protocolName(int protocol)
 {
-    const auto profiles = demo::listProfiles(folder);
-    if (profiles.empty()) {
-        std::fprintf(stderr, "no device profiles in %s\n", folder.c_str());
-        return 1;
-    }
+    if (protocol == 0)
+        return "VEXNA";
+    if (protocol == 8)
+        return "KAVRO";
+    return "no protocol the library speaks";
+}
+
+// Every profile with its device, its kind and protocol by name, what it is
+// there to show, and the pages its dialog lists: the numbers --page takes.
+// The profiles must be loaded into the installed simulator.
+void listProfiles(const std::string& folder, const std::vector<demo::ProfileEntry>& profiles)
+{
+    std::printf("Device profiles in %s (--profile NAME opens one; --page N opens page N of its list):\n",
+                qPrintable(QDir::cleanPath(QString::fromStdString(folder))));
     for (const auto& entry : profiles) {
-        std::printf("%-32s category %-4d protocol %-2d %s\n", entry.file.c_str(), entry.category, entry.protocol,
-                    entry.name.c_str());
+        const auto kind = static_cast<talora::Device::DeviceCategory>(entry.category);
+        std::printf("\n%s  %s: %s (kind %d), %s (protocol %d)\n", entry.file.c_str(), entry.name.c_str(),
+                    qPrintable(ostrel::deviceTypeToString(kind, true)), entry.category,
+                    protocolName(entry.protocol).c_str(), entry.protocol);
+        if (!entry.description.empty())
+            std::printf("    %s\n", entry.description.c_str());
+        demo::DialogSession session(entry.guid, demo::capabilitiesOf(demo::readText(entry.path)), demo::Form::List);
+        std::string pages;
+        for (int option : session.options()) {
+            pages += pages.empty() ? "" : ", ";
+            pages += std::to_string(option) + " " + session.title(option).toStdString();
+        }
+        std::printf("    pages: %s\n", pages.empty() ? "none" : pages.c_str());
     }
-    return 0;
+}
+
+// Where the profile folder was set, for a message about it.
+std::string folderOrigin(bool given)
+{
+    if (given)
+        return "--profile-dir";
+    if (!qEnvironmentVariableIsEmpty("OSTREL_DEVICE_PROFILE_DIR"))
+        return "OSTREL_DEVICE_PROFILE_DIR";
+    return "the folder installed next to the simulator's library";
+}
+
+// Whether an X server answers on DISPLAY. Qt's X platform aborts the
+// program when none does; libxcb, which that platform loads, tells first.
+bool xServerAnswers()
+{
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return false;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool answers = false;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(nullptr, nullptr);
+        answers = connection && hasError(connection) == 0;
+        disconnect(connection);
+    }
+    dlclose(xcb);
+    return answers;
 }
 
 // Qt's own chatter on a machine without a display (the runtime folder, the
@@ -82,12 +142,24 @@ int main(int argc, char** argv)
 {
     g_verbose = verboseRequested(argc, argv);
     g_defaultHandler = qInstallMessageHandler(filterMessages);
+    // --verbose shows the library's Info lines too, unless the caller chose
+    // a level of the logger's own.
+    if (g_verbose && qEnvironmentVariableIsEmpty("OSTREL_LOG_LEVEL"))
+        qputenv("OSTREL_LOG_LEVEL", "info");
 
     // Without a display the demo still lists profiles and renders
-    // pictures: it picks the offscreen platform when none is set.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // pictures: it picks the offscreen platform when none is set, and when
+    // DISPLAY names an X server that does not answer.
+    std::string noDisplay = "No display here";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else if (!qEnvironmentVariableIsEmpty("DISPLAY") && !xServerAnswers()) {
+            noDisplay =
+                "DISPLAY is " + qEnvironmentVariable("DISPLAY").toStdString() + ", but no X server answers there";
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ostrel-demo"));
 
@@ -103,18 +175,24 @@ int main(int argc, char** argv)
                                           QStringLiteral("folder"),
                                           QString::fromStdString(simulator::profileDirectory()));
     const QCommandLineOption listOption({QStringLiteral("l"), QStringLiteral("list-profiles")},
-                                        QStringLiteral("List the profiles and exit."));
+                                        QStringLiteral("List the profiles (device, kind, protocol, pages) and "
+                                                       "exit."));
     const QCommandLineOption tabsOption(QStringLiteral("tabs"),
                                         QStringLiteral("Open the tab form of the dialog (built bare, then filled)."));
-    const QCommandLineOption pageOption(QStringLiteral("page"),
-                                        QStringLiteral("Open the dialog on page option N of the device's list."),
-                                        QStringLiteral("N"));
+    const QCommandLineOption pageOption(
+        QStringLiteral("page"),
+        QStringLiteral("Open the dialog on page N of the device's list: 1 device status, 2 fiber panel, 3 basic "
+                       "wireless information, 4 port status, 5 port statistics, 6 PoE ports, 7 wireless status, "
+                       "8 PPPoE, 9 AC wireless, 10 AP device, 11 client list, 12 AP list. A device lists some of "
+                       "them (--list-profiles shows which)."),
+        QStringLiteral("N"));
     const QCommandLineOption modelOption(QStringLiteral("model"),
                                          QStringLiteral("Override the device's model string (the panel follows "
                                                         "it)."),
                                          QStringLiteral("model"));
     const QCommandLineOption latencyOption(QStringLiteral("latency"),
-                                           QStringLiteral("Simulated latency of every device request."),
+                                           QStringLiteral("Simulated latency of every device request, 0 to 600000 "
+                                                          "(default 0)."),
                                            QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               QStringLiteral("Render the window once it has settled, write it as "
@@ -136,8 +214,14 @@ int main(int argc, char** argv)
     Vantel::details::CLog::instance().setForwardToLog4cxx(g_verbose);
 
     const std::string folder = parser.value(folderOption).toStdString();
-    if (parser.isSet(listOption))
-        return listProfiles(folder);
+    const bool folderExists = QFileInfo(QString::fromStdString(folder)).isDir();
+    const auto folderMissing = [&] {
+        std::fprintf(stderr, "the profile folder %s does not exist (set by %s)\n", folder.c_str(),
+                     folderOrigin(parser.isSet(folderOption)).c_str());
+        return kUsageError;
+    };
+    if ((parser.isSet(listOption) || parser.isSet(galleryOption)) && !folderExists)
+        return folderMissing();
 
     bool ok = false;
     int settleMs = -1;
@@ -146,6 +230,15 @@ int main(int argc, char** argv)
         if (!ok || settleMs < 0) {
             std::fprintf(stderr, "--settle wants a number of milliseconds, not %s\n",
                          qPrintable(parser.value(settleOption)));
+            return kUsageError;
+        }
+    }
+    int latency = 0;
+    if (parser.isSet(latencyOption)) {
+        latency = parser.value(latencyOption).toInt(&ok);
+        if (!ok || latency < 0 || latency > kMaxLatencyMs) {
+            std::fprintf(stderr, "--latency wants a number of milliseconds from 0 to %d, not %s\n", kMaxLatencyMs,
+                         qPrintable(parser.value(latencyOption)));
             return kUsageError;
         }
     }
@@ -161,9 +254,23 @@ int main(int argc, char** argv)
     HostResources::registerResources();
     if (!HostResources::installEnglishTranslation(&app))
         std::fprintf(stderr, "the English translation could not be loaded\n");
-    demo::applyHostFont();
+    HostResources::applyHostFont();
 
     auto sim = simulator::CSimulator::create();
+
+    if (parser.isSet(listOption)) {
+        const auto profiles = demo::listProfiles(folder);
+        if (profiles.empty()) {
+            std::fprintf(stderr, "no device profiles in %s\n", folder.c_str());
+            return 1;
+        }
+        for (const auto& entry : profiles)
+            sim->loadProfile(entry.path);
+        sim->install();
+        listProfiles(folder, profiles);
+        sim->uninstall();
+        return 0;
+    }
 
     if (parser.isSet(galleryOption)) {
         const auto profiles = demo::listProfiles(folder);
@@ -187,6 +294,8 @@ int main(int argc, char** argv)
 
     const std::string path = demo::resolveProfile(folder, parser.value(profileOption).toStdString());
     if (path.empty()) {
+        if (!folderExists)
+            return folderMissing();
         std::fprintf(stderr, "unknown profile %s (try --list-profiles)\n", qPrintable(parser.value(profileOption)));
         return kUsageError;
     }
@@ -208,8 +317,7 @@ int main(int argc, char** argv)
     const std::string deviceName = sim->profile(guid).device.name;
     sim->install();
 
-    const int latency = parser.value(latencyOption).toInt(&ok);
-    if (ok && latency > 0)
+    if (latency > 0)
         sim->delayRequest(simulator::RequestMatch{}, std::chrono::milliseconds(latency));
 
     const demo::Form form = parser.isSet(tabsOption) ? demo::Form::Tabs : demo::Form::List;
@@ -235,7 +343,8 @@ int main(int argc, char** argv)
         const QString file =
             parser.isSet(screenshotOption) ? parser.value(screenshotOption) : defaultPictureName(path, form);
         dialog->show();
-        demo::settle((settleMs >= 0 ? settleMs : 400) + (latency > 0 ? latency : 0));
+        const long long wait = static_cast<long long>(settleMs >= 0 ? settleMs : 400) + latency;
+        demo::settle(static_cast<int>(std::min<long long>(wait, INT_MAX)));
         const QImage image = dialog->grab().toImage();
         const bool written = !image.isNull() && image.save(file, "PNG");
         delete dialog;
@@ -248,9 +357,9 @@ int main(int argc, char** argv)
         if (parser.isSet(screenshotOption))
             std::printf("%s\n", qPrintable(absolute));
         else
-            std::printf("No display here: wrote the status dialog of %s to %s (open it in an image viewer; "
-                        "where a display is set, the demo opens the window itself)\n",
-                        deviceName.c_str(), qPrintable(absolute));
+            std::printf("%s: wrote the status dialog of %s to %s (open it in an image viewer; "
+                        "with a display, the demo opens the window itself)\n",
+                        noDisplay.c_str(), deviceName.c_str(), qPrintable(absolute));
         return 0;
     }
 

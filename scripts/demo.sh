@@ -5,10 +5,11 @@
 #   bash scripts/demo.sh --profile controller-ac --tabs --page 12
 #   bash scripts/demo.sh --screenshot status.png      # a picture of the dialog
 #   bash scripts/demo.sh --gallery gallery            # every device, page and form
-# Without a display the first form writes a picture to the current folder.
+# The demo runs in the caller's folder: relative paths, and the picture that
+# the first form writes without a display, are taken from there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}"
-exec ./build/demo/ostrel-demo "$@"
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+(cd "$root" && cmake --preset default >/dev/null &&
+  cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}")
+exec "$root/build/demo/ostrel-demo" "$@"

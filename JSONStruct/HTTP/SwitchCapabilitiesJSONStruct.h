@@ -1,7 +1,11 @@
 #pragma once
 
-// The capability record of a switch-class device, filled by the host and
-// handed to the status dialog. Field order and types bind.
+// The capability record of a switch-class device, filled by the host from
+// what the device reports and handed to the status dialog with the device's
+// GUID; the library only reads it. Field order and types bind. Beside each
+// field: what the library does with it. The stand-in host's simulator fills
+// one for a simulated device (simulator::capabilitiesOf in
+// Simulator/DeviceProfile.h).
 
 #include <string>
 
@@ -11,22 +15,22 @@ namespace protocol {
 
 struct SwitchCapabilities : ReturnRecord<SwitchCapabilities>
 {
-    bool supportBasicInfo = false;
-    bool supportWorkStatusBatch = false;
-    bool supportCrateSlotStatus = false;
-    std::string wirelessCardID;
-    bool supportPortStatistic = false;
-    bool isDiscoveryMode = false;
-    bool isLayer3Switch = false;
-    bool bIsChassisDevice = false;
-    bool bIsSupportPanelStatus = false;
-    std::string deviceTypeName;
-    int switchPriority = -1;
-    bool supportRegion = false;
-    bool isSupportAPGroup = false;
-    bool isSupportAutoSecurityEntry = false;
-    bool isSupportLinkNeighbors = false;
-    bool isSupportPOEConfiguration = false;
+    bool supportBasicInfo = false;           // not read by the library
+    bool supportWorkStatusBatch = false;     // port states are read by the paged search, in pages of the device's size
+    bool supportCrateSlotStatus = false;     // a fiber converter lists the fiber panel page (2)
+    std::string wirelessCardID;              // the card the basic wireless information page asks the device about
+    bool supportPortStatistic = false;       // a fiber converter lists the port statistics page (5)
+    bool isDiscoveryMode = false;            // not read by the library
+    bool isLayer3Switch = false;             // not read by the library
+    bool bIsChassisDevice = false;           // not read by the library
+    bool bIsSupportPanelStatus = false;      // a VEXNA device that reports a panel layout is drawn from that layout
+    std::string deviceTypeName;              // not read by the library
+    int switchPriority = -1;                 // not read by the library
+    bool supportRegion = false;              // not read by the library
+    bool isSupportAPGroup = false;           // a controller lists AC wireless page 9; its AP and client lists read it
+    bool isSupportAutoSecurityEntry = false; // not read by the library
+    bool isSupportLinkNeighbors = false;     // not read by the library
+    bool isSupportPOEConfiguration = false;  // a KAVRO switch or a bridge lists PoE page 6; KAVRO devices show PoE bars
 
     PROTOCOL_RECORD(SwitchCapabilities)
     {

@@ -158,6 +158,15 @@ def bridge():
             },
             "regionCapabilities": [0, 1, 2, 3, 5],
             "region": 1,
+            # The bridge describes its front itself: one copper port beside
+            # the antenna, which the panel table's models do not include.
+            "slots": [{"slotNo": 1, "groupNo": 0, "state": "on", "info": "1GE+5G radio", "remark": "", "role": ""}],
+            "slotPanels": [{"slotNo": 1, "groupNo": 0, "panelWidth": 200, "panelHeight": 70,
+                            "GridList": [{"rowNum": 1, "colNum": 3, "portInset": 4, "EleList": [
+                                {"type": 2, "mediaType": 0, "portNo": 0, "label": "", "direction": "up"},
+                                {"type": 3, "mediaType": 0, "portNo": 1, "label": "LAN1", "direction": "up"},
+                                {"type": 2, "mediaType": 0, "portNo": 0, "label": "", "direction": "up"},
+                            ]}]}],
         },
     }
 

@@ -4,7 +4,10 @@
 Each profile describes one device as it knows itself; the sections hold the
 JSON form of the capability-library records (see
 host/Simulator/include/Simulator/DeviceProfile.h). Run it again after
-changing it; the output is deterministic.
+changing it; the output is deterministic. Every shipped profile comes from
+one of the make_*.py of this folder, byte for byte (the test
+demo.ProfileGeneratorsWriteTheShippedProfiles checks it): change a profile
+through its generator, not by hand.
 """
 import json
 import os
@@ -549,6 +552,8 @@ def enterprise_router():
         "device": {"guid": guid, "name": "Head office router", "category": 130, "protocol": 0,
                    "model": "VK-Er300", "ipAddress": "10.10.0.1", "port": 80,
                    "serialNumber": "ER3002026J0001", "macAddress": "5c:3e:06:00:01:30"},
+        "description": "An enterprise router (kind 130) has the pages of a switch but no front panel picture: "
+                       "Panel Status stays empty.",
         "status": status(5_184_000, 27, 700.0, 1348.0, (round(total, 1), 60.0, 41.5)),
         "basicInfo": {"deviceName": "Head office router", "model": "VK-Er300", "serialNumber": "ER3002026J0001",
                       "macAddress": "5c:3e:06:00:01:30", "firmwareVersion": "V4.2.0 build 251210",
@@ -593,10 +598,14 @@ PANEL_GUIDS = {
     "kt169": "{6A1C0E52-5169-4C3B-9E01-000000005169}",
     "kt259": "{6A1C0E52-5259-4C3B-9E01-000000005259}",
     "kt167": "{6A1C0E52-5167-4C3B-9E01-000000005167}",
+    "kt114": "{6A1C0E52-5119-4C3B-9E01-000000005114}",
+    "kt164": "{6A1C0E52-5119-4C3B-9E01-000000005164}",
+    "kt166": "{6A1C0E52-5119-4C3B-9E01-000000005166}",
 }
 
 
-def panel_device(key, name, category, record_model, basic_model, ip, ports, alarms=(), extra=None):
+def panel_device(key, name, category, record_model, basic_model, ip, ports, alarms=(), extra=None,
+                 description=None):
     guid = PANEL_GUIDS[key]
     serial = basic_model.replace("-", "")[:8] + "2026P" + guid[-4:-1]
     profile = {
@@ -611,6 +620,8 @@ def panel_device(key, name, category, record_model, basic_model, ip, ports, alar
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
         "portAlarms": {"switchAlarmList": [{"port": p, "isAlarm": True} for p in alarms]},
     }
+    if description:
+        profile = {"device": profile.pop("device"), "description": description, **profile}
     if extra:
         profile.update(extra)
     return profile
@@ -673,7 +684,9 @@ def model_panels():
     # An access point whose model no table entry knows: no picture.
     write("panel-unknown-model.json", panel_device(
         "unknown", "Unlisted AP", 125, "VK-Lq999", "VK-Lq999", "10.10.2.199", [
-            port_state(1, "LAN", "electrical", "connected", "1000M")]))
+            port_state(1, "LAN", "electrical", "connected", "1000M")],
+        description="An access point whose model VK-Lq999 no entry of the panel table knows: Panel Status "
+                    "stays empty, as for every model outside the table."))
 
 
 def switch_panels():
@@ -712,6 +725,19 @@ def switch_panels():
     write("panel-switch-kt167.json", panel_device(
         "kt167", "Plant switch", 120, "VK-Kt167", "VK-Kt167", "10.10.3.167",
         ports(lambda n: "electrical" if n <= 4 else "optical", 28, down=(2, 7, 14, 26)), alarms=(3, 6)))
+    # Port-order and logo models: the device names the corner of port 1.
+    kt114 = panel_device(
+        "kt114", "Lobby switch", 120, "VK-Kt114", "VK-Kt114", "10.10.3.114",
+        ports(lambda n: "optical" if n == 18 else "electrical", 18, down=(3, 6, 9, 12, 15)), alarms=(3,))
+    kt114["workState"]["topLeftPort"] = "portNO1"
+    write("panel-switch-kt114.json", kt114)
+    write("panel-switch-kt164.json", panel_device(
+        "kt164", "Gate switch", 120, "VK-Kt164", "VK-Kt164", "10.10.3.164",
+        ports(lambda n: "optical" if n >= 9 else "electrical", 10, down=(4, 8, 10)), alarms=(3,)))
+    write("panel-switch-kt166.json", panel_device(
+        "kt166", "Yard switch", 120, "VK-Kt166", "VK-Kt166", "10.10.3.166",
+        ports(lambda n: "optical" if n in (26, 27) else "electrical", 28, down=(5, 10, 15, 20, 27, 28)),
+        alarms=(3,)))
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@
 #include "DemoHost.h"
 #include "DemoRun.h"
 #include "HostResources/HostResources.h"
+#include "Pictures.h"
 #include "Simulator/Simulator.h"
 #include "SimulatorTest.h"
 #include "Vantel/Log.h"
@@ -49,7 +50,7 @@ protected:
     {
         HostResources::registerResources();
         ASSERT_TRUE(HostResources::installEnglishTranslation(qApp));
-        demo::applyHostFont();
+        HostResources::applyHostFont();
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     }
 
@@ -353,6 +354,10 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     QStringList expected;
     for (const demo::ProfileEntry& entry : demo::listProfiles(simulator::profileDirectory())) {
         const QString profile = QFileInfo(QString::fromStdString(entry.file)).completeBaseName();
+        // A profile that says what it is there to show says it in the gallery.
+        if (!entry.description.empty()) {
+            EXPECT_TRUE(index.contains(QString::fromStdString(entry.description).toHtmlEscaped())) << entry.file;
+        }
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         std::vector<int> listed;
         for (Form form : {Form::List, Form::Tabs}) {
@@ -382,6 +387,18 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     expected.sort();
     EXPECT_EQ(written, expected);
+
+    // The README's picture is the gallery's, pixel for pixel: the gallery
+    // draws the same picture on every run.
+    const QString docs = QDir(QStringLiteral(OSTREL_DOCS_DIR)).filePath(QStringLiteral(OSTREL_DOCS_PICTURE));
+    const QImage drawn =
+        QImage(QDir(dir.path()).filePath(QStringLiteral(OSTREL_DOCS_PICTURE))).convertToFormat(QImage::Format_RGB32);
+    const QImage kept = QImage(docs).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull());
+    const int differing = ostrel_test::differingPixels(drawn, kept);
+    EXPECT_EQ(differing, 0) << docs.toStdString() << " is not the gallery's picture of that page any more ("
+                            << differing << " pixels differ): refresh it with `cmake --build " OSTREL_BUILD_DIR
+                               " --target docs-picture` and commit it";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs the demo program as a user would, on the offscreen platform.
+// Runs the demo program as a user would, on the offscreen platform unless
+// `environment` says otherwise.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,14 +20,22 @@ struct DemoRun
 // The bound is generous: the gallery renders every page of every device,
 // several times slower under the sanitizers on a machine that runs the other
 // suites at the same time.
-inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString(),
-                       int timeoutMs = 180000)
+// Variables of `environment` replace the caller's; one with an empty value
+// is removed.
+inline DemoRun runDemo(const QStringList& arguments, const QString& folder = QString(), int timeoutMs = 180000,
+                       const QProcessEnvironment& environment = QProcessEnvironment())
 {
     QProcess process;
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& key : environment.keys()) {
+        if (environment.value(key).isEmpty())
+            env.remove(key);
+        else
+            env.insert(key, environment.value(key));
+    }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(OSTREL_DEMO_PATH), arguments);
     DemoRun run;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -69,6 +70,21 @@ TEST(Demo, ListsProfilesAndRefusesAnUnknownOne)
     ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
     for (const std::string& name : profileNames())
         EXPECT_TRUE(list.out.contains(QString::fromStdString(name))) << name;
+    // Each profile with its kind and protocol by name and the pages --page
+    // takes, and what a profile is there to show when it says so.
+    for (const char* expected :
+         {"switch-28-poe.json  Lobby PoE switch: Switch (kind 120), VEXNA (protocol 0)\n"
+          "    pages: 1 Device Status, 4 Port Status, 5 Port Statistics, 6 PoE Port State\n",
+          "kavro-bridge.json  Wireless bridge 5G: Network Bridge (kind 121), KAVRO (protocol 8)\n",
+          "enterprise-router.json  Head office router: Enterprise Router (kind 130), VEXNA (protocol 0)\n"
+          "    An enterprise router (kind 130) has the pages of a switch but no front panel picture",
+          "    pages: 1 Device Status, 8 PPPoE Connection State, 9 Wireless Status, 12 Managed AP List\n"})
+        EXPECT_TRUE(list.out.contains(QString::fromUtf8(expected))) << expected << "\n" << list.out.toStdString();
+    const DemoRun help = runDemo({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.simplified().contains(QStringLiteral("1 device status, 2 fiber panel, 3 basic wireless "
+                                                              "information, 4 port status")))
+        << help.out.toStdString();
 
     const DemoRun unknown = runDemo({QStringLiteral("--profile"), QStringLiteral("no-such-device"),
                                  QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
@@ -92,6 +108,74 @@ TEST(Demo, WithoutADisplayWritesAPictureAndNamesIt)
     ASSERT_EQ(lines.size(), 1) << run.out.toStdString();
     EXPECT_TRUE(lines.front().contains(pictures.front())) << run.out.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// DISPLAY names an X server that does not answer: the demo says so in its
+// one line and writes the picture, as without a display.
+TEST(Demo, ADisplayWithoutAnXServerFallsBackToThePicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // let the demo choose
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":8437"));
+    const DemoRun run = runDemo({}, dir.path(), 180000, env);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    ASSERT_EQ(pictures.size(), 1);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.out.toStdString();
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("DISPLAY is :8437, but no X server answers there")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.front().contains(pictures.front())) << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// A profile folder that does not exist is named as such, whatever the demo
+// was asked to do; a profile given by its path still opens.
+TEST(Demo, AMissingProfileFolderIsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("OSTREL_DEVICE_PROFILE_DIR"), missing);
+    const QString expected =
+        QStringLiteral("the profile folder %1 does not exist (set by OSTREL_DEVICE_PROFILE_DIR)").arg(missing);
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("--list-profiles")},
+          QStringList{QStringLiteral("--gallery"), dir.filePath(QStringLiteral("gallery"))},
+          QStringList{QStringLiteral("--profile"), QStringLiteral("switch-52")}}) {
+        const DemoRun run = runDemo(arguments, dir.path(), 180000, env);
+        const std::string what = arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, 2) << what;
+        EXPECT_TRUE(run.err.contains(expected)) << what << ": " << run.err.toStdString();
+    }
+    const DemoRun byPath =
+        runDemo({QStringLiteral("--profile"), QString::fromStdString(simulator::profilePath("switch-52.json")),
+                 QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("s.png"))},
+                dir.path(), 180000, env);
+    EXPECT_EQ(byPath.exitCode, 0) << byPath.err.toStdString();
+}
+
+TEST(Demo, LatencyTakesMillisecondsOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("slow.png"));
+    for (const char* refused : {"-5", "abc", "99999999999", "600001", ""}) {
+        const DemoRun run =
+            runDemo({QStringLiteral("--latency"), QString::fromLatin1(refused), QStringLiteral("--screenshot"), file});
+        EXPECT_EQ(run.exitCode, 2) << refused;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--latency wants a number of milliseconds from 0 to 600000")))
+            << refused << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file)) << refused;
+    }
+    const DemoRun slow =
+        runDemo({QStringLiteral("--latency"), QStringLiteral("20"), QStringLiteral("--screenshot"), file});
+    EXPECT_EQ(slow.exitCode, 0) << slow.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 TEST(Demo, PageOptionRefusesAPageTheDeviceDoesNotList)

@@ -10,4 +10,9 @@ namespace ostrel_test {
 // tell a drawn window from a blank.
 int distinctColours(const QImage& image, int step = 3);
 
+// The pixels in which two pictures differ (their colours compared without
+// alpha); every pixel of the larger one when their sizes differ or one is
+// empty.
+int differingPixels(const QImage& a, const QImage& b);
+
 } // namespace ostrel_test

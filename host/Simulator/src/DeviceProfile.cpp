@@ -168,6 +168,7 @@ bool DeviceProfile::fromJson(const std::string& json, DeviceProfile& out, std::s
     p.device.serialNumber = text(device, "serialNumber");
     p.device.macAddress = text(device, "macAddress");
     p.device.online = flag(device, "online", true);
+    p.description = text(root.get(), "description");
 
     cJSON* r = root.get();
     readSection(r, "status", p.status);
@@ -198,6 +199,7 @@ bool DeviceProfile::fromJson(const std::string& json, DeviceProfile& out, std::s
     readSection(r, "terminals", p.terminals);
     readProtocolSection(r, "topology", p.topology);
     readProtocolSection(r, "portAlarms", p.portAlarms);
+    readProtocolSection(r, "switchCapabilities", p.switchCapabilities);
     // The width a radio reports is also the width it shows.
     for (auto& entry : p.wirelessInterfaces)
         entry.second.channelWidthText = entry.second.channelWidth;
@@ -223,6 +225,45 @@ bool DeviceProfile::fromFile(const std::string& path, DeviceProfile& out, std::s
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The section of the profile's KAVRO part with that name, when it is an
+// object; null otherwise. `root` keeps it alive.
+const cJSON* kavroSection(const JsonPtr& root, const char* name)
+{
+    const cJSON* kavro = cJSON_GetObjectItemCaseSensitive(root.get(), "kavro");
+    const cJSON* section = cJSON_IsObject(kavro) ? cJSON_GetObjectItemCaseSensitive(kavro, name) : nullptr;
+    return cJSON_IsObject(section) ? section : nullptr;
+}
+
+} // namespace
+
+protocol::SwitchCapabilities capabilitiesOf(const DeviceProfile& profile)
+{
+    if (profile.switchCapabilities)
+        return *profile.switchCapabilities;
+
+    protocol::SwitchCapabilities caps;
+    caps.supportBasicInfo = profile.basicInfo.has_value();
+    caps.supportWorkStatusBatch = profile.workStateSearch.has_value();
+    caps.supportCrateSlotStatus = profile.fiberSlots.has_value();
+    caps.supportPortStatistic = profile.workState.has_value() || profile.fiberSlots.has_value();
+    caps.bIsChassisDevice = profile.slotInfo.has_value() && profile.slotInfo->slotInfos.size() > 1;
+    caps.isSupportAPGroup = profile.apGroups.has_value();
+
+    // A KAVRO device answers from its own sections of the profile.
+    const JsonPtr root = protocol::parseJson(profile.profileJson);
+    caps.isSupportPOEConfiguration = profile.poeConfiguration.has_value() || kavroSection(root, "poe");
+    // The radio port of a bridge: the first card with a link table.
+    if (!profile.transmissions.empty()) {
+        caps.wirelessCardID = profile.transmissions.begin()->first;
+    } else if (const cJSON* cards = kavroSection(root, "transmissions");
+               cards && cards->child && cards->child->string) {
+        caps.wirelessCardID = cards->child->string;
+    }
+    return caps;
 }
 
 } // namespace simulator

@@ -167,6 +167,44 @@ struct CSimulator::Private
         return true;
     }
 
+    // Under the lock: the topology node of a device whose profile has none,
+    // from its device record and the links that the other devices'
+    // topologies name to it (each such link a port of its own, its peer the
+    // device that names it).
+    protocol::DeviceNode impliedTopology(const DeviceProfile& device) const
+    {
+        protocol::DeviceNode node;
+        node.guid = device.device.guid;
+        node.name = device.device.name;
+        node.ip = device.device.ipAddress;
+        node.deviceCategory = static_cast<int>(device.device.category);
+        node.online = device.device.online;
+        node.serialNo = device.device.serialNumber;
+        for (const auto& other : devices) {
+            if (!other.second.topology || other.first == node.guid)
+                continue;
+            for (const protocol::PortNode& port : other.second.topology->portNodeList) {
+                for (const protocol::PeerNode& peer : port.peerNodeList) {
+                    if (peer.guid != node.guid)
+                        continue;
+                    protocol::PortNode own;
+                    own.guid = node.guid;
+                    own.linkPort = peer.linkPort;
+                    own.portName = peer.portName;
+                    own.portType = peer.portType;
+                    protocol::PeerNode back;
+                    back.guid = other.first;
+                    back.linkPort = port.linkPort;
+                    back.portName = port.portName;
+                    back.portType = port.portType;
+                    own.peerNodeList.push_back(std::move(back));
+                    node.portNodeList.push_back(std::move(own));
+                }
+            }
+        }
+        return node;
+    }
+
     int addControl(Control c)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -505,15 +543,12 @@ bool CSimulator::getOneDeviceNode(const std::string& deviceGuid, protocol::Devic
     record.deviceGuid = deviceGuid;
     Verdict verdict;
     std::uint64_t index;
-    std::optional<protocol::DeviceNode> topology;
-    if (!d->admit(std::move(record), 15000, verdict, index, error,
-                  [&](const DeviceProfile& device) { topology = device.topology; }))
+    protocol::DeviceNode topology;
+    if (!d->admit(std::move(record), 15000, verdict, index, error, [&](const DeviceProfile& device) {
+            topology = device.topology ? *device.topology : d->impliedTopology(device);
+        }))
         return false;
-    if (!topology) {
-        error = Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTopologyMissing};
-        return false;
-    }
-    node = *topology;
+    node = std::move(topology);
     d->markAnswered(index);
     return true;
 }

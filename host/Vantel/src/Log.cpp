@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include <log4cxx/basicconfigurator.h>
+#include <log4cxx/consoleappender.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
+#include <log4cxx/patternlayout.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
 namespace Vantel {
@@ -57,6 +60,21 @@ std::atomic<bool> g_exiting{false};
 void markExiting()
 {
     g_exiting.store(true, std::memory_order_release);
+}
+
+// The level of the console output that the logger sets up itself:
+// OSTREL_LOG_LEVEL ("info", "warn" or "error", in any case), Warn otherwise.
+log4cxx::LevelPtr consoleLevel()
+{
+    const char* value = std::getenv("OSTREL_LOG_LEVEL");
+    std::string level = value ? value : "";
+    std::transform(level.begin(), level.end(), level.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (level == "info")
+        return log4cxx::Level::getInfo();
+    if (level == "error")
+        return log4cxx::Level::getError();
+    return log4cxx::Level::getWarn();
 }
 
 } // namespace
@@ -163,11 +181,18 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
         return;
 
     std::call_once(d->configured, [] {
-        // A host that configured log4cxx keeps its configuration; otherwise
-        // lines go to the console.
+        // A host that configured log4cxx (a configuration file that
+        // LOG4CXX_CONFIGURATION names or log4cxx.properties / log4cxx.xml in
+        // the current folder, or its own code) keeps its configuration.
+        // Otherwise warnings and errors go to standard error, and Info lines
+        // too when OSTREL_LOG_LEVEL says "info".
         log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
-        if (root->getAllAppenders().empty())
-            log4cxx::BasicConfigurator::configure();
+        if (root->getAllAppenders().empty()) {
+            auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%r [%t] %p %c %x - %m%n"));
+            log4cxx::BasicConfigurator::configure(
+                std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr()));
+            root->setLevel(consoleLevel());
+        }
         // log4cxx's objects now exist; handlers run in the reverse order of
         // their registration, so this one runs before they are destroyed and
         // later lines stay away from them.

@@ -1,9 +1,13 @@
 #include "HostResources/HostResources.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
 #include <QTranslator>
 
 #include <mutex>
+
+#include "Quellon/ConfigMgr.h"
+#include "TaloraGUIToolkit/ColorManager.h"
 
 // Q_INIT_RESOURCE must be used from the global namespace.
 static void initHostResources()
@@ -40,6 +44,17 @@ bool installEnglishTranslation(QCoreApplication* app)
     app->installTranslator(candidate);
     translator = candidate;
     return true;
+}
+
+void applyHostFont()
+{
+    const TaloraGUIToolkit::FontInfo info =
+        TaloraGUIToolkit::getFontInfoByLanguage(quellon::CConfigMgr::getInstance()->languageId);
+    QFont font = QApplication::font();
+    if (!info.family.isEmpty())
+        font.setFamily(info.family);
+    font.setPixelSize(info.baseSize);
+    QApplication::setFont(font);
 }
 
 } // namespace HostResources

@@ -73,6 +73,8 @@ TEST(KavroDevice, ShippedProfilesAnswerEveryTripleOfTheQueryLayer)
         {"kavro-bridge.json", request("DynamicCapability", "GetFunctions", "OPERATE", R"({"identifier": "WIFIMgr"})")},
         {"kavro-bridge.json", request("WIFIMgr", "WiFiRegionParams", "GET")},
         {"kavro-bridge.json", request("WIFIMgr", "WiFiRegionParams", "SET", R"({"region": 2})")},
+        {"kavro-bridge.json", request("PortMgr", "GetSlotInfo", "OPERATE", "{}")},
+        {"kavro-bridge.json", request("PortMgr", "SearchSlotPanelStatus", "OPERATE", search(1, 50, ", \"slotNo\": 1"))},
     };
     for (const Case& c : cases) {
         simulator::DeviceProfile profile = shipped(c.file);
@@ -85,7 +87,7 @@ TEST(KavroDevice, ShippedProfilesAnswerEveryTripleOfTheQueryLayer)
     // Unknown triples and sections the profile lacks are not answered.
     simulator::DeviceProfile bridge = shipped("kavro-bridge.json");
     std::string body;
-    EXPECT_FALSE(simulator::answerKavro(bridge, request("PortMgr", "GetSlotInfo", "OPERATE", "{}"), body));
+    EXPECT_FALSE(simulator::answerKavro(bridge, request("POE", "SearchPortPoeInfo", "OPERATE", search(1, 24)), body));
     EXPECT_FALSE(simulator::answerKavro(bridge, request("POE", "POEPowerCfg", "SET"), body));
     EXPECT_FALSE(simulator::answerKavro(
         bridge, request("DynamicCapability", "GetFunctions", "OPERATE", R"({"identifier": "POE"})"), body));
@@ -201,7 +203,8 @@ TEST_F(KavroDeviceControlTest, ControlsAndOfflineDevicesApplyToKavroRequests)
 
     // A section the profile lacks fails as not supported; so does a device
     // without any KAVRO section.
-    EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(reply, request("PortMgr", "GetSlotInfo", "OPERATE"), guid));
+    EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(
+        reply, request("POE", "SearchPortPoeInfo", "OPERATE", search(1, 24)), guid));
     EXPECT_EQ(Vantel::Error::GetLastError(), (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorNotSupported}));
     const std::string plain = m_sim->loadProfileText(R"({"device": {"guid": "{kv-plain}", "protocol": 8}})");
     EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(reply, request("WIFIMgr", "WiFiRegionParams", "GET"), plain));

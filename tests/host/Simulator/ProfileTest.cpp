@@ -159,3 +159,39 @@ TEST(DeviceProfiles, TheFolderIsARunTimeSetting)
     if (given)
         ::setenv("OSTREL_DEVICE_PROFILE_DIR", saved.c_str(), 1);
 }
+
+// The capability record a host fills for a simulated device: the profile's
+// own record when it has one, otherwise what the device's answers imply.
+TEST(DeviceProfiles, CapabilitiesAreTheProfilesOwnOrWhatTheDeviceAnswers)
+{
+    const auto caps = [](const std::string& sections) {
+        DeviceProfile p;
+        EXPECT_TRUE(DeviceProfile::fromJson(R"({"device":{"guid":"{C-1}"})" + sections + "}", p)) << sections;
+        return simulator::capabilitiesOf(p);
+    };
+
+    const protocol::SwitchCapabilities none = caps("");
+    EXPECT_FALSE(none.supportBasicInfo || none.supportPortStatistic || none.isSupportPOEConfiguration);
+    EXPECT_EQ(none.switchPriority, -1);
+
+    const protocol::SwitchCapabilities vexna = caps(R"(,"basicInfo":{},"workState":{"portStates":[]},
+        "workStateSearch":{"maxResults":8},"poeConfiguration":{},"apGroups":{},
+        "slotInfo":{"slotInfos":[{"slotNo":1},{"slotNo":2}]},"transmissions":{"2":{},"1":{}})");
+    EXPECT_TRUE(vexna.supportBasicInfo && vexna.supportWorkStatusBatch && vexna.supportPortStatistic);
+    EXPECT_TRUE(vexna.isSupportPOEConfiguration && vexna.isSupportAPGroup && vexna.bIsChassisDevice);
+    EXPECT_FALSE(vexna.supportCrateSlotStatus);
+    EXPECT_EQ(vexna.wirelessCardID, "1") << "the first card in key order";
+
+    const protocol::SwitchCapabilities kavro = caps(R"(,"kavro":{"poe":{"ports":[]},"transmissions":{"7":[]}})");
+    EXPECT_TRUE(kavro.isSupportPOEConfiguration);
+    EXPECT_EQ(kavro.wirelessCardID, "7");
+
+    // A record of the profile's own is taken as it stands, nothing inferred.
+    const protocol::SwitchCapabilities own =
+        caps(R"(,"basicInfo":{},"switchCapabilities":{"bIsSupportPanelStatus":true,"switchPriority":3})");
+    EXPECT_TRUE(own.bIsSupportPanelStatus);
+    EXPECT_FALSE(own.supportBasicInfo);
+    EXPECT_EQ(own.switchPriority, 3);
+
+    EXPECT_TRUE(simulator::capabilitiesOf(load("vexna-chassis-switch.json")).bIsSupportPanelStatus);
+}

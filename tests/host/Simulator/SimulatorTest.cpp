@@ -430,9 +430,26 @@ TEST_F(ShippedDevices, TopologyAndPortAlarms)
     EXPECT_EQ(node.guid, s28);
     ASSERT_EQ(node.portNodeList.size(), 3u);
     EXPECT_EQ(node.portNodeList[2].peerNodeList.at(0).guid, s52) << "neighbours are devices of the simulator";
+    // A device without a topology of its own answers the node that its
+    // record and the other devices' links imply: the access point hangs on
+    // port 2 of the PoE switch (and nowhere else).
+    ASSERT_TRUE(relvar::CTopologyConfigComm::getOneDeviceNode(ap, node)) << "implied by the switch's topology";
+    EXPECT_EQ(node.guid, ap);
+    EXPECT_EQ(node.name, "Meeting room AP");
+    EXPECT_EQ(node.deviceCategory, 125);
+    EXPECT_EQ(node.ip, m_sim->profile(ap).device.ipAddress);
+    ASSERT_EQ(node.portNodeList.size(), 1u);
+    EXPECT_EQ(node.portNodeList[0].portName, "LAN");
+    ASSERT_EQ(node.portNodeList[0].peerNodeList.size(), 1u);
+    EXPECT_EQ(node.portNodeList[0].peerNodeList[0].guid, s28);
+    EXPECT_EQ(node.portNodeList[0].peerNodeList[0].linkPort, 2);
+    EXPECT_EQ(node.portNodeList[0].peerNodeList[0].portName, "GE2");
+    // A device that nobody links to is alone; an unknown one is not found.
+    ASSERT_TRUE(relvar::CTopologyConfigComm::getOneDeviceNode(bridge, node));
+    EXPECT_TRUE(node.portNodeList.empty());
     Vantel::Error::SetLastError(0, 0);
-    EXPECT_FALSE(relvar::CTopologyConfigComm::getOneDeviceNode(ap, node)) << "no topology in that profile";
-    EXPECT_EQ(Vantel::Error::GetLastError().code, relvar::ErrorTopologyMissing);
+    EXPECT_FALSE(relvar::CTopologyConfigComm::getOneDeviceNode("{no such device}", node));
+    EXPECT_EQ(Vantel::Error::GetLastError().code, relvar::ErrorDeviceNotFound);
 
     protocol::SwitchAlarmListData alarms;
     ASSERT_TRUE(relvar::CTopoAlarmComm::request(alarms, s28));

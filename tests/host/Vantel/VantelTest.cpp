@@ -10,6 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
 #include <Vantel/Error.h>
 #include <Vantel/GuidUtil.h>
 #include <Vantel/Log.h>
@@ -254,4 +259,72 @@ TEST(Log, LinesNobodyReceivesAreNotFormatted)
     }
     log.setForwardToLog4cxx(true);
     EXPECT_TRUE(log.isListened());
+}
+
+// Where a program's log lines go when it never configured log4cxx: Warn and
+// Error on standard error, Info only when OSTREL_LOG_LEVEL asks for it; a
+// log4cxx configuration file takes over entirely.
+TEST(Log, ConsoleWithoutAConfigurationShowsWarningsOnStandardError)
+{
+    QTemporaryDir dir; // the probe's current folder, where log4cxx looks for a file too
+    ASSERT_TRUE(dir.isValid());
+    const QString properties = dir.filePath(QStringLiteral("logging.properties"));
+    {
+        QFile file(properties);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("log4j.rootLogger=INFO, out\n"
+                   "log4j.appender.out=org.apache.log4j.ConsoleAppender\n"
+                   "log4j.appender.out.layout=org.apache.log4j.PatternLayout\n"
+                   "log4j.appender.out.layout.ConversionPattern=%p %m%n\n");
+    }
+    struct Case
+    {
+        const char* what;
+        QString level;         // OSTREL_LOG_LEVEL; empty: unset
+        QString configuration; // LOG4CXX_CONFIGURATION; empty: unset
+        const char* out;       // the lines on standard output, in order
+        const char* err;       // the lines on standard error, in order
+    };
+    const Case cases[] = {
+        {"default", {}, {}, "", "warn error"},
+        {"info asked for", QStringLiteral("info"), {}, "", "info warn error"},
+        {"errors only", QStringLiteral("ERROR"), {}, "", "error"},
+        {"unknown level", QStringLiteral("loud"), {}, "", "warn error"},
+        {"configuration file", QStringLiteral("error"), properties, "info warn error", ""},
+    };
+    const auto lines = [](const QByteArray& text) {
+        std::string found;
+        for (const char* level : {"info", "warn", "error"}) {
+            if (text.contains(QByteArray("probe ") + level + " line"))
+                found += (found.empty() ? "" : " ") + std::string(level);
+        }
+        return found;
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("OSTREL_LOG_LEVEL"));
+        env.remove(QStringLiteral("LOG4CXX_CONFIGURATION"));
+        env.remove(QStringLiteral("log4j.configuration"));
+        if (!c.level.isEmpty())
+            env.insert(QStringLiteral("OSTREL_LOG_LEVEL"), c.level);
+        if (!c.configuration.isEmpty())
+            env.insert(QStringLiteral("LOG4CXX_CONFIGURATION"), c.configuration);
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.setWorkingDirectory(dir.path());
+        probe.start(QStringLiteral(OSTREL_LOG_PROBE), QStringList());
+        ASSERT_TRUE(probe.waitForFinished(60000)) << c.what;
+        EXPECT_EQ(probe.exitCode(), 0) << c.what;
+        EXPECT_EQ(lines(probe.readAllStandardOutput()), c.out) << c.what;
+        EXPECT_EQ(lines(probe.readAllStandardError()), c.err) << c.what;
+    }
+}
+
+// Captures see every line whatever the console shows: tests read Info lines
+// from a capture, never from the console.
+TEST(Log, CapturesSeeInfoLinesWhateverTheConsoleLevel)
+{
+    details::CLogCapture capture;
+    VANTEL_LOG_INFO("an info line");
+    EXPECT_EQ(capture.messages(details::LogLevel::Info), std::vector<std::string>{"an info line"});
 }

@@ -3,7 +3,10 @@
 // One simulated device as it knows itself, loaded from a JSON profile.
 //
 // A profile is a JSON object. "device" names the device for the host's
-// registry; every other section holds the JSON form of the capability-library
+// registry, "description" says in a line what the profile shows, and
+// "switchCapabilities" is the capability record the host holds for the
+// device (protocol::SwitchCapabilities; absent: see capabilitiesOf()
+// below). Every other section holds the JSON form of the capability-library
 // record that the device answers the matching query with (the same keys as
 // the record's field description), so a profile cannot describe a field
 // that the query layer does not read:
@@ -43,8 +46,10 @@
 // A VEXNA query whose section is absent, or a request line the device does
 // not know, is answered the way a device answers a resource it lacks: the
 // request is carried and the body is a status document (XML ResponseStatus,
-// or its JSON form for "?format=json" paths) saying "notSupport". The
-// topology call fails for a device without "topology".
+// or its JSON form for "?format=json" paths) saying "notSupport". A device
+// without "topology" answers the topology call with the node that its
+// "device" record and the other devices' topologies imply: its name,
+// address and kind, and a port for every link another device names to it.
 
 #include <map>
 #include <optional>
@@ -52,6 +57,7 @@
 
 #include "Abilex/Abilex.h"
 #include "JSONStruct/HTTP/SwitchAlarmJSONStruct.h"
+#include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
 #include "JSONStruct/HTTP/TopologyJSONStruct.h"
 #include "Talora/Device.h"
 
@@ -60,6 +66,8 @@ namespace simulator {
 struct DeviceProfile
 {
     talora::CDevice device;
+    std::string description;
+    std::optional<protocol::SwitchCapabilities> switchCapabilities;
 
     std::optional<Abilex::DeviceStatus> status;
     std::optional<Abilex::CSwitchBaseInfo> basicInfo;
@@ -100,5 +108,20 @@ struct DeviceProfile
     static bool fromJson(const std::string& text, DeviceProfile& out, std::string* error = nullptr);
     static bool fromFile(const std::string& path, DeviceProfile& out, std::string* error = nullptr);
 };
+
+// The capability record that a host fills for the device and hands to the
+// status dialog with the device's GUID. A host reads it from the device's
+// capability reply; the simulated device has it under "switchCapabilities",
+// or, without that section, it is inferred from what the device answers:
+//   supportBasicInfo           "basicInfo" is answered
+//   supportWorkStatusBatch     "workStateSearch" is answered (paged port states)
+//   supportCrateSlotStatus     "fiberSlots" is answered (a fiber chassis)
+//   supportPortStatistic       "workState" or "fiberSlots" is answered
+//   bIsChassisDevice           "slotInfo" lists more than one board
+//   isSupportAPGroup           "apGroups" is answered (a controller's SSIDs)
+//   isSupportPOEConfiguration  "poeConfiguration", or a KAVRO "poe" section
+//   wirelessCardID             the first card of "transmissions" (VEXNA or KAVRO)
+// and every other field keeps its default.
+protocol::SwitchCapabilities capabilitiesOf(const DeviceProfile& profile);
 
 } // namespace simulator

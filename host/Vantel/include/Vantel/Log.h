@@ -37,7 +37,13 @@ struct LogRecord
 
 // The host's logger. Every line goes to log4cxx (logger named after the
 // category; the root logger for the empty category) and to the sinks that
-// have been added, which is how tests capture what was logged.
+// have been added, which is how tests capture what was logged. Sinks get
+// every line, whatever the level. Without a log4cxx configuration of the
+// host's (a file that the environment variable LOG4CXX_CONFIGURATION names,
+// log4cxx.properties or log4cxx.xml in the current folder, or one made in
+// code before the first line), the logger writes Warn and Error lines to
+// standard error; OSTREL_LOG_LEVEL=info lets Info lines through as well
+// (OSTREL_LOG_LEVEL=error only errors).
 //
 // The logger is created on first use and never destroyed, so a line logged
 // from a static destructor, an atexit handler or a pool task during unload

@@ -17,4 +17,10 @@ QString englishTranslationPath();
 // application; false when the translation could not be loaded.
 bool installEnglishTranslation(QCoreApplication* app);
 
+// Applies the client language's font (family and pixel size from the host
+// toolkit's font table, for the language of the host's configuration) to
+// the application, as the host does before it opens any window: the
+// library's layouts are measured for it. Needs a QApplication.
+void applyHostFont();
+
 } // namespace HostResources
