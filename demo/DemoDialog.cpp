@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <QThreadPool>
 
 #include <algorithm>
 
+#include "HostResources/HostResources.h"
 #include "Quellon/ConfigMgr.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ColorManager.h"
@@ -40,6 +42,14 @@ void applyHostFont()
         font.setFamily(info.family);
     font.setPixelSize(info.baseSize);
     QApplication::setFont(font);
+}
+
+void applyHostStyle()
+{
+    HostResources::registerResources();
+    QFile sheet(HostResources::clientStyleSheetPath());
+    if (sheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
 DialogSession::DialogSession(const std::string& guid, const protocol::SwitchCapabilities& caps, Form form)

@@ -34,6 +34,11 @@ QSize dialogSize(Form form);
 // opens any window.
 void applyHostFont();
 
+// Gives the application the client's own style sheet, as the host does
+// before it opens any window (a sheet set later does not reach widgets that
+// carry style sheets of their own).
+void applyHostStyle();
+
 // What selecting a page did.
 enum class Selection
 {

@@ -162,6 +162,7 @@ int main(int argc, char** argv)
     if (!HostResources::installEnglishTranslation(&app))
         std::fprintf(stderr, "the English translation could not be loaded\n");
     demo::applyHostFont();
+    demo::applyHostStyle();
 
     auto sim = simulator::CSimulator::create();
 

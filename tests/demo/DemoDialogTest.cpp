@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTextDocument>
@@ -50,6 +52,7 @@ protected:
         HostResources::registerResources();
         ASSERT_TRUE(HostResources::installEnglishTranslation(qApp));
         demo::applyHostFont();
+        demo::applyHostStyle();
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     }
 
@@ -196,10 +199,26 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
     } else {
         need = fm.size(0, text);
     }
-    if (need.width() > room.width())
+    if (need.width() > room.width()) {
         cuts.push_back({describe(label, text) + " width", need.width(), room.width()});
-    else if (need.height() > room.height())
+    } else if (!rich && !label.wordWrap()) {
+        // One line: what shows is the ink of its glyphs where the alignment
+        // puts the line, so a box lower than the font's line is fine as long
+        // as no stroke (a descender) leaves it.
+        const int line = fm.ascent() + fm.descent();
+        qreal top = room.top();
+        if (label.alignment() & Qt::AlignBottom)
+            top = room.top() + room.height() - line;
+        else if (label.alignment() & Qt::AlignVCenter)
+            top = room.top() + (room.height() - line) / 2.0;
+        const QRect ink = fm.tightBoundingRect(text);
+        const qreal inkTop = top + fm.ascent() + ink.top();
+        const qreal inkBottom = top + fm.ascent() + ink.bottom() + 1;
+        if (inkTop < room.top() - 0.5 || inkBottom > room.top() + room.height() + 0.5)
+            cuts.push_back({describe(label, text) + " height", ink.height(), room.height()});
+    } else if (need.height() > room.height()) {
         cuts.push_back({describe(label, text) + " height", need.height(), room.height()});
+    }
 }
 
 // A button's text and icon against the room its style leaves inside it. The
@@ -277,15 +296,48 @@ void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
     }
 }
 
+// Each column title of a table against the room its style leaves for the
+// text in the column's section (less the sort arrow where it is drawn). The
+// table scrolls sideways, so a section past the view's edge is not cut.
+void checkHeader(const QHeaderView& header, std::vector<Cut>& cuts)
+{
+    if (header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    QFont bold = header.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    for (int logical = 0; logical < header.count(); ++logical) {
+        const QString text = header.model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header.isSectionHidden(logical) || text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = logical;
+        option.text = text;
+        option.fontMetrics = fm;
+        option.rect = QRect(0, 0, header.sectionSize(logical), header.height());
+        const bool arrow = header.isSortIndicatorShown() && header.sortIndicatorSection() == logical;
+        if (arrow)
+            option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                     : QStyleOptionHeader::SortUp;
+        const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+        int have = room.width();
+        if (arrow)
+            have = std::min(have, header.style()->subElementRect(QStyle::SE_HeaderArrow, &option, &header).left() -
+                                      room.left());
+        const int need = fm.horizontalAdvance(text);
+        if (need > have)
+            cuts.push_back({describe(*header.parentWidget(), text) + " column " + std::to_string(logical), need, have});
+    }
+}
+
 std::vector<Cut> cutTexts(QWidget& root)
 {
     std::vector<Cut> cuts;
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&root))
-            continue;
-        // The header's device name has a fixed width by design: a long name
-        // is cut there, as the host's other windows cut it.
-        if (widget->objectName() == QLatin1String("deviceName"))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             checkLabel(*label, cuts);
@@ -293,43 +345,65 @@ std::vector<Cut> cutTexts(QWidget& root)
             checkButton(*button, cuts);
         else if (const auto* bar = qobject_cast<const QTabBar*>(widget))
             checkTabs(*bar, cuts);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+            checkHeader(*header, cuts);
     }
     return cuts;
 }
 
-// Every visible label, button and tab of the dialog, for every profile, in
-// both forms at the dialog's sizes, on every page of the device's list.
-// Options the library makes no page for yet are skipped: the dialog then
-// still shows the previous page, which is walked on its own turn.
+// What the dialog cuts on the page it shows now. Pages that fetch on the
+// thread pool lay out when their rows arrive, later on a loaded machine: a
+// text cut for good stays so.
+void expectNoCuts(DialogSession& session, const std::string& where)
+{
+    demo::settle(30);
+    ASSERT_EQ(session.dialog().size(), demo::dialogSize(session.form())) << where;
+    std::vector<Cut> cuts = cutTexts(session.dialog());
+    for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
+        demo::settle(50);
+        cuts = cutTexts(session.dialog());
+    }
+    for (const Cut& cut : cuts)
+        ADD_FAILURE() << where << ": " << cut.where << " needs " << cut.need << " px, has " << cut.have;
+}
+
+// Every visible label, button, tab and column title of the dialog, for
+// every profile, in both forms at the dialog's sizes, on every page of the
+// device's list; on a controller also in the view of one access point, on
+// its device page with each of its radio tabs and on its client list.
 TEST_F(DemoDevices, EveryTextFitsItsWidget)
 {
     const auto profiles = demo::listProfiles(simulator::profileDirectory());
     ASSERT_FALSE(profiles.empty());
+    int accessPointViews = 0;
     for (const demo::ProfileEntry& entry : profiles) {
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         for (Form form : {Form::List, Form::Tabs}) {
+            const std::string where = entry.file + " " + demo::formName(form) + " page ";
             DialogSession session(entry.guid, caps, form);
             session.dialog().setAttribute(Qt::WA_DontShowOnScreen);
             session.dialog().show();
-            for (int option : session.options()) {
-                if (session.select(option) != demo::Selection::Shown)
-                    continue;
-                demo::settle(30);
-                ASSERT_EQ(session.dialog().size(), demo::dialogSize(form));
-                // Pages that fetch on the thread pool lay out when their rows
-                // arrive, later on a loaded machine: a text cut for good stays so.
-                std::vector<Cut> cuts = cutTexts(session.dialog());
-                for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
-                    demo::settle(50);
-                    cuts = cutTexts(session.dialog());
-                }
-                for (const Cut& cut : cuts) {
-                    ADD_FAILURE() << entry.file << " " << demo::formName(form) << " page " << option << ": "
-                                  << cut.where << " needs " << cut.need << " px, has " << cut.have;
-                }
+            const std::vector<int> options = session.options();
+            for (int option : options) {
+                ASSERT_EQ(session.select(option), demo::Selection::Shown) << where << option;
+                expectNoCuts(session, where + std::to_string(option));
             }
+            if (std::find(options.begin(), options.end(), 12) == options.end() ||
+                session.select(10) != demo::Selection::Shown)
+                continue;
+            ++accessPointViews;
+            const std::vector<QString> radios = session.radioTabs();
+            EXPECT_FALSE(radios.empty()) << where << 10;
+            for (int tab = 0; tab < static_cast<int>(radios.size()); ++tab) {
+                ASSERT_TRUE(session.selectRadioTab(tab));
+                expectNoCuts(session, where + "10, radio tab " + radios[tab].toStdString());
+            }
+            ASSERT_EQ(session.select(11), demo::Selection::Shown) << where << 11;
+            expectNoCuts(session, where + "11");
         }
     }
+    // The controller of the demo opens its access point view in both forms.
+    EXPECT_GE(accessPointViews, 2);
 }
 
 // The gallery command: one picture per profile, page of its list and form,

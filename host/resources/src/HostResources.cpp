@@ -24,6 +24,11 @@ QString englishTranslationPath()
     return QStringLiteral(":/Ostrel/Translations/ostrel_en.qm");
 }
 
+QString clientStyleSheetPath()
+{
+    return QStringLiteral(":/Quellon/Qss/Qss/Client/Client.qss");
+}
+
 bool installEnglishTranslation(QCoreApplication* app)
 {
     registerResources();
