@@ -278,6 +278,8 @@ void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
         cuts.push_back({describe(button, text) + " height", fm.height(), button.height()});
 }
 
+// Tabs in the bar's font: the bar measures every tab in it, also a tab
+// whose style sheet rule names another font (which would then be cut).
 void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
 {
     const QFontMetrics fm(bar.font());
@@ -407,10 +409,11 @@ TEST_F(DemoDevices, EveryTextFitsItsWidget)
 }
 
 // The gallery command: one picture per profile, page of its list and form,
-// each at the form's size, an index that shows every one of them, and no two
-// pages of one device alike. Only pages the library makes are compared: an
-// option that has no page class yet leaves the previous page on show, so its
-// picture may repeat another one until its page exists.
+// each at the form's size, and for a controller the pages of the first
+// access point of its list (its device page once per radio tab, its client
+// list), or a note saying why there are none; an index that shows every
+// picture with a caption naming the device, the page and the form; and no
+// two pages of one device alike.
 TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
 {
     QTemporaryDir dir;
@@ -425,34 +428,74 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     EXPECT_FALSE(index.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
     QStringList expected;
+    int accessPointPictures = 0;
     for (const demo::ProfileEntry& entry : demo::listProfiles(simulator::profileDirectory())) {
         const QString profile = QFileInfo(QString::fromStdString(entry.file)).completeBaseName();
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         std::vector<int> listed;
         for (Form form : {Form::List, Form::Tabs}) {
+            const QString formText = form == Form::Tabs ? QStringLiteral("tab form") : QStringLiteral("list form");
             DialogSession session(entry.guid, caps, form);
             const std::vector<int> options = session.options();
             if (form == Form::List)
                 listed = options;
             EXPECT_EQ(options, listed) << entry.file << ": both forms offer the same pages";
-            std::map<int, QImage> pages;
-            for (int option : options) {
-                const QString file = QStringLiteral("%1-%2-%3.png").arg(profile).arg(option).arg(demo::formName(form));
+            std::map<QString, QImage> pages;
+            // The picture of the page on show, under its file name and caption.
+            const auto expect = [&](const QString& file, const QString& caption) {
                 expected << file;
-                EXPECT_TRUE(index.contains(QStringLiteral("src=\"%1\"").arg(file))) << file.toStdString();
+                const QString figure = QStringLiteral("<img src=\"%1\"").arg(file);
+                const int at = index.indexOf(figure);
+                EXPECT_GE(at, 0) << file.toStdString();
+                const int end = index.indexOf(QStringLiteral("</figcaption>"), at);
+                EXPECT_TRUE(at >= 0 && index.mid(at, end - at).contains(caption))
+                    << file.toStdString() << " caption: " << caption.toStdString();
                 const QImage image(QDir(dir.path()).filePath(file));
                 ASSERT_FALSE(image.isNull()) << file.toStdString();
                 EXPECT_EQ(image.size(), demo::dialogSize(form)) << file.toStdString();
-                if (session.select(option) == demo::Selection::Shown)
-                    pages[option] = image.convertToFormat(QImage::Format_RGB32);
+                pages[file] = image.convertToFormat(QImage::Format_RGB32);
+            };
+            for (int option : options) {
+                ASSERT_EQ(session.select(option), demo::Selection::Shown) << entry.file << " " << option;
+                expect(QStringLiteral("%1-%2-%3.png").arg(profile).arg(option).arg(demo::formName(form)),
+                       QStringLiteral("%1 &middot; page %2 (%3) &middot; %4")
+                           .arg(profile)
+                           .arg(option)
+                           .arg(session.title(option).toHtmlEscaped(), formText));
+            }
+            if (std::find(options.begin(), options.end(), 12) != options.end()) {
+                if (session.select(10) != demo::Selection::Shown) {
+                    EXPECT_TRUE(index.contains(QString::fromStdString(session.refusal()).toHtmlEscaped()))
+                        << entry.file << ": " << session.refusal();
+                    continue;
+                }
+                const QString accessPoint = QStringLiteral("access point %1, %2")
+                                                .arg(session.accessPointName(), session.accessPointIP())
+                                                .toHtmlEscaped();
+                const std::vector<QString> radios = session.radioTabs();
+                EXPECT_FALSE(radios.empty()) << entry.file;
+                for (int tab = 0; tab < static_cast<int>(radios.size()); ++tab) {
+                    ++accessPointPictures;
+                    expect(QStringLiteral("%1-10-%2-radio%3.png").arg(profile, demo::formName(form)).arg(tab + 1),
+                           QStringLiteral("%1 &middot; %2 &middot; page 10 (%3), radio tab %4 &middot; %5")
+                               .arg(profile, accessPoint, session.title(10).toHtmlEscaped(),
+                                    radios[tab].toHtmlEscaped(), formText));
+                }
+                ASSERT_EQ(session.select(11), demo::Selection::Shown) << entry.file;
+                ++accessPointPictures;
+                expect(QStringLiteral("%1-11-%2.png").arg(profile, demo::formName(form)),
+                       QStringLiteral("%1 &middot; %2 &middot; page 11 (%3) &middot; %4")
+                           .arg(profile, accessPoint, session.title(11).toHtmlEscaped(), formText));
             }
             for (auto a = pages.begin(); a != pages.end(); ++a)
                 for (auto b = std::next(a); b != pages.end(); ++b)
-                    EXPECT_NE(a->second, b->second) << entry.file << " " << demo::formName(form) << ": pages "
-                                                    << a->first << " and " << b->first << " look the same";
+                    EXPECT_NE(a->second, b->second) << entry.file << ": " << a->first.toStdString() << " and "
+                                                    << b->first.toStdString() << " look the same";
         }
     }
     ASSERT_FALSE(expected.isEmpty());
+    // The controller of the demo pictures its access point view in both forms.
+    EXPECT_GE(accessPointPictures, 4);
     QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     expected.sort();
     EXPECT_EQ(written, expected);
