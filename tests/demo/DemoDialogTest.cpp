@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QImage>
 #include <QTemporaryDir>
@@ -127,6 +128,49 @@ TEST_F(DemoDevices, SessionSelectsListedPagesAndRefusesOthers)
         EXPECT_EQ(session.shownOption(), 1);
         EXPECT_EQ(session.select(1), demo::Selection::Shown);
         EXPECT_FALSE(session.title(1).isEmpty());
+    }
+}
+
+// WCAG's contrast ratio of two opaque colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The radio tab's rings paint their percentage in a fixed light grey; the
+// client's style sheet gives the tiles they sit on a background on which it
+// reads, on every radio tab of the access point.
+TEST_F(DemoDevices, RingPercentageReadsOnItsTile)
+{
+    const demo::ProfileEntry entry = profileNamed("controller-ac.json");
+    DialogSession session(entry.guid, demo::capabilitiesOf(demo::readText(entry.path)), Form::List);
+    session.dialog().setAttribute(Qt::WA_DontShowOnScreen);
+    session.dialog().show();
+    ASSERT_EQ(session.select(10), demo::Selection::Shown) << session.refusal();
+    const QColor percentage(230, 230, 230);
+    const int tabs = static_cast<int>(session.radioTabs().size());
+    ASSERT_GT(tabs, 0);
+    for (int tab = 0; tab < tabs; ++tab) {
+        ASSERT_TRUE(session.selectRadioTab(tab));
+        for (const char* name : {"m_pSendRateFrame", "m_pRecRateFrame"}) {
+            QFrame* tile = nullptr;
+            for (QFrame* frame : session.dialog().findChildren<QFrame*>(QLatin1String(name)))
+                if (frame->isVisibleTo(&session.dialog()))
+                    tile = frame;
+            ASSERT_NE(tile, nullptr) << name;
+            // Beside the ring, left of its square and below the caption.
+            const QColor behind = tile->grab().toImage().pixelColor(6, tile->height() / 2);
+            EXPECT_GE(contrast(percentage, behind), 4.5) << name << " on tab " << tab << ": " << behind.name().toStdString();
+        }
     }
 }
 
