@@ -21,6 +21,7 @@
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <algorithm>
@@ -398,18 +399,14 @@ std::vector<Cut> cutTexts(QWidget& root)
 }
 
 // What the dialog cuts on the page it shows now. Pages that fetch on the
-// thread pool lay out when their rows arrive, later on a loaded machine: a
-// text cut for good stays so.
+// thread pool lay out when their rows arrive: the check waits for the
+// fetches, then lets the fills they queued and the layouts run.
 void expectNoCuts(DialogSession& session, const std::string& where)
 {
+    QThreadPool::globalInstance()->waitForDone();
     demo::settle(30);
     ASSERT_EQ(session.dialog().size(), demo::dialogSize(session.form())) << where;
-    std::vector<Cut> cuts = cutTexts(session.dialog());
-    for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
-        demo::settle(50);
-        cuts = cutTexts(session.dialog());
-    }
-    for (const Cut& cut : cuts)
+    for (const Cut& cut : cutTexts(session.dialog()))
         ADD_FAILURE() << where << ": " << cut.where << " needs " << cut.need << " px, has " << cut.have;
 }
 
