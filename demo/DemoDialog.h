@@ -32,8 +32,9 @@ QSize dialogSize(Form form);
 // What selecting a page did.
 enum class Selection
 {
-    NotListed, // the device's list has no such page
-    NoPage,    // listed, but the library makes no page for it
+    NotListed,         // the device's list has no such page
+    NoPage,            // listed, but the library makes no page for it
+    NoAccessPointView, // an access point's page of a controller whose list opens none (refusal() says why)
     Shown,
 };
 
@@ -58,8 +59,25 @@ public:
     // The option whose page is on show; 0 before any page was shown.
     int shownOption() const { return m_shown; }
 
-    // Selects a page with a click on its list row or tab button.
+    // Selects a page with a click on its list row or tab button. The pages
+    // of one access point under a controller (options 10 and 11) are opened
+    // as the operator opens them: the controller's access point list, then a
+    // click on the name of the list's first access point.
     Selection select(int option);
+    // Why the last select() showed no page; empty after one that did.
+    const std::string& refusal() const { return m_refusal; }
+
+    // The access point whose pages are on show: its name and IP address as
+    // the controller's list shows them; empty outside that view.
+    bool inAccessPointView() const;
+    const QString& accessPointName() const { return m_apName; }
+    const QString& accessPointIP() const { return m_apIP; }
+
+    // The radio tabs of the access point's device page (option 10) while it
+    // is on show, by title; empty otherwise.
+    std::vector<QString> radioTabs() const;
+    // Brings radio tab `index` to the front, as a click on it does.
+    bool selectRadioTab(int index);
 
     // The dialog as it looks now.
     QImage capture();
@@ -70,11 +88,17 @@ public:
 
 private:
     // Opens the view of the first access point of a controller's list.
-    bool openAccessPointView();
+    Selection openAccessPointView();
+    bool offers(int option) const;
+    Selection refuse(Selection why, std::string text);
 
     std::unique_ptr<ostrel::CSwitchDeviceStatusWidget> m_dialog;
+    protocol::SwitchCapabilities m_caps;
     Form m_form;
     int m_shown = 0;
+    std::string m_refusal;
+    QString m_apName;
+    QString m_apIP;
 };
 
 // Lets queued paints and timers run for a while.

@@ -255,6 +255,7 @@ int main(int argc, char** argv)
     if (!HostResources::installEnglishTranslation(&app))
         std::fprintf(stderr, "the English translation could not be loaded\n");
     HostResources::applyHostFont();
+    HostResources::applyHostStyle();
 
     auto sim = simulator::CSimulator::create();
 
@@ -323,16 +324,35 @@ int main(int argc, char** argv)
     const demo::Form form = parser.isSet(tabsOption) ? demo::Form::Tabs : demo::Form::List;
     demo::DialogSession session(guid, demo::capabilitiesOf(text), form);
     if (page != 0) {
-        const demo::Selection selection = session.select(page);
-        if (selection == demo::Selection::NotListed) {
-            std::fprintf(stderr, "page %d is not in the page list of %s (its pages: %s)\n", page,
-                         QFileInfo(QString::fromStdString(path)).completeBaseName().toUtf8().constData(),
+        const std::string profileName = QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString();
+        switch (session.select(page)) {
+        case demo::Selection::Shown: {
+            std::string device = deviceName;
+            if (session.inAccessPointView())
+                device = "access point " + session.accessPointName().toStdString() + " (" +
+                         session.accessPointIP().toStdString() + ") under " + deviceName;
+            std::printf("page %d (%s) of %s is open, %s form\n", page, qPrintable(session.title(page)),
+                        device.c_str(), form == demo::Form::Tabs ? "tab" : "list");
+            break;
+        }
+        case demo::Selection::NotListed:
+            std::fprintf(stderr, "page %d is not in the page list of %s (its pages: %s)\n", page, profileName.c_str(),
                          demo::optionsText(session.options()).c_str());
             sim->uninstall();
             return kUsageError;
+        case demo::Selection::NoAccessPointView:
+            std::fprintf(stderr,
+                         "page %d is a page of one access point, opened from a controller's access point list; "
+                         "%s opens none: %s\n",
+                         page, profileName.c_str(), session.refusal().c_str());
+            sim->uninstall();
+            return kUsageError;
+        case demo::Selection::NoPage:
+            std::fprintf(stderr, "page %d is listed for %s, but the library makes no page for it\n", page,
+                         profileName.c_str());
+            sim->uninstall();
+            return kUsageError;
         }
-        if (selection == demo::Selection::NoPage)
-            std::fprintf(stderr, "page %d is listed, but the library makes no page for it yet\n", page);
     }
     ostrel::CSwitchDeviceStatusWidget* dialog = session.release();
     QObject::connect(dialog, &ostrel::CSwitchDeviceStatusWidget::signalDeviceRemoteCfg,

@@ -15,6 +15,19 @@
 
 namespace ostrel {
 
+namespace {
+
+// Room for each column's title and for a typical cell: a serial number, a
+// MAC address, the radios of an access point with three of them.
+void setColumnWidths(QTreeView* view)
+{
+    static const int kWidths[] = {110, 125, 130, 120, 115, 125, 160, 145, 80, 220, 130};
+    for (int column = 0; column < static_cast<int>(sizeof(kWidths) / sizeof(kWidths[0])); ++column)
+        view->setColumnWidth(column, kWidths[column]);
+}
+
+} // namespace
+
 CApInfoListWidget::CApInfoListWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
     , m_pUi(new Ui::CApInfoListWidget())
@@ -24,6 +37,7 @@ CApInfoListWidget::CApInfoListWidget(QWidget* parent)
 {
     m_pUi->setupUi(this);
     initControl();
+    setColumnWidths(m_pUi->m_pPortStatisticsTreeView);
     m_pTimer->start(kRefreshIntervalSeconds * 1000);
     connect(m_pTimer, &QTimer::timeout, this, &CApInfoListWidget::onRefreshPortStatisticData);
     // Always queued: the worker emits while it holds m_mutex, and a direct

@@ -17,6 +17,19 @@
 
 namespace ostrel {
 
+namespace {
+
+// Room for each column's title and for an address of four three-digit
+// groups.
+void setColumnWidths(QTreeView* view)
+{
+    static const int kWidths[] = {100, 140, 135, 120, 120, 120, 120, 120, 100, 115};
+    for (int column = 0; column < static_cast<int>(sizeof(kWidths) / sizeof(kWidths[0])); ++column)
+        view->setColumnWidth(column, kWidths[column]);
+}
+
+} // namespace
+
 CPPPoEStatusWidget::CPPPoEStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
     , m_pUi(new Ui::CPPPoEStatusWidget())
@@ -34,6 +47,7 @@ CPPPoEStatusWidget::CPPPoEStatusWidget(QWidget* parent)
     }
     m_pUi->m_pPortStatisticsTreeView->setSortingEnabled(true);
     m_pUi->m_pPortStatisticsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setColumnWidths(m_pUi->m_pPortStatisticsTreeView);
     m_pTimer->start(kRefreshIntervalMs);
     connect(m_pTimer, &QTimer::timeout, this, &CPPPoEStatusWidget::onRefresh);
 }

@@ -40,6 +40,15 @@ QString peakText(const std::string& value)
     return rateText(value);
 }
 
+// The counter and rate columns between the name and the two peaks: room
+// for each title and for a counter of 13 digits with its commas.
+void setCounterColumnWidths(QTreeView* view)
+{
+    static const int kWidths[] = {115, 115, 120, 135, 110, 115};
+    for (int i = 0; i < static_cast<int>(sizeof(kWidths) / sizeof(kWidths[0])); ++i)
+        view->setColumnWidth(1 + i, kWidths[i]);
+}
+
 } // namespace
 
 const std::map<std::string, int>& CPortStatisticWidget::refreshRateTable()
@@ -76,6 +85,7 @@ CPortStatisticWidget::CPortStatisticWidget(QWidget* parent)
     if (remembered >= 0)
         m_pUi->m_pRefreshRatecomboBox->setCurrentIndex(remembered);
     m_pUi->m_pPortStatisticsTreeView->setColumnWidth(0, 150);
+    setCounterColumnWidths(m_pUi->m_pPortStatisticsTreeView);
     m_pTimer->start(currentRateSeconds() * 1000);
     connect(m_pTimer, &QTimer::timeout, this, &CPortStatisticWidget::onRefreshPortStatisticData);
     VANTEL_LOG_INFO("CPortStatisticWidget::CPortStatisticWidget=============2");

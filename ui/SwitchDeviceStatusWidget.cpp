@@ -1,9 +1,12 @@
 #include "ui/SwitchDeviceStatusWidget.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QSpacerItem>
 
+#include <algorithm>
 #include <new>
 
 #include "Quellon/ConfigMgr.h"
@@ -24,11 +27,6 @@
 #include "ui_SwitchDeviceStatusWidget.h"
 
 namespace ostrel {
-
-namespace {
-
-
-} // namespace
 
 CSwitchDeviceStatusWidget::CSwitchDeviceStatusWidget(const std::string& strDeviceGuid,
                                                      const protocol::SwitchCapabilities& caps, QWidget* parent)
@@ -131,7 +129,17 @@ void CSwitchDeviceStatusWidget::connectControls()
 
 void CSwitchDeviceStatusWidget::setDeviceHeader(const QString& name)
 {
-    m_pUi->deviceName->setText(tr("Device") + QLatin1Char(' ') + name);
+    // The label keeps its fixed width: a name too long for it ends in an
+    // ellipsis, and the label's tool tip holds the whole name.
+    QLabel* label = m_pUi->deviceName;
+    label->ensurePolished();
+    const QString prefix = tr("Device") + QLatin1Char(' ');
+    const QFontMetrics metrics(label->font());
+    const QMargins margins = label->contentsMargins();
+    const int room = label->width() - margins.left() - margins.right() - 2 * label->margin() -
+                     metrics.horizontalAdvance(prefix);
+    label->setText(prefix + metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)));
+    label->setToolTip(name);
 }
 
 void CSwitchDeviceStatusWidget::ensureModelAndFactory()

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QHeaderView>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -15,9 +17,11 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <algorithm>
@@ -51,6 +55,7 @@ protected:
         HostResources::registerResources();
         ASSERT_TRUE(HostResources::installEnglishTranslation(qApp));
         HostResources::applyHostFont();
+        HostResources::applyHostStyle();
         Vantel::details::CLog::instance().setForwardToLog4cxx(false);
     }
 
@@ -128,6 +133,49 @@ TEST_F(DemoDevices, SessionSelectsListedPagesAndRefusesOthers)
     }
 }
 
+// WCAG's contrast ratio of two opaque colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The radio tab's rings paint their percentage in a fixed light grey; the
+// client's style sheet gives the tiles they sit on a background on which it
+// reads, on every radio tab of the access point.
+TEST_F(DemoDevices, RingPercentageReadsOnItsTile)
+{
+    const demo::ProfileEntry entry = profileNamed("controller-ac.json");
+    DialogSession session(entry.guid, demo::capabilitiesOf(demo::readText(entry.path)), Form::List);
+    session.dialog().setAttribute(Qt::WA_DontShowOnScreen);
+    session.dialog().show();
+    ASSERT_EQ(session.select(10), demo::Selection::Shown) << session.refusal();
+    const QColor percentage(230, 230, 230);
+    const int tabs = static_cast<int>(session.radioTabs().size());
+    ASSERT_GT(tabs, 0);
+    for (int tab = 0; tab < tabs; ++tab) {
+        ASSERT_TRUE(session.selectRadioTab(tab));
+        for (const char* name : {"m_pSendRateFrame", "m_pRecRateFrame"}) {
+            QFrame* tile = nullptr;
+            for (QFrame* frame : session.dialog().findChildren<QFrame*>(QLatin1String(name)))
+                if (frame->isVisibleTo(&session.dialog()))
+                    tile = frame;
+            ASSERT_NE(tile, nullptr) << name;
+            // Beside the ring, left of its square and below the caption.
+            const QColor behind = tile->grab().toImage().pixelColor(6, tile->height() / 2);
+            EXPECT_GE(contrast(percentage, behind), 4.5) << name << " on tab " << tab << ": " << behind.name().toStdString();
+        }
+    }
+}
+
 // --- Text fit ---------------------------------------------------------------
 
 struct Cut
@@ -197,10 +245,26 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
     } else {
         need = fm.size(0, text);
     }
-    if (need.width() > room.width())
+    if (need.width() > room.width()) {
         cuts.push_back({describe(label, text) + " width", need.width(), room.width()});
-    else if (need.height() > room.height())
+    } else if (!rich && !label.wordWrap()) {
+        // One line: what shows is the ink of its glyphs where the alignment
+        // puts the line, so a box lower than the font's line is fine as long
+        // as no stroke (a descender) leaves it.
+        const int line = fm.ascent() + fm.descent();
+        qreal top = room.top();
+        if (label.alignment() & Qt::AlignBottom)
+            top = room.top() + room.height() - line;
+        else if (label.alignment() & Qt::AlignVCenter)
+            top = room.top() + (room.height() - line) / 2.0;
+        const QRect ink = fm.tightBoundingRect(text);
+        const qreal inkTop = top + fm.ascent() + ink.top();
+        const qreal inkBottom = top + fm.ascent() + ink.bottom() + 1;
+        if (inkTop < room.top() - 0.5 || inkBottom > room.top() + room.height() + 0.5)
+            cuts.push_back({describe(label, text) + " height", ink.height(), room.height()});
+    } else if (need.height() > room.height()) {
         cuts.push_back({describe(label, text) + " height", need.height(), room.height()});
+    }
 }
 
 // A button's text and icon against the room its style leaves inside it. The
@@ -260,6 +324,8 @@ void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
         cuts.push_back({describe(button, text) + " height", fm.height(), button.height()});
 }
 
+// Tabs in the bar's font: the bar measures every tab in it, also a tab
+// whose style sheet rule names another font (which would then be cut).
 void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
 {
     const QFontMetrics fm(bar.font());
@@ -278,15 +344,48 @@ void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
     }
 }
 
+// Each column title of a table against the room its style leaves for the
+// text in the column's section (less the sort arrow where it is drawn). The
+// table scrolls sideways, so a section past the view's edge is not cut.
+void checkHeader(const QHeaderView& header, std::vector<Cut>& cuts)
+{
+    if (header.orientation() != Qt::Horizontal || !header.model())
+        return;
+    QFont bold = header.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    for (int logical = 0; logical < header.count(); ++logical) {
+        const QString text = header.model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header.isSectionHidden(logical) || text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = logical;
+        option.text = text;
+        option.fontMetrics = fm;
+        option.rect = QRect(0, 0, header.sectionSize(logical), header.height());
+        const bool arrow = header.isSortIndicatorShown() && header.sortIndicatorSection() == logical;
+        if (arrow)
+            option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                     : QStyleOptionHeader::SortUp;
+        const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+        int have = room.width();
+        if (arrow)
+            have = std::min(have, header.style()->subElementRect(QStyle::SE_HeaderArrow, &option, &header).left() -
+                                      room.left());
+        const int need = fm.horizontalAdvance(text);
+        if (need > have)
+            cuts.push_back({describe(*header.parentWidget(), text) + " column " + std::to_string(logical), need, have});
+    }
+}
+
 std::vector<Cut> cutTexts(QWidget& root)
 {
     std::vector<Cut> cuts;
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&root))
-            continue;
-        // The header's device name has a fixed width by design: a long name
-        // is cut there, as the host's other windows cut it.
-        if (widget->objectName() == QLatin1String("deviceName"))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             checkLabel(*label, cuts);
@@ -294,50 +393,69 @@ std::vector<Cut> cutTexts(QWidget& root)
             checkButton(*button, cuts);
         else if (const auto* bar = qobject_cast<const QTabBar*>(widget))
             checkTabs(*bar, cuts);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+            checkHeader(*header, cuts);
     }
     return cuts;
 }
 
-// Every visible label, button and tab of the dialog, for every profile, in
-// both forms at the dialog's sizes, on every page of the device's list.
-// Options the library makes no page for yet are skipped: the dialog then
-// still shows the previous page, which is walked on its own turn.
+// What the dialog cuts on the page it shows now. Pages that fetch on the
+// thread pool lay out when their rows arrive: the check waits for the
+// fetches, then lets the fills they queued and the layouts run.
+void expectNoCuts(DialogSession& session, const std::string& where)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    demo::settle(30);
+    ASSERT_EQ(session.dialog().size(), demo::dialogSize(session.form())) << where;
+    for (const Cut& cut : cutTexts(session.dialog()))
+        ADD_FAILURE() << where << ": " << cut.where << " needs " << cut.need << " px, has " << cut.have;
+}
+
+// Every visible label, button, tab and column title of the dialog, for
+// every profile, in both forms at the dialog's sizes, on every page of the
+// device's list; on a controller also in the view of one access point, on
+// its device page with each of its radio tabs and on its client list.
 TEST_F(DemoDevices, EveryTextFitsItsWidget)
 {
     const auto profiles = demo::listProfiles(simulator::profileDirectory());
     ASSERT_FALSE(profiles.empty());
+    int accessPointViews = 0;
     for (const demo::ProfileEntry& entry : profiles) {
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         for (Form form : {Form::List, Form::Tabs}) {
+            const std::string where = entry.file + " " + demo::formName(form) + " page ";
             DialogSession session(entry.guid, caps, form);
             session.dialog().setAttribute(Qt::WA_DontShowOnScreen);
             session.dialog().show();
-            for (int option : session.options()) {
-                if (session.select(option) != demo::Selection::Shown)
-                    continue;
-                demo::settle(30);
-                ASSERT_EQ(session.dialog().size(), demo::dialogSize(form));
-                // Pages that fetch on the thread pool lay out when their rows
-                // arrive, later on a loaded machine: a text cut for good stays so.
-                std::vector<Cut> cuts = cutTexts(session.dialog());
-                for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
-                    demo::settle(50);
-                    cuts = cutTexts(session.dialog());
-                }
-                for (const Cut& cut : cuts) {
-                    ADD_FAILURE() << entry.file << " " << demo::formName(form) << " page " << option << ": "
-                                  << cut.where << " needs " << cut.need << " px, has " << cut.have;
-                }
+            const std::vector<int> options = session.options();
+            for (int option : options) {
+                ASSERT_EQ(session.select(option), demo::Selection::Shown) << where << option;
+                expectNoCuts(session, where + std::to_string(option));
             }
+            if (std::find(options.begin(), options.end(), 12) == options.end() ||
+                session.select(10) != demo::Selection::Shown)
+                continue;
+            ++accessPointViews;
+            const std::vector<QString> radios = session.radioTabs();
+            EXPECT_FALSE(radios.empty()) << where << 10;
+            for (int tab = 0; tab < static_cast<int>(radios.size()); ++tab) {
+                ASSERT_TRUE(session.selectRadioTab(tab));
+                expectNoCuts(session, where + "10, radio tab " + radios[tab].toStdString());
+            }
+            ASSERT_EQ(session.select(11), demo::Selection::Shown) << where << 11;
+            expectNoCuts(session, where + "11");
         }
     }
+    // The controller of the demo opens its access point view in both forms.
+    EXPECT_GE(accessPointViews, 2);
 }
 
 // The gallery command: one picture per profile, page of its list and form,
-// each at the form's size, an index that shows every one of them, and no two
-// pages of one device alike. Only pages the library makes are compared: an
-// option that has no page class yet leaves the previous page on show, so its
-// picture may repeat another one until its page exists.
+// each at the form's size, and for a controller the pages of the first
+// access point of its list (its device page once per radio tab, its client
+// list), or a note saying why there are none; an index that shows every
+// picture with a caption naming the device, the page and the form; and no
+// two pages of one device alike.
 TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
 {
     QTemporaryDir dir;
@@ -352,6 +470,7 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     EXPECT_FALSE(index.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
     QStringList expected;
+    int accessPointPictures = 0;
     for (const demo::ProfileEntry& entry : demo::listProfiles(simulator::profileDirectory())) {
         const QString profile = QFileInfo(QString::fromStdString(entry.file)).completeBaseName();
         // A profile that says what it is there to show says it in the gallery.
@@ -361,29 +480,68 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         std::vector<int> listed;
         for (Form form : {Form::List, Form::Tabs}) {
+            const QString formText = form == Form::Tabs ? QStringLiteral("tab form") : QStringLiteral("list form");
             DialogSession session(entry.guid, caps, form);
             const std::vector<int> options = session.options();
             if (form == Form::List)
                 listed = options;
             EXPECT_EQ(options, listed) << entry.file << ": both forms offer the same pages";
-            std::map<int, QImage> pages;
-            for (int option : options) {
-                const QString file = QStringLiteral("%1-%2-%3.png").arg(profile).arg(option).arg(demo::formName(form));
+            std::map<QString, QImage> pages;
+            // The picture of the page on show, under its file name and caption.
+            const auto expect = [&](const QString& file, const QString& caption) {
                 expected << file;
-                EXPECT_TRUE(index.contains(QStringLiteral("src=\"%1\"").arg(file))) << file.toStdString();
+                const QString figure = QStringLiteral("<img src=\"%1\"").arg(file);
+                const int at = index.indexOf(figure);
+                EXPECT_GE(at, 0) << file.toStdString();
+                const int end = index.indexOf(QStringLiteral("</figcaption>"), at);
+                EXPECT_TRUE(at >= 0 && index.mid(at, end - at).contains(caption))
+                    << file.toStdString() << " caption: " << caption.toStdString();
                 const QImage image(QDir(dir.path()).filePath(file));
                 ASSERT_FALSE(image.isNull()) << file.toStdString();
                 EXPECT_EQ(image.size(), demo::dialogSize(form)) << file.toStdString();
-                if (session.select(option) == demo::Selection::Shown)
-                    pages[option] = image.convertToFormat(QImage::Format_RGB32);
+                pages[file] = image.convertToFormat(QImage::Format_RGB32);
+            };
+            for (int option : options) {
+                ASSERT_EQ(session.select(option), demo::Selection::Shown) << entry.file << " " << option;
+                expect(QStringLiteral("%1-%2-%3.png").arg(profile).arg(option).arg(demo::formName(form)),
+                       QStringLiteral("%1 &middot; page %2 (%3) &middot; %4")
+                           .arg(profile)
+                           .arg(option)
+                           .arg(session.title(option).toHtmlEscaped(), formText));
+            }
+            if (std::find(options.begin(), options.end(), 12) != options.end()) {
+                if (session.select(10) != demo::Selection::Shown) {
+                    EXPECT_TRUE(index.contains(QString::fromStdString(session.refusal()).toHtmlEscaped()))
+                        << entry.file << ": " << session.refusal();
+                    continue;
+                }
+                const QString accessPoint = QStringLiteral("access point %1, %2")
+                                                .arg(session.accessPointName(), session.accessPointIP())
+                                                .toHtmlEscaped();
+                const std::vector<QString> radios = session.radioTabs();
+                EXPECT_FALSE(radios.empty()) << entry.file;
+                for (int tab = 0; tab < static_cast<int>(radios.size()); ++tab) {
+                    ++accessPointPictures;
+                    expect(QStringLiteral("%1-10-%2-radio%3.png").arg(profile, demo::formName(form)).arg(tab + 1),
+                           QStringLiteral("%1 &middot; %2 &middot; page 10 (%3), radio tab %4 &middot; %5")
+                               .arg(profile, accessPoint, session.title(10).toHtmlEscaped(),
+                                    radios[tab].toHtmlEscaped(), formText));
+                }
+                ASSERT_EQ(session.select(11), demo::Selection::Shown) << entry.file;
+                ++accessPointPictures;
+                expect(QStringLiteral("%1-11-%2.png").arg(profile, demo::formName(form)),
+                       QStringLiteral("%1 &middot; %2 &middot; page 11 (%3) &middot; %4")
+                           .arg(profile, accessPoint, session.title(11).toHtmlEscaped(), formText));
             }
             for (auto a = pages.begin(); a != pages.end(); ++a)
                 for (auto b = std::next(a); b != pages.end(); ++b)
-                    EXPECT_NE(a->second, b->second) << entry.file << " " << demo::formName(form) << ": pages "
-                                                    << a->first << " and " << b->first << " look the same";
+                    EXPECT_NE(a->second, b->second) << entry.file << ": " << a->first.toStdString() << " and "
+                                                    << b->first.toStdString() << " look the same";
         }
     }
     ASSERT_FALSE(expected.isEmpty());
+    // The controller of the demo pictures its access point view in both forms.
+    EXPECT_GE(accessPointPictures, 4);
     QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     expected.sort();
     EXPECT_EQ(written, expected);

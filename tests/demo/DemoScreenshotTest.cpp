@@ -178,36 +178,49 @@ TEST(Demo, LatencyTakesMillisecondsOnly)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
-TEST(Demo, PageOptionRefusesAPageTheDeviceDoesNotList)
+// --page opens the page asked for, or ends with code 2 and says why it
+// cannot; a controller's access point pages open through its access point
+// list, in both forms.
+TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("page.png"));
     struct Case
     {
+        const char* profile;
         QStringList arguments;
         int exitCode;
-        const char* error;
+        const char* said; // on standard output when the page opens, on standard error otherwise
     };
     const Case cases[] = {
-        {{QStringLiteral("--page"), QStringLiteral("1")}, 0, nullptr},
-        {{QStringLiteral("--page"), QStringLiteral("4"), QStringLiteral("--tabs")}, 0, nullptr},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("1")}, 0, "page 1 (Device Status) of Lobby PoE switch is open, list form"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("4"), QStringLiteral("--tabs")}, 0, "page 4 (Port Status) of Lobby PoE switch is open, tab form"},
         // A PoE switch lists 1, 4, 5 and 6: no chassis, wireless or PPPoE page.
-        {{QStringLiteral("--page"), QStringLiteral("9")}, 2, "page 9 is not in the page list"},
-        {{QStringLiteral("--page"), QStringLiteral("2"), QStringLiteral("--tabs")}, 2, "page 2 is not in the page list"},
-        {{QStringLiteral("--page"), QStringLiteral("13")}, 2, "page 13 is not in the page list"},
-        {{QStringLiteral("--page"), QStringLiteral("four")}, 2, "--page wants a page option number"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("9")}, 2, "page 9 is not in the page list"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("2"), QStringLiteral("--tabs")}, 2, "page 2 is not in the page list"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("13")}, 2, "page 13 is not in the page list"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("10")}, 2, "page 10 is not in the page list"},
+        {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("four")}, 2, "--page wants a page option number"},
+        {"controller-ac", {QStringLiteral("--page"), QStringLiteral("10")}, 0, "page 10 (Device Status) of access point AP-"},
+        {"controller-ac", {QStringLiteral("--page"), QStringLiteral("11"), QStringLiteral("--tabs")}, 0, "page 11 (Client List) of access point AP-"},
+        {"controller-ac", {QStringLiteral("--page"), QStringLiteral("12"), QStringLiteral("--tabs")}, 0, "page 12 (Managed AP List) of Campus wireless controller is open"},
+        // A controller whose list holds no access point.
+        {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("10")}, 2, "its access point list is empty"},
+        {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("11"), QStringLiteral("--tabs")}, 2, "its access point list is empty"},
     };
     for (const Case& c : cases) {
         QFile::remove(file);
-        const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QStringLiteral("switch-28-poe"),
+        const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QLatin1String(c.profile),
                                                 QStringLiteral("--screenshot"), file}
                                     << c.arguments);
-        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        const std::string what = std::string(c.profile) + " " + c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(file), c.exitCode == 0) << what;
-        if (c.error) {
-            EXPECT_TRUE(run.err.contains(QLatin1String(c.error))) << what << ": " << run.err.toStdString();
+        const QString& said = c.exitCode == 0 ? run.out : run.err;
+        EXPECT_TRUE(said.contains(QLatin1String(c.said))) << what << ": " << said.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(run.err.isEmpty()) << what << ": " << run.err.toStdString();
         }
     }
 }

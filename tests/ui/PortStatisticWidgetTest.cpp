@@ -117,8 +117,8 @@ TEST_P(PortStatisticRows, BuildsOneRowPerWiredPort)
         EXPECT_EQ(view->columnWidth(column), 150) << column;
     EXPECT_EQ(ostrel_test::headersOf(*page->model()),
               (std::vector<std::string>{"Port Name", "Bytes Sent", "Packets Sent", "Bytes Received", "Packets Received",
-                                        "Sending Rate", "Receiving Rate", "Peak Sending Rate (7 Days)",
-                                        "Peak Receiving Rate (7 Days)"}));
+                                        "Sending Rate", "Receiving Rate", "Peak Tx (7 Days)",
+                                        "Peak Rx (7 Days)"}));
     EXPECT_EQ(log.contains("CPortStatisticWidget::showStatus=============1"), c.protocol == 8);
     EXPECT_EQ(log.contains("CPortStatisticWidget::showStatus=============2"), c.protocol == 8);
     EXPECT_TRUE(log.contains("CPortStatisticWidget::showStatus=============3"));

@@ -148,6 +148,32 @@ TEST_F(DialogTest, HeaderShowsNameAndRunTime)
     EXPECT_EQ(dialog.size(), QSize(920, 700));
 }
 
+// The header's name label keeps its fixed width in both forms: a name too
+// long for it ends in an ellipsis, and the tool tip holds the whole name.
+TEST_F(DialogTest, HeaderEndsALongNameInAnEllipsisAndShowsItWholeInItsToolTip)
+{
+    const QString longName = QStringLiteral("Warehouse mesh router, north aisle 12");
+    const std::string longGuid = load(ostrel_test::Profile("{HD-3}", 126, 0, "", longName.toStdString()));
+    const std::string shortGuid = load(ostrel_test::Profile("{HD-4}", 126, 0, "", "Lobby"));
+    CSwitchDeviceStatusWidget listForm(longGuid, protocol::SwitchCapabilities());
+    CSwitchDeviceStatusWidget tabForm;
+    tabForm.initDeviceInfo(longGuid, protocol::SwitchCapabilities());
+    for (CSwitchDeviceStatusWidget* dialog : {&listForm, &tabForm}) {
+        const auto* label = child<QLabel>(dialog, "deviceName");
+        EXPECT_EQ(label->width(), 180);
+        const QString text = label->text();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("Device: "))) << text.toStdString();
+        ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+        EXPECT_TRUE(longName.startsWith(text.mid(8).chopped(1))) << text.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width()) << text.toStdString();
+        EXPECT_EQ(label->toolTip(), longName);
+    }
+
+    CSwitchDeviceStatusWidget shortDialog(shortGuid, protocol::SwitchCapabilities());
+    EXPECT_EQ(child<QLabel>(&shortDialog, "deviceName")->text(), QStringLiteral("Device: Lobby"));
+    EXPECT_EQ(child<QLabel>(&shortDialog, "deviceName")->toolTip(), QStringLiteral("Lobby"));
+}
+
 TEST_F(DialogTest, RunTimeKeepsItsTextWhenTheStatusQueryFails)
 {
     const std::string guid = load(ostrel_test::Profile("{HD-2}", 120, 0, "\"status\":{\"runTime\":600}"));
@@ -254,6 +280,7 @@ TEST_F(DialogTest, ControllerSwitchesToAnAccessPointAndReturnSelectsRowThree)
     EXPECT_EQ(listedOptions(dialog), (std::vector<int>{10, 11}));
     EXPECT_FALSE(child<QWidget>(&dialog, "m_pBackButton")->isHidden());
     EXPECT_EQ(child<QLabel>(&dialog, "deviceName")->text(), QStringLiteral("Device: 10.0.0.5"));
+    EXPECT_EQ(child<QLabel>(&dialog, "deviceName")->toolTip(), QStringLiteral("10.0.0.5"));
     EXPECT_EQ(child<QLabel>(&dialog, "runTime")->text(), QStringLiteral("Run time: 1 h 1 min"));
 
     child<QPushButton>(&dialog, "m_pBackButton")->click();
@@ -263,6 +290,7 @@ TEST_F(DialogTest, ControllerSwitchesToAnAccessPointAndReturnSelectsRowThree)
     EXPECT_EQ(list->currentIndex().data(Qt::UserRole).toInt(), 12);
     EXPECT_TRUE(child<QWidget>(&dialog, "m_pBackButton")->isHidden());
     EXPECT_EQ(child<QLabel>(&dialog, "deviceName")->text(), QStringLiteral("Device: Campus AC"));
+    EXPECT_EQ(child<QLabel>(&dialog, "deviceName")->toolTip(), QStringLiteral("Campus AC"));
     EXPECT_EQ(child<QLabel>(&dialog, "runTime")->text(), QStringLiteral("Run time: 2 h 0 min"));
 }
 

@@ -138,8 +138,8 @@ TEST_F(RfInfoTabTest, InterferenceLevelGivesTextPictureAndColour)
     };
     const Case cases[] = {
         {0, "Clear", CRfInfoTab::NormalPicture, false},       {15, "Clear", CRfInfoTab::NormalPicture, false},
-        {20, "Clear", CRfInfoTab::NormalPicture, false},      {10, "Noisy", CRfInfoTab::InterferencePicture, false},
-        {14, "Noisy", CRfInfoTab::InterferencePicture, false}, {9, "", CRfInfoTab::NoPicture, true},
+        {20, "Clear", CRfInfoTab::NormalPicture, false},      {10, "Poor", CRfInfoTab::InterferencePicture, false},
+        {14, "Poor", CRfInfoTab::InterferencePicture, false}, {9, "", CRfInfoTab::NoPicture, true},
         {1, "", CRfInfoTab::NoPicture, true},                  {21, "", CRfInfoTab::NoPicture, true},
         {-1, "", CRfInfoTab::NoPicture, true},
     };

@@ -10,6 +10,14 @@ const char* const kPushStyle =
     "QPushButton:pressed{background:#e6eef8;}"
     "QPushButton:disabled{color:#a0a7b0;border-color:#dde1e6;}";
 
+// A tool push button carries an icon beside its text, which sets the text
+// off by itself: less padding at the sides.
+const char* const kToolPushStyle =
+    "QPushButton{background:#ffffff;border:1px solid #c3cad3;border-radius:3px;padding:3px 6px;color:#2b3a4d;}"
+    "QPushButton:hover{border-color:#3c82dc;color:#3c82dc;}"
+    "QPushButton:pressed{background:#e6eef8;}"
+    "QPushButton:disabled{color:#a0a7b0;border-color:#dde1e6;}";
+
 } // namespace
 
 CToolButton::CToolButton(QWidget* parent)
@@ -22,7 +30,7 @@ CToolButton::CToolButton(QWidget* parent)
 CToolPushButton::CToolPushButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setStyleSheet(QLatin1String(kPushStyle));
+    setStyleSheet(QLatin1String(kToolPushStyle));
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -1,6 +1,7 @@
 #include "HostResources/HostResources.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QTranslator>
 
@@ -26,6 +27,11 @@ void registerResources()
 QString englishTranslationPath()
 {
     return QStringLiteral(":/Ostrel/Translations/ostrel_en.qm");
+}
+
+QString clientStyleSheetPath()
+{
+    return QStringLiteral(":/Quellon/Qss/Qss/Client/Client.qss");
 }
 
 bool installEnglishTranslation(QCoreApplication* app)
@@ -55,6 +61,14 @@ void applyHostFont()
         font.setFamily(info.family);
     font.setPixelSize(info.baseSize);
     QApplication::setFont(font);
+}
+
+void applyHostStyle()
+{
+    registerResources();
+    QFile sheet(clientStyleSheetPath());
+    if (sheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
 } // namespace HostResources

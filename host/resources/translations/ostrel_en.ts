@@ -5,7 +5,7 @@
     <name>UiSwitchDeviceStatusWidget</name>
     <message>
         <source>ReturnD1QNBO6E</source>
-        <translation>Return</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>InterferenceULcuQKdYGZ</source>
-        <translation>Noisy</translation>
+        <translation>Poor</translation>
     </message>
 </context>
 <context>
@@ -603,19 +603,19 @@
     </message>
     <message>
         <source>ReceivingCardIP</source>
-        <translation>Receiving Card IP</translation>
+        <translation>Receiver IP</translation>
     </message>
     <message>
         <source>ReceiveCardSerialNumber</source>
-        <translation>Receiving Card Serial No.</translation>
+        <translation>Receiver S/N</translation>
     </message>
     <message>
         <source>TransmitterIP</source>
-        <translation>Transmitter IP</translation>
+        <translation>Sender IP</translation>
     </message>
     <message>
         <source>TransmitterSerialNumber</source>
-        <translation>Transmitter Serial No.</translation>
+        <translation>Sender S/N</translation>
     </message>
     <message>
         <source>SenderName</source>
@@ -722,11 +722,11 @@
     </message>
     <message>
         <source>PeakRateOfTransmission(InSevenDays)</source>
-        <translation>Peak Sending Rate (7 Days)</translation>
+        <translation>Peak Tx (7 Days)</translation>
     </message>
     <message>
         <source>ReceivingPeakRate(InSevenDays)</source>
-        <translation>Peak Receiving Rate (7 Days)</translation>
+        <translation>Peak Rx (7 Days)</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,7 @@ TEST_F(HostResourcesTest, StyleSheetAndTranslation)
         const char* key;
         const char* english;
     } texts[] = {
-        {"UiSwitchDeviceStatusWidget", "ReturnD1QNBO6E", "Return"},
+        {"UiSwitchDeviceStatusWidget", "ReturnD1QNBO6E", "Back"},
         {"QObject", "ConnectedToTheStateMffDqXn", "PPPoE Connection State"},
         {"UiPanelStatusBase", "Talora_Client.f4ea330c5a714abb8ab49ad3a1f2426b.name", "Stack Port"},
         {"QObject", "%1Daythdetynday", "%1 d"},

@@ -73,6 +73,7 @@ int main(int argc, char** argv)
     HostResources::registerResources();             // the host's pictures and style sheet
     HostResources::installEnglishTranslation(&app); // its English texts
     HostResources::applyHostFont();                 // its font, which the layouts are measured for
+    HostResources::applyHostStyle();                // its own style sheet for the whole application
 
     // Simulated devices behind the host's libraries: the installed profiles
     // (the switch and its neighbours), answering the library's requests.

@@ -13,6 +13,10 @@ void registerResources();
 // Path of the compiled English translation inside the resources.
 QString englishTranslationPath();
 
+// Path of the client's own style sheet inside the resources: the look the
+// host gives its whole application.
+QString clientStyleSheetPath();
+
 // Registers the resources and installs the English translation on the
 // application; false when the translation could not be loaded.
 bool installEnglishTranslation(QCoreApplication* app);
@@ -22,5 +26,10 @@ bool installEnglishTranslation(QCoreApplication* app);
 // the application, as the host does before it opens any window: the
 // library's layouts are measured for it. Needs a QApplication.
 void applyHostFont();
+
+// Gives the application the client's own style sheet (clientStyleSheetPath),
+// as the host does before it opens any window: a sheet set later does not
+// reach widgets that carry style sheets of their own. Needs a QApplication.
+void applyHostStyle();
 
 } // namespace HostResources
