@@ -41,6 +41,7 @@
 
 namespace {
 
+using ostrel::CDeviceStatusFactory;
 using ostrel::CSwitchDeviceStatusWidget;
 using TaloraGUIToolkit::CChaseDialog;
 
@@ -187,25 +188,45 @@ protected:
         m_devicesOpened.insert(entry.file);
     }
 
-    void click(CSwitchDeviceStatusWidget* dialog)
+    // Selects one of the dialog's pages with a click on its tab button or
+    // list row; with `fetching`, one of the pages that fetch behind a wait
+    // when the dialog offers any.
+    void click(CSwitchDeviceStatusWidget* dialog, bool fetching = false)
     {
         ++m_clicks;
+        std::vector<int> options;
+        const auto* model = dialog->itemModel();
         if (!dialog->tabButtons().empty()) {
-            std::vector<QAbstractButton*> shown;
             for (const auto& entry : dialog->tabButtons())
                 if (entry.second->isVisibleTo(dialog))
-                    shown.push_back(entry.second);
-            if (!shown.empty())
-                shown[static_cast<std::size_t>(pick(0, static_cast<int>(shown.size()) - 1))]->click();
+                    options.push_back(entry.first);
+        } else {
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                options.push_back(model->index(row, 0).data(Qt::UserRole).toInt());
+        }
+        std::vector<int> fetchingOptions;
+        for (int option : options)
+            if (option == CDeviceStatusFactory::DeviceStatus || option == CDeviceStatusFactory::PortStatus ||
+                option == CDeviceStatusFactory::PortStatistic)
+                fetchingOptions.push_back(option);
+        const std::vector<int>& from = fetching && !fetchingOptions.empty() ? fetchingOptions : options;
+        if (from.empty())
+            return;
+        const int option = from[static_cast<std::size_t>(pick(0, static_cast<int>(from.size()) - 1))];
+
+        if (!dialog->tabButtons().empty()) {
+            dialog->tabButtons().at(static_cast<CDeviceStatusFactory::DeviceStatusOption>(option))->click();
             return;
         }
-        const auto* model = dialog->itemModel();
         auto* list = dialog->findChild<TaloraGUIToolkit::CTreeView*>(QStringLiteral("m_pItemTreeView"));
-        if (!model || !list || model->rowCount() == 0)
+        for (int row = 0; list && row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(Qt::UserRole).toInt() != option)
+                continue;
+            list->setCurrentIndex(index);
+            emit list->SignalClicked(index);
             return;
-        const QModelIndex index = model->index(pick(0, model->rowCount() - 1), 0);
-        list->setCurrentIndex(index);
-        emit list->SignalClicked(index);
+        }
     }
 
     // An access point of a controller's list, or Return from one.
@@ -250,9 +271,9 @@ protected:
             destroy(dialog);
         } else {
             // Destroyed during the wait of the next fetch that one of its
-            // pages makes (the click may make none).
+            // pages makes (the page clicked may make none).
             m_doomed.append(alive);
-            click(dialog);
+            click(dialog, true);
         }
     }
 
