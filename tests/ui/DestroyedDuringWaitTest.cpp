@@ -60,6 +60,8 @@ struct Case
 
 // A stack switch on the KAVRO protocol, and a VEXNA chassis switch whose
 // capability record says it reports its panel status: both get logical panels.
+// The full refresh and the rebuild it defers are the page's own, the same in
+// both forms of the dialog.
 const char* const kKavroStack = "kavro-stack-switch-52.json";
 const char* const kCapabilityDriven = "vexna-chassis-switch.json";
 
@@ -70,14 +72,12 @@ const Case kCases[] = {
     {"KavroListDeferredRebuild", kKavroStack, false, Road::DeferredRebuild},
     {"KavroTabsInitDeviceInfo", kKavroStack, true, Road::InitDeviceInfo},
     {"KavroTabsTabClick", kKavroStack, true, Road::TabClick},
-    {"KavroTabsFullRefresh", kKavroStack, true, Road::FullRefresh},
     {"PanelCapableListSelect", kCapabilityDriven, false, Road::Select},
     {"PanelCapableListRefresh", kCapabilityDriven, false, Road::Refresh},
     {"PanelCapableListFullRefresh", kCapabilityDriven, false, Road::FullRefresh},
     {"PanelCapableListDeferredRebuild", kCapabilityDriven, false, Road::DeferredRebuild},
     {"PanelCapableTabsInitDeviceInfo", kCapabilityDriven, true, Road::InitDeviceInfo},
     {"PanelCapableTabsTabClick", kCapabilityDriven, true, Road::TabClick},
-    {"PanelCapableTabsFullRefresh", kCapabilityDriven, true, Road::FullRefresh},
 };
 
 void PrintTo(const Case& c, std::ostream* os)

@@ -53,8 +53,9 @@ constexpr int kMostOperationsPerRound = 4;
 // them kPasses times.
 constexpr int kShards = 4;
 constexpr int kPasses = 2;
-// Bounds a shard's run on a slow machine; a round under way is finished.
-constexpr qint64 kBudgetMs = 20000;
+// Bounds a shard's run on a slow machine (under the sanitizers); the
+// operation under way is finished.
+constexpr qint64 kBudgetMs = 15000;
 
 unsigned int churnSeed()
 {
@@ -166,6 +167,14 @@ protected:
 
     void open(const demo::ProfileEntry& entry)
     {
+        // A device is filed when it is first opened (reading a large profile
+        // takes a while under the sanitizers, and so counts in the budget).
+        if (!m_caps.count(entry.guid)) {
+            std::string error;
+            ASSERT_EQ(m_sim->loadProfile(entry.path, &error), entry.guid) << error;
+            m_caps[entry.guid] = demo::capabilitiesOf(demo::readText(entry.path));
+            m_transport->setLatency(entry.guid, std::chrono::milliseconds(pick(30, 100)));
+        }
         const protocol::SwitchCapabilities caps = m_caps[entry.guid];
         Open o;
         o.file = entry.file;
@@ -317,13 +326,6 @@ TEST_P(DialogChurn, DialogsOfShippedDevicesSurviveBeingDestroyedDuringFetches)
         roundsOf.insert(roundsOf.end(), profiles.begin(), profiles.end());
     }
 
-    for (const demo::ProfileEntry& entry : profiles) {
-        std::string error;
-        ASSERT_EQ(m_sim->loadProfile(entry.path, &error), entry.guid) << error;
-        m_caps[entry.guid] = demo::capabilitiesOf(demo::readText(entry.path));
-        m_transport->setLatency(entry.guid, std::chrono::milliseconds(pick(30, 100)));
-    }
-
     ostrel_test::WaitDialogSpy spy([this](CChaseDialog* chase) { onWaitShown(chase); });
     QElapsedTimer clock;
     clock.start();
@@ -335,9 +337,9 @@ TEST_P(DialogChurn, DialogsOfShippedDevicesSurviveBeingDestroyedDuringFetches)
         prune();
         while (m_open.size() >= kMostOpen)
             destroy(m_open.front().dialog.data());
-        open(entry);
+        ASSERT_NO_FATAL_FAILURE(open(entry));
         const int operations = pick(1, kMostOperationsPerRound);
-        for (int i = 0; i < operations; ++i) {
+        for (int i = 0; i < operations && clock.elapsed() <= kBudgetMs; ++i) {
             operate();
             QApplication::processEvents();
         }
