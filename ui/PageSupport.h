@@ -51,6 +51,8 @@ inline std::string basicPortName(const Abilex::CSwitchBaseInfo& info, long long 
 template <class Page>
 bool runPageFetch(Page* page, void (Page::*work)(), bool& busy, const QString& text)
 {
+    if (busy)
+        return false;
     QPointer<Page> alive(page);
     busy = true;
     TaloraGUIToolkit::CUiSingleton<TaloraGUIToolkit::CWaitWatcher>::Instance()->runWithChase(
