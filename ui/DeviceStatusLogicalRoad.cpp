@@ -200,7 +200,10 @@ void CDeviceStatusWidget::showLogicalPanels(const Abilex::PanelStatus& panelStat
     if (m_bPanelRebuildDeferred) {
         m_bPanelRebuildDeferred = false;
         QTimer::singleShot(0, this, [this] {
+            QPointer<CDeviceStatusWidget> alive(this);
             showPanelStatus();
+            if (!alive)
+                return;
             refreshUnConfirmedPortAlarmByDeviceGuid();
         });
     }

@@ -3,6 +3,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLayoutItem>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,7 +123,12 @@ void CDeviceStatusWidget::refreshContent()
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============2");
     showPortDetailInfo();
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============3");
+    // A logical panel waits for its port states in a nested event loop, in
+    // which the host may destroy the page (with its dialog).
+    QPointer<CDeviceStatusWidget> alive(this);
     showPanelStatus();
+    if (!alive)
+        return;
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============4");
     refreshUnConfirmedPortAlarmByDeviceGuid();
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============5");

@@ -77,6 +77,8 @@ private:
 template <class Page>
 bool runPageFetch(Page* page, void (Page::*work)(), bool& busy, const QString& text)
 {
+    if (busy)
+        return false;
     QPointer<Page> alive(page);
     busy = true;
     TaloraGUIToolkit::CUiSingleton<TaloraGUIToolkit::CWaitWatcher>::Instance()->runWithChase(

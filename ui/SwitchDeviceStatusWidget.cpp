@@ -193,8 +193,14 @@ void CSwitchDeviceStatusWidget::initDeviceInfo(const std::string& strDeviceGuid,
     showRunTime();
     m_pUi->m_pItemTreeView->hide();
 
-    if (deviceStatusTab)
+    if (deviceStatusTab) {
+        // The device page may wait for its device in a nested event loop,
+        // during which the dialog can be destroyed.
+        QPointer<CSwitchDeviceStatusWidget> alive(this);
         emit m_tabButtons[CDeviceStatusFactory::DeviceStatus]->clicked(true);
+        if (!alive)
+            return;
+    }
 
     m_pUi->m_pBtnDeviceCfg->setFocusPolicy(Qt::NoFocus);
     m_pUi->m_pBtnRefresh->setFocusPolicy(Qt::NoFocus);

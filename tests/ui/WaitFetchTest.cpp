@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 
 #include "PageTestSupport.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "TaloraGUIToolkit/WaitWatcher.h"
+#include "WaitProbes.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/PortStatisticModel.h"
@@ -41,12 +43,28 @@ const std::string kSections =
 class WaitFetchTest : public ostrel_test::SimulatorTest
 {
 protected:
+    void SetUp() override
+    {
+        SimulatorTest::SetUp();
+        m_gate = std::make_shared<ostrel_test::FetchTransport>(m_sim);
+        relvar::setTransport(m_gate);
+    }
+    void TearDown() override
+    {
+        m_gate->open();
+        m_sim->install();
+        SimulatorTest::TearDown();
+    }
+
     std::string slowDevice(const std::string& guid)
     {
         const std::string loaded = load(ostrel_test::Profile(guid, 120, 0, kSections));
         m_sim->delayRequest(loaded, kWorkStateLine, kSlow);
         return loaded;
     }
+
+    // The fetches of the pool threads wait at this gate while it is shut.
+    std::shared_ptr<ostrel_test::FetchTransport> m_gate;
 };
 
 TEST_F(WaitFetchTest, StatisticsTicksDuringTheWaitStartNoSecondWork)
@@ -71,23 +89,29 @@ TEST_F(WaitFetchTest, PortStatusAskedAgainDuringTheWaitStartsNoSecondWork)
     const std::string guid = slowDevice("{WF-2}");
     auto page = ostrel_test::openPage<CPortStatusWidget>(guid, 120, 0);
     int asked = 0;
-    QTimer again;
-    QObject::connect(&again, &QTimer::timeout, [&] {
-        ++asked;
-        EXPECT_TRUE(page->isFetching());
-        page->showStatus(); // what the dialog's Refresh would do
+    // Asked again four times while the work is held at the device.
+    ostrel_test::WaitDialogSpy spy([&](TaloraGUIToolkit::CChaseDialog*) {
+        ostrel_test::WaitDialogSpy::later([&] {
+            EXPECT_TRUE(m_gate->waitForHeldRequest());
+            for (int i = 0; i < 4; ++i) {
+                ++asked;
+                EXPECT_TRUE(page->isFetching());
+                page->showStatus(); // what the dialog's Refresh would do
+            }
+            m_gate->open();
+        });
     });
-    again.start(10);
+    m_gate->shut();
     page->showStatus();
-    again.stop();
-    EXPECT_GT(asked, 3);
+    EXPECT_EQ(asked, 4);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_EQ(page->model()->rowCount(), 2);
 }
 
-// The dialog on a slow device with the statistics page selected from the
-// list; `during` runs once while the page waits.
-void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option, std::function<void()> during)
+// The page of the option selected from the dialog's list; `during` runs
+// once while its work is held at the shut gate, which opens after it.
+void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option,
+                      const std::shared_ptr<ostrel_test::FetchTransport>& gate, std::function<void()> during)
 {
     auto* view = dialog->findChild<TaloraGUIToolkit::CTreeView*>(QStringLiteral("m_pItemTreeView"));
     ASSERT_NE(view, nullptr);
@@ -98,8 +122,20 @@ void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option, std
         if (model->index(row, 0).data(Qt::UserRole).toInt() == option)
             index = model->index(row, 0);
     ASSERT_TRUE(index.isValid());
-    QTimer::singleShot(60, std::move(during));
+    bool ran = false;
+    ostrel_test::WaitDialogSpy spy([&](TaloraGUIToolkit::CChaseDialog*) {
+        if (ran)
+            return;
+        ran = true;
+        ostrel_test::WaitDialogSpy::later([&] {
+            EXPECT_TRUE(gate->waitForHeldRequest());
+            during();
+            gate->open();
+        });
+    });
+    gate->shut();
     emit view->SignalClicked(index);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(WaitFetchTest, ClosingTheDialogDuringTheWaitLetsTheWorkEnd)
@@ -108,7 +144,7 @@ TEST_F(WaitFetchTest, ClosingTheDialogDuringTheWaitLetsTheWorkEnd)
     auto* dialog = new ostrel::CSwitchDeviceStatusWidget(guid, protocol::SwitchCapabilities());
     dialog->show();
     bool closedDuringWait = false;
-    selectDuringWait(dialog, CDeviceStatusFactory::PortStatistic, [&] {
+    selectDuringWait(dialog, CDeviceStatusFactory::PortStatistic, m_gate, [&] {
         auto* page = qobject_cast<CPortStatisticWidget*>(dialog->currentPage());
         closedDuringWait = page && page->isFetching();
         dialog->close();
@@ -128,10 +164,13 @@ TEST_F(WaitFetchTest, DestroyingTheDialogDuringTheWaitWaitsForTheWork)
     QPointer<ostrel::CSwitchDeviceStatusWidget> dialog = new ostrel::CSwitchDeviceStatusWidget(guid, {});
     dialog->show();
     QPointer<QWidget> page;
-    selectDuringWait(dialog.data(), CDeviceStatusFactory::PortStatus, [&] {
+    selectDuringWait(dialog.data(), CDeviceStatusFactory::PortStatus, m_gate, [&] {
         page = dialog->currentPage();
         EXPECT_TRUE(TaloraGUIToolkit::CWaitWatcher::isWorking(page.data()));
-        delete dialog.data(); // the host destroys it from inside the wait
+        // The host destroys it from inside the wait; the page's destructor
+        // waits for the work, which the gate lets go first.
+        m_gate->open();
+        delete dialog.data();
     });
     // The page's destructor waited for the work; nothing runs any more.
     EXPECT_TRUE(dialog.isNull());
