@@ -92,10 +92,10 @@ TEST(Conformance, DocumentsAreAcceptedOrRejectedCleanly)
         } else {
             EXPECT_TRUE(log.records().empty()) << doc.name;
         }
-        JsonPtr out(node.CJSONPtr());
+        protocol::CJsonPtr out(node.CJSONPtr());
         ASSERT_TRUE(out) << doc.name;
         protocol::DeviceNode again(out.get());
-        EXPECT_EQ(written(again), print(out.get())) << doc.name;
+        EXPECT_EQ(written(again), protocol::printJson(out.get())) << doc.name;
     }
 }
 

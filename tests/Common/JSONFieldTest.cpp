@@ -30,7 +30,7 @@ TEST(RecordRead, NullAndEmptyObjectLeaveEverythingAlone)
     EXPECT_TRUE(r.presentKeys().empty());
 
     // An empty object keeps the scalars but empties the lists it looks up.
-    JsonPtr empty = parse("{}");
+    protocol::CJsonPtr empty = protocol::parseJson("{}");
     r.Parse(empty.get());
     EXPECT_EQ(r.text, "preset");
     EXPECT_EQ(r.number, 7);
@@ -107,7 +107,7 @@ TEST(RecordRead, ListsTakeOneElementPerChildOfArrayOrObject)
 {
     Everything r;
     r.numbers = {9, 9, 9};
-    JsonPtr json = parse(R"({"words":{"x":"one","y":"two"},"numbers":[1,true,"3",4.7],
+    protocol::CJsonPtr json = protocol::parseJson(R"({"words":{"x":"one","y":"two"},"numbers":[1,true,"3",4.7],
                              "inners":[{"name":"a","codes":[1,2]},5,{"NAME":"c"}]})");
     r.Parse(json.get());
     EXPECT_EQ(r.words, (std::vector<std::string>{"one", "two"}));
@@ -120,7 +120,7 @@ TEST(RecordRead, ListsTakeOneElementPerChildOfArrayOrObject)
     EXPECT_TRUE(r.inners[2].hasPresentKey("name"));
 
     // A string value has no children; an absent key empties the list too.
-    JsonPtr second = parse(R"({"words":"text"})");
+    protocol::CJsonPtr second = protocol::parseJson(R"({"words":"text"})");
     r.Parse(second.get());
     EXPECT_TRUE(r.words.empty());
     EXPECT_TRUE(r.numbers.empty());
@@ -130,9 +130,9 @@ TEST(RecordRead, ListsTakeOneElementPerChildOfArrayOrObject)
 TEST(RecordRead, SecondReadKeepsWhatItDoesNotFindAndAddsToPresentKeys)
 {
     Everything r;
-    JsonPtr first = parse(R"({"text":"one","inner":{"name":"n","codes":[4]}})");
+    protocol::CJsonPtr first = protocol::parseJson(R"({"text":"one","inner":{"name":"n","codes":[4]}})");
     r.Parse(first.get());
-    JsonPtr second = parse(R"({"number":5,"inner":17})");
+    protocol::CJsonPtr second = protocol::parseJson(R"({"number":5,"inner":17})");
     r.Parse(second.get());
     EXPECT_EQ(r.text, "one");
     EXPECT_EQ(r.number, 5);
@@ -219,7 +219,7 @@ TEST(RecordWrite, ParseOfWrittenObjectGivesTheSameRecord)
     r.numbers = {INT_MIN, INT_MAX};
     r.inners.resize(2);
     r.inners[1].codes = {5};
-    JsonPtr json(r.CJSONPtr());
+    protocol::CJsonPtr json(r.CJSONPtr());
     const Everything back(json.get());
     EXPECT_EQ(written(back), written(r));
     EXPECT_EQ(back.presentKeys().size(), 8u);
@@ -258,7 +258,7 @@ TEST(RecordValue, CopyCarriesKeysAndFilterMoveCopiesKeysAndTakesFilterList)
 
 TEST(RecordValue, ConstructorFromJsonReadsAfterDefaults)
 {
-    JsonPtr json = parse(R"({"number":11})");
+    protocol::CJsonPtr json = protocol::parseJson(R"({"number":11})");
     const Everything r(json.get());
     EXPECT_EQ(r.number, 11);
     EXPECT_EQ(r.text, "preset");
@@ -273,7 +273,7 @@ TEST(AddHelpers, AddUnlessFilteredAndCopyTheKey)
         PROTOCOL_LOCAL_RECORD(Empty) {}
     } filter;
     filter.setSerializationFilter(0, {"skip"});
-    JsonPtr obj(cJSON_CreateObject());
+    protocol::CJsonPtr obj(cJSON_CreateObject());
     std::string key = "flag";
     protocol::addBoolToObject(filter, obj.get(), key.c_str(), true);
     key = "XXXX"; // the object holds its own copy of the key
@@ -281,7 +281,7 @@ TEST(AddHelpers, AddUnlessFilteredAndCopyTheKey)
     protocol::addStringToObject(filter, obj.get(), "s", "v");
     protocol::addItemToObject(filter, obj.get(), "skip", cJSON_CreateArray()); // freed, not added
     protocol::addStringToObject(filter, obj.get(), "skip", "no");
-    EXPECT_EQ(print(obj.get()), R"({"flag":true,"n":3,"s":"v"})");
+    EXPECT_EQ(protocol::printJson(obj.get()), R"({"flag":true,"n":3,"s":"v"})");
 }
 
 namespace {
@@ -343,7 +343,7 @@ TEST(FieldKinds, IntAsTextReadsTheIntegerRuleAndWritesAString)
         EXPECT_TRUE(r.hasPresentKey("number")) << c.first;
     }
     Kinds r = readFrom<Kinds>(R"({"number":-40})");
-    JsonPtr other = parse(R"({"note":"x"})");
+    protocol::CJsonPtr other = protocol::parseJson(R"({"note":"x"})");
     r.Parse(other.get());
     EXPECT_EQ(r.number, "-40"); // an absent key keeps the text
     EXPECT_NE(written(r).find(R"("number":"-40")"), std::string::npos);
@@ -368,7 +368,7 @@ TEST(FieldKinds, LocalTextIsConvertedOnlyWhenTheConditionHoldsAtReadTime)
     for (const Case& c : cases) {
         Kinds r;
         r.mode = c.heldMode;
-        JsonPtr json = parse(c.json);
+        protocol::CJsonPtr json = protocol::parseJson(c.json);
         r.Parse(json.get());
         EXPECT_EQ(r.version, c.version) << c.json;
         EXPECT_TRUE(r.hasPresentKey("version")) << c.json;
@@ -382,11 +382,11 @@ TEST(FieldKinds, DerivedMemberFollowsItsFieldAndHasNoKey)
     Kinds r = readFrom<Kinds>(R"({"alarm":1})");
     EXPECT_TRUE(r.alarm);
     EXPECT_EQ(r.alarmText, "true");
-    JsonPtr two = parse(R"({"alarm":2})");
+    protocol::CJsonPtr two = protocol::parseJson(R"({"alarm":2})");
     r.Parse(two.get());
     EXPECT_EQ(r.alarmText, "false");
     r.alarmText = "set by hand";
-    JsonPtr none = parse(R"({"alarmText":"x"})");
+    protocol::CJsonPtr none = protocol::parseJson(R"({"alarmText":"x"})");
     r.Parse(none.get());
     EXPECT_EQ(r.alarmText, "set by hand"); // an absent field leaves it; it has no key to read
     EXPECT_FALSE(r.hasPresentKey("alarmText"));
@@ -472,7 +472,8 @@ TEST(FieldKinds, WriteKeyOfItsOwnIsTheOneWrittenAndFiltered)
 TEST(FieldKinds, AppendingListsAddEveryReadToWhatTheyHold)
 {
     Shapes r = readFrom<Shapes>(R"({"tags":["a"],"parts":[{"name":"p1"}],"plain":[{"name":"q1"}]})");
-    JsonPtr second = parse(R"({"tags":["b",{}],"parts":[{"name":"p2"}],"plain":[{"name":"q2"}]})");
+    protocol::CJsonPtr second =
+        protocol::parseJson(R"({"tags":["b",{}],"parts":[{"name":"p2"}],"plain":[{"name":"q2"}]})");
     r.Parse(second.get());
     EXPECT_EQ(r.tags, (std::vector<std::string>{"a", "b", ""}));
     ASSERT_EQ(r.parts.size(), 2u);
@@ -481,9 +482,9 @@ TEST(FieldKinds, AppendingListsAddEveryReadToWhatTheyHold)
     EXPECT_EQ(r.plain[0].name, "q2");
 
     // Absent or not a container: nothing added, nothing lost.
-    JsonPtr third = parse(R"({"tags":"c"})");
+    protocol::CJsonPtr third = protocol::parseJson(R"({"tags":"c"})");
     r.Parse(third.get());
-    JsonPtr none = parse("{}");
+    protocol::CJsonPtr none = protocol::parseJson("{}");
     r.Parse(none.get());
     EXPECT_EQ(r.tags.size(), 3u);
     EXPECT_EQ(r.parts.size(), 2u);
@@ -517,7 +518,7 @@ TEST(FieldKinds, MapsTravelAsListsOfTheirEntryRecords)
     EXPECT_EQ(readFrom<Shapes>(out).groups, r.groups);
 
     // Emptied before every read, present or not; filtered out as a whole.
-    JsonPtr none = parse(R"({"flags":5})");
+    protocol::CJsonPtr none = protocol::parseJson(R"({"flags":5})");
     r.Parse(none.get());
     EXPECT_TRUE(r.flags.empty());
     EXPECT_TRUE(r.groups.empty());
@@ -538,7 +539,7 @@ TEST(FieldKinds, Int64AsTextKeepsTheWholeNumberAndHoldsItsRange)
         EXPECT_NE(written(r).find(std::string(R"("bigId":")") + c.second + "\""), std::string::npos) << c.first;
     }
     // A tree built by hand may hold what no text holds.
-    JsonPtr json(cJSON_CreateObject());
+    protocol::CJsonPtr json(cJSON_CreateObject());
     cJSON_AddNumberToObject(json.get(), "bigId", std::nan(""));
     Shapes r;
     r.Parse(json.get());

@@ -76,7 +76,7 @@ TEST(MemberCursor, FindsWhatTheScanFindsInEveryOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        JsonPtr json = parse(c.body);
+        protocol::CJsonPtr json = protocol::parseJson(c.body);
         ASSERT_TRUE(json);
         EXPECT_EQ(cursorAnswers(json.get(), c.keys), scanAnswers(json.get(), c.keys));
     }
@@ -107,7 +107,7 @@ TEST(MemberCursor, RandomBodiesAgreeWithTheScan)
             body += (m ? ",\"" : "\"") + name + "\":" + std::to_string(m);
         }
         body += "}";
-        JsonPtr json = parse(body);
+        protocol::CJsonPtr json = protocol::parseJson(body);
         ASSERT_TRUE(json) << body;
         ASSERT_EQ(cursorAnswers(json.get(), keys), scanAnswers(json.get(), keys)) << body;
     }
@@ -195,9 +195,9 @@ TEST(PresentKeys, BitsPastTheFirstWordKeysInDeclarationOrderAndValueRules)
     Wide r;
     EXPECT_TRUE(r.presentKeys().empty());
     EXPECT_TRUE(r.presentKeys().begin() == r.presentKeys().end());
-    JsonPtr first = parse(R"({"F69":1,"f65":2,"x":3})");
+    protocol::CJsonPtr first = protocol::parseJson(R"({"F69":1,"f65":2,"x":3})");
     r.Parse(first.get());
-    JsonPtr second = parse(R"({"f00":4,"f63":5,"f64":6})");
+    protocol::CJsonPtr second = protocol::parseJson(R"({"f00":4,"f63":5,"f64":6})");
     r.Parse(second.get()); // a second read adds to the set
     EXPECT_EQ(r.f69, 1);
     EXPECT_EQ(r.f64, 6);
@@ -219,7 +219,7 @@ TEST(PresentKeys, BitsPastTheFirstWordKeysInDeclarationOrderAndValueRules)
     EXPECT_EQ(moved.presentKeys(), r.presentKeys());
     EXPECT_EQ(copy.presentKeys(), r.presentKeys()); // NOLINT(bugprone-use-after-move)
     Wide assigned;
-    JsonPtr other = parse(R"({"f01":1})");
+    protocol::CJsonPtr other = protocol::parseJson(R"({"f01":1})");
     assigned.Parse(other.get());
     assigned = r;
     EXPECT_EQ(assigned.presentKeys(), r.presentKeys());

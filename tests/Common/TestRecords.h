@@ -2,10 +2,10 @@
 
 // Small records that exercise every field kind of the framework.
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Protocol/JSONStruct/CJsonUtil.h"
 #include "Protocol/JSONStruct/JSONField.h"
 
 namespace ostrel_test {
@@ -58,37 +58,18 @@ struct Reordered : protocol::InboundRecord<Reordered>
     }
 };
 
-struct JsonDeleter
-{
-    void operator()(cJSON* p) const { cJSON_Delete(p); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
-
-inline JsonPtr parse(const std::string& text)
-{
-    return JsonPtr(cJSON_Parse(text.c_str()));
-}
-
-inline std::string print(const cJSON* json)
-{
-    char* out = cJSON_PrintUnformatted(json);
-    std::string s = out ? out : "";
-    cJSON_free(out);
-    return s;
-}
-
 // The compact JSON text a record writes.
 template <class R>
 std::string written(const R& record)
 {
-    JsonPtr json(record.CJSONPtr());
-    return print(json.get());
+    const protocol::CJsonPtr json(record.CJSONPtr());
+    return protocol::printJson(json.get());
 }
 
 template <class R>
 R readFrom(const std::string& text)
 {
-    JsonPtr json = parse(text);
+    const protocol::CJsonPtr json = protocol::parseJson(text);
     R record;
     record.Parse(json.get());
     return record;

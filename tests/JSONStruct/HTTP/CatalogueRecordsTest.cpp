@@ -64,15 +64,15 @@ TEST(CatalogueRecords, InputOfEveryWrongShapeLeavesARecordThatWritesAnObject)
         record.Parse(nullptr);
         EXPECT_EQ(written(record), untouched) << typeid(R).name();
         for (const char* text : inputs) {
-            JsonPtr json = parse(text);
+            protocol::CJsonPtr json = protocol::parseJson(text);
             ASSERT_TRUE(json) << text;
             record.Parse(json.get());
-            JsonPtr out(record.CJSONPtr());
+            protocol::CJsonPtr out(record.CJSONPtr());
             ASSERT_TRUE(out) << typeid(R).name() << " " << text;
             EXPECT_TRUE(cJSON_IsObject(out.get())) << typeid(R).name() << " " << text;
             // A copy writes what the record writes.
             const R copy = record;
-            EXPECT_EQ(written(copy), print(out.get())) << typeid(R).name() << " " << text;
+            EXPECT_EQ(written(copy), protocol::printJson(out.get())) << typeid(R).name() << " " << text;
         }
     });
 }
@@ -94,12 +94,12 @@ std::vector<std::string> keysReadBack()
 template <class R>
 std::string onlyKeys(const std::vector<std::string>& keys)
 {
-    JsonPtr all = parse(written(R()));
-    JsonPtr some(cJSON_CreateObject());
+    protocol::CJsonPtr all = protocol::parseJson(written(R()));
+    protocol::CJsonPtr some(cJSON_CreateObject());
     for (const std::string& key : keys)
         cJSON_AddItemToObject(some.get(), key.c_str(),
                               cJSON_Duplicate(cJSON_GetObjectItemCaseSensitive(all.get(), key.c_str()), 1));
-    return print(some.get());
+    return protocol::printJson(some.get());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ Request request(const char* root)
 inline void expectAcceptedAsIs(const Request& r, const char* text)
 {
     auto record = r.make();
-    JsonPtr json = parse(text);
+    protocol::CJsonPtr json = protocol::parseJson(text);
     record->Parse(json.get());
     std::string error = "kept";
     EXPECT_TRUE(record->check(error)) << r.root << " " << text;

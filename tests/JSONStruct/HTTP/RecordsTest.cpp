@@ -10,7 +10,7 @@ namespace {
 // The keys of a written object, in order.
 std::vector<std::string> keyOrder(const protocol::IJSONStruct& r)
 {
-    JsonPtr json(r.CJSONPtr());
+    protocol::CJsonPtr json(r.CJSONPtr());
     std::vector<std::string> keys;
     for (const cJSON* c = json->child; c; c = c->next)
         keys.push_back(c->string);
@@ -39,7 +39,7 @@ TEST(PassThrough, KavroRequestKeepsHostOnlyFieldsOutOfJson)
     EXPECT_EQ(req.passThroughKind, "dcmPassThrough");
     EXPECT_EQ(written(req), R"({"requestUrl":"","inBuffer":"","recvTimeOut":5000,"operType":"","childID":"global",)"
                             R"("localIndex":"0","resType":"global","domain":"","identifier":""})");
-    JsonPtr json = parse(R"({"passThroughKind":"other","domain":"POE"})");
+    protocol::CJsonPtr json = protocol::parseJson(R"({"passThroughKind":"other","domain":"POE"})");
     req.Parse(json.get());
     EXPECT_EQ(req.passThroughKind, "dcmPassThrough");
     EXPECT_EQ(req.domain, "POE");
@@ -75,7 +75,7 @@ TEST(DeviceFunctions, FunctionsBodyDescriptionAndDomains)
 
     protocol::DomainsData domains = readFrom<protocol::DomainsData>(R"({"domains":["POE","PortMgr"]})");
     EXPECT_EQ(domains.domains, (std::vector<std::string>{"POE", "PortMgr"}));
-    JsonPtr other = parse(R"({"other":1})");
+    protocol::CJsonPtr other = protocol::parseJson(R"({"other":1})");
     domains.Parse(other.get());
     EXPECT_TRUE(domains.domains.empty());
 }
@@ -125,7 +125,7 @@ TEST(Topology, NodeReadsItsPortsPeersAndLines)
     const std::string line = written(node.lineList[0]);
     EXPECT_NE(line.find(R"("enable":1,"online":1,)"), std::string::npos) << line;
 
-    JsonPtr noPorts = parse(R"({"name":"renamed"})");
+    protocol::CJsonPtr noPorts = protocol::parseJson(R"({"name":"renamed"})");
     node.Parse(noPorts.get());
     EXPECT_TRUE(node.portNodeList.empty());
     EXPECT_TRUE(node.lineList.empty());

@@ -37,7 +37,7 @@ void run(const std::vector<Case>& cases)
         auto request = c.make();
         std::string reads;
         for (const char* text : c.reads) {
-            JsonPtr json = parse(text);
+            protocol::CJsonPtr json = protocol::parseJson(text);
             ASSERT_TRUE(json) << text;
             request->Parse(json.get());
             reads += std::string(text) + " ";

@@ -151,7 +151,8 @@ TEST(ReturnData, WritesFormattedCodeMessageAndBody)
     envelope.code = code(-1, 5);
     envelope.msg = "partly done";
     body->setSerializationFilter(0, {"deviceResultList"}); // the body's own filter applies inside "data"
-    EXPECT_EQ(print(parse(envelope.Serialize()).get()), R"({"code":"-1-5","msg":"partly done","data":{}})");
+    EXPECT_EQ(protocol::printJson(protocol::parseJson(envelope.Serialize()).get()),
+              R"({"code":"-1-5","msg":"partly done","data":{}})");
     body->setSerializationFilter(0, {});
 
     // Round trip into a fresh envelope and record.
