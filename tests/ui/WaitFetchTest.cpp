@@ -1,13 +1,12 @@
 // The pages that fetch behind the wait dialog, on a slow device: one work at
 // a time however often their timer or the dialog asks, and a dialog closed
-// or destroyed during the wait.
+// or destroyed during the wait. The device answers once the test has seen
+// what happens during the wait.
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <QTimer>
-
-#include <chrono>
 
 #include "PageTestSupport.h"
 #include "TaloraGUIToolkit/ItemViews.h"
@@ -19,6 +18,7 @@
 #include "ui/PortStatusModel.h"
 #include "ui/PortStatusWidget.h"
 #include "ui/SwitchDeviceStatusWidget.h"
+#include "Waiting.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ using ostrel::CPortStatusWidget;
 
 const char* const kWorkStateLine = "GET /VEXNA/Transfers/Switches/workState";
 const char* const kBasicLine = "GET /VEXNA/Transfers/Switches/basicInfo\r\n";
-constexpr std::chrono::milliseconds kSlow(250);
 
 const std::string kSections =
     "\"status\":{\"runTime\":60},"
@@ -41,22 +40,36 @@ const std::string kSections =
 class WaitFetchTest : public ostrel_test::SimulatorTest
 {
 protected:
+    // A device whose work-state answers wait for `held`'s release.
     std::string slowDevice(const std::string& guid)
     {
         const std::string loaded = load(ostrel_test::Profile(guid, 120, 0, kSections));
-        m_sim->delayRequest(loaded, kWorkStateLine, kSlow);
+        held = std::make_unique<ostrel_test::HeldAnswers>(m_sim, loaded, kWorkStateLine);
         return loaded;
     }
+    void TearDown() override
+    {
+        held.reset();
+        SimulatorTest::TearDown();
+    }
+
+    std::unique_ptr<ostrel_test::HeldAnswers> held;
 };
 
 TEST_F(WaitFetchTest, StatisticsTicksDuringTheWaitStartNoSecondWork)
 {
     const std::string guid = slowDevice("{WF-1}");
     auto page = ostrel_test::openPage<CPortStatisticWidget>(guid, 120, 0);
-    page->refreshTimer()->setInterval(10); // many ticks while the device is slow
+    page->refreshTimer()->setInterval(10); // several ticks while the device is slow
+    int ticksDuringWait = 0;
+    QObject::connect(page->refreshTimer(), &QTimer::timeout, page.get(), [&] {
+        if (page->isFetching() && ++ticksDuringWait == 3)
+            held->release();
+    });
     page->showStatus();
     page->refreshTimer()->stop();
 
+    EXPECT_EQ(ticksDuringWait, 3);
     EXPECT_EQ(count(guid, kBasicLine), 1);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_FALSE(page->isFetching());
@@ -76,17 +89,20 @@ TEST_F(WaitFetchTest, PortStatusAskedAgainDuringTheWaitStartsNoSecondWork)
         ++asked;
         EXPECT_TRUE(page->isFetching());
         page->showStatus(); // what the dialog's Refresh would do
+        if (asked == 4)
+            held->release();
     });
     again.start(10);
     page->showStatus();
     again.stop();
-    EXPECT_GT(asked, 3);
+    EXPECT_GE(asked, 4);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_EQ(page->model()->rowCount(), 2);
 }
 
 // The dialog on a slow device with the statistics page selected from the
-// list; `during` runs once while the page waits.
+// list; `during` runs once while the page's work runs (it lets the device
+// answer).
 void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option, std::function<void()> during)
 {
     auto* view = dialog->findChild<TaloraGUIToolkit::CTreeView*>(QStringLiteral("m_pItemTreeView"));
@@ -98,7 +114,14 @@ void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option, std
         if (model->index(row, 0).data(Qt::UserRole).toInt() == option)
             index = model->index(row, 0);
     ASSERT_TRUE(index.isValid());
-    QTimer::singleShot(60, std::move(during));
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (TaloraGUIToolkit::CWaitWatcher::isWorking(dialog->currentPage())) {
+            look.stop();
+            during();
+        }
+    });
+    look.start(5);
     emit view->SignalClicked(index);
 }
 
@@ -112,6 +135,7 @@ TEST_F(WaitFetchTest, ClosingTheDialogDuringTheWaitLetsTheWorkEnd)
         auto* page = qobject_cast<CPortStatisticWidget*>(dialog->currentPage());
         closedDuringWait = page && page->isFetching();
         dialog->close();
+        held->release();
     });
     EXPECT_TRUE(closedDuringWait);
     EXPECT_FALSE(dialog->isVisible());
@@ -131,6 +155,7 @@ TEST_F(WaitFetchTest, DestroyingTheDialogDuringTheWaitWaitsForTheWork)
     selectDuringWait(dialog.data(), CDeviceStatusFactory::PortStatus, [&] {
         page = dialog->currentPage();
         EXPECT_TRUE(TaloraGUIToolkit::CWaitWatcher::isWorking(page.data()));
+        held->release();
         delete dialog.data(); // the host destroys it from inside the wait
     });
     // The page's destructor waited for the work; nothing runs any more.
