@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -102,11 +103,10 @@ bool DialogSession::openAccessPointView()
                       : nullptr;
     if (!view || !view->model())
         return false;
-    // The list arrives from a pool thread; wait for it as the operator would.
-    QElapsedTimer waited;
-    waited.start();
-    while (view->model()->rowCount() == 0 && waited.elapsed() < 5000)
-        settle(20);
+    // The list arrives from a pool thread: wait for its fetch to end and for
+    // the rows it hands back to reach the page, however slow the machine.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     if (view->model()->rowCount() == 0)
         return false;
     const int deviceNameColumn = 1;

@@ -18,6 +18,7 @@
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <algorithm>
@@ -297,6 +298,18 @@ std::vector<Cut> cutTexts(QWidget& root)
     return cuts;
 }
 
+// Lets the works a page started on the thread pool end, and what they hand
+// back (queued to this thread) be shown and laid out.
+void settleFetches()
+{
+    do {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+}
+
 // Every visible label, button and tab of the dialog, for every profile, in
 // both forms at the dialog's sizes, on every page of the device's list.
 // Options the library makes no page for yet are skipped: the dialog then
@@ -314,16 +327,11 @@ TEST_F(DemoDevices, EveryTextFitsItsWidget)
             for (int option : session.options()) {
                 if (session.select(option) != demo::Selection::Shown)
                     continue;
-                demo::settle(30);
-                ASSERT_EQ(session.dialog().size(), demo::dialogSize(form));
                 // Pages that fetch on the thread pool lay out when their rows
-                // arrive, later on a loaded machine: a text cut for good stays so.
-                std::vector<Cut> cuts = cutTexts(session.dialog());
-                for (int waited = 0; !cuts.empty() && waited < 3000; waited += 50) {
-                    demo::settle(50);
-                    cuts = cutTexts(session.dialog());
-                }
-                for (const Cut& cut : cuts) {
+                // arrive.
+                settleFetches();
+                ASSERT_EQ(session.dialog().size(), demo::dialogSize(form));
+                for (const Cut& cut : cutTexts(session.dialog())) {
                     ADD_FAILURE() << entry.file << " " << demo::formName(form) << " page " << option << ": "
                                   << cut.where << " needs " << cut.need << " px, has " << cut.have;
                 }

@@ -63,7 +63,9 @@ public:
                       const std::string& deviceGuid, Vantel::Error::ErrorCode& error) override
     {
         const bool answered = m_sim->vexnaRequest(reply, request, deviceGuid, error);
-        if (deviceGuid == m_guid && request.requestUrl == m_line) {
+        if (deviceGuid == m_guid && request.requestUrl == m_line && !gate.isOpen()) {
+            // A work the GUI thread waits for before it has started runs on
+            // the GUI thread itself.
             if (QThread::currentThread() == QCoreApplication::instance()->thread())
                 ADD_FAILURE() << "a held answer was asked for on the GUI thread: " << m_line;
             else
@@ -116,6 +118,11 @@ void HeldAnswers::release()
 int HeldAnswers::waiting() const
 {
     return m_transport->gate.waiting();
+}
+
+void HeldAnswers::waitUntilHeld() const
+{
+    m_transport->gate.waitForWaiting();
 }
 
 bool waitUntil(const std::function<bool()>& done, const char* what)

@@ -55,8 +55,9 @@ private:
 // line (matched as the simulator's controls match them), until release(): a
 // transport in front of the simulator for as long as it lives. A request is
 // answered by the simulator (and logged there) at once; its caller gets the
-// answer when released. Requests made on the GUI thread are not held (they
-// would block the thread that releases them) and fail the test.
+// answer when released. Requests made on the GUI thread before the release
+// are not held (they would block the thread that releases them) and fail
+// the test.
 class HeldAnswers
 {
 public:
@@ -70,6 +71,9 @@ public:
     void release();
     // How many callers wait for a held answer now.
     int waiting() const;
+    // Blocks until a caller waits for a held answer: for a test on the GUI
+    // thread whose work runs on the pool without it.
+    void waitUntilHeld() const;
 
 private:
     class Transport;

@@ -303,6 +303,7 @@ TEST_F(ApListPageTest, FetchStillRunningWhenHiddenCompletesAndFills)
     page->show();
     ostrel_test::HeldAnswers held(m_sim, kGuid, apSearchLine());
     page->showStatus();
+    held.waitUntilHeld();
     page->hide();
     held.release();
     page->waitForFetches();
@@ -317,6 +318,7 @@ TEST_F(ApListPageTest, RecordsHandedAgainWhileAFetchRuns)
     add(fiveAps());
     ostrel_test::HeldAnswers held(m_sim, kGuid, apSearchLine());
     page->showStatus();
+    held.waitUntilHeld();
     for (int i = 0; i < 20; ++i) {
         page->setDeviceBasicInfo(ostrel_test::makeDevice(kGuid, 124, 0));
         QCoreApplication::processEvents();
