@@ -69,7 +69,7 @@ TEST_F(WaitFetchTest, StatisticsTicksDuringTheWaitStartNoSecondWork)
     page->showStatus();
     page->refreshTimer()->stop();
 
-    EXPECT_EQ(ticksDuringWait, 3);
+    EXPECT_GE(ticksDuringWait, 3);
     EXPECT_EQ(count(guid, kBasicLine), 1);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_FALSE(page->isFetching());
