@@ -114,9 +114,12 @@ void selectDuringWait(ostrel::CSwitchDeviceStatusWidget* dialog, int option, std
         if (model->index(row, 0).data(Qt::UserRole).toInt() == option)
             index = model->index(row, 0);
     ASSERT_TRUE(index.isValid());
+    // The page the click opens, once its work runs.
+    const QPointer<QWidget> before = dialog->currentPage();
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (TaloraGUIToolkit::CWaitWatcher::isWorking(dialog->currentPage())) {
+        QWidget* page = dialog->currentPage();
+        if (page && page != before && TaloraGUIToolkit::CWaitWatcher::isWorking(page)) {
             look.stop();
             during();
         }
