@@ -1,31 +1,38 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, through
-# the presets of CMakePresets.json.
-#   scripts/test.sh             preset "default": regular build in build/
-#   scripts/test.sh --sanitize  preset "asan": AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
-#   scripts/test.sh --fuzz      preset "fuzz": the libFuzzer targets with clang in build-fuzz/
+# the presets of CMakePresets.json (which also carry the sanitizers'
+# settings, for the build as for the tests).
+usage() {
+  cat <<'EOF'
+usage: scripts/test.sh [--sanitize|--fuzz]
+  (none)      preset "default": regular build in build/, every test
+  --sanitize  preset "asan": AddressSanitizer, UndefinedBehaviorSanitizer and
+              leak checking in build-asan/, every test
+  --fuzz      preset "fuzz": builds the libFuzzer targets with clang in
+              build-fuzz/ (scripts/fuzz.sh runs them)
+OSTREL_JOBS=N sets the number of build and test jobs (default: one per core).
+EOF
+}
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-
 preset=default
 case "${1:-}" in
-  --sanitize)
-    preset=asan
-    # Also for the programs that run during the build (the picture generator).
-    # Leaks are checked; scripts/lsan.supp names Qt's and fontconfig's
-    # start-up allocations, which its suppressions only match in full stacks.
-    export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1"
-    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    ;;
+  --sanitize) preset=asan ;;
   --fuzz) preset=fuzz ;;
+  -h|--help) usage; exit 0 ;;
   "") ;;
-  *) echo "usage: $0 [--sanitize|--fuzz]" >&2; exit 2 ;;
+  *) usage >&2; exit 2 ;;
 esac
 
+if [ "$preset" = fuzz ]; then
+  bash scripts/setup.sh clang libclang-rt-14-dev
+else
+  bash scripts/setup.sh
+fi
 jobs=${OSTREL_JOBS:-$(nproc)}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
-ctest --preset "$preset" -j "$jobs"
+if [ "$preset" != fuzz ]; then
+  ctest --preset "$preset" -j "$jobs"
+fi

@@ -67,6 +67,10 @@ void CApInfoListWidget::waitForFetches()
     for (QFuture<void>& fetch : m_fetches)
         fetch.waitForFinished();
     m_fetches.clear();
+    // The fetches' last writes were made under the lock: taking it once
+    // more hands them to this thread in a way a thread sanitizer sees too
+    // (the futures order them inside Qt, where it cannot look).
+    std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void CApInfoListWidget::showStatus()

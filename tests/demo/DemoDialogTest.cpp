@@ -399,13 +399,24 @@ std::vector<Cut> cutTexts(QWidget& root)
     return cuts;
 }
 
+// Lets the works a page started on the thread pool end, and what they hand
+// back (queued to this thread) be shown and laid out.
+void settleFetches()
+{
+    do {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+}
+
 // What the dialog cuts on the page it shows now. Pages that fetch on the
 // thread pool lay out when their rows arrive: the check waits for the
 // fetches, then lets the fills they queued and the layouts run.
 void expectNoCuts(DialogSession& session, const std::string& where)
 {
-    QThreadPool::globalInstance()->waitForDone();
-    demo::settle(30);
+    settleFetches();
     ASSERT_EQ(session.dialog().size(), demo::dialogSize(session.form())) << where;
     for (const Cut& cut : cutTexts(session.dialog()))
         ADD_FAILURE() << where << ": " << cut.where << " needs " << cut.need << " px, has " << cut.have;

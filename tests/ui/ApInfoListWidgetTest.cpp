@@ -17,6 +17,7 @@
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "SimulatorTest.h"
 #include "Widgets.h"
+#include "Waiting.h"
 #include "WirelessTestSupport.h"
 #include "ui/ApInfoListModel.h"
 #include "ui/ApInfoListWidget.h"
@@ -300,9 +301,11 @@ TEST_F(ApListPageTest, FetchStillRunningWhenHiddenCompletesAndFills)
 {
     add(fiveAps());
     page->show();
-    m_sim->delayRequest(kGuid, apSearchLine(), std::chrono::milliseconds(100));
+    ostrel_test::HeldAnswers held(m_sim, kGuid, apSearchLine());
     page->showStatus();
+    held.waitUntilHeld();
     page->hide();
+    held.release();
     page->waitForFetches();
     QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
     EXPECT_EQ(page->model()->rowCount(), 5);
@@ -313,12 +316,14 @@ TEST_F(ApListPageTest, FetchStillRunningWhenHiddenCompletesAndFills)
 TEST_F(ApListPageTest, RecordsHandedAgainWhileAFetchRuns)
 {
     add(fiveAps());
-    m_sim->delayRequest(kGuid, apSearchLine(), std::chrono::milliseconds(40));
+    ostrel_test::HeldAnswers held(m_sim, kGuid, apSearchLine());
     page->showStatus();
+    held.waitUntilHeld();
     for (int i = 0; i < 20; ++i) {
         page->setDeviceBasicInfo(ostrel_test::makeDevice(kGuid, 124, 0));
-        QTest::qWait(2);
+        QCoreApplication::processEvents();
     }
+    held.release();
     page->waitForFetches();
     QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
     EXPECT_EQ(page->model()->rowCount(), 5);
@@ -336,7 +341,7 @@ TEST_F(ApListPageTest, DestroyingThePageWaitsForRunningFetches)
     page = nullptr;
     EXPECT_TRUE(alive.isNull());
     // Nothing is left running and no queued fill reaches the destroyed page.
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(2000));
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(ostrel_test::SimulatorTest::count(kGuid, apSearchLine()), 2);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QAbstractItemModelTester>
-#include <QtTest/QTest>
 
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "SimulatorTest.h"
+#include "Waiting.h"
 #include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/BasicWirelessInfoWidget.h"
@@ -294,9 +294,7 @@ TEST_F(BasicWirelessPageTest, TimerStartsWithTheFirstShowAndRefreshesOnlyTheTabl
     // A tick (made quick here) rereads only the link table.
     m_sim->clearRequests();
     page.timer()->start(1);
-    for (int i = 0; i < 200 && count(kGuid, kLinkLine) == 0; ++i)
-        QTest::qWait(5);
-    EXPECT_GE(count(kGuid, kLinkLine), 1);
+    EXPECT_TRUE(ostrel_test::waitUntil([&] { return count(kGuid, kLinkLine) >= 1; }, "a tick that rereads the links"));
     EXPECT_EQ(count(kGuid, kWirelessLine), 0);
     page.hide();
     EXPECT_FALSE(page.timer()->isActive());

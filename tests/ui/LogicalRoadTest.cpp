@@ -5,19 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "ModelPanelTestSupport.h"
 #include "SimulatorTest.h"
+#include "Waiting.h"
 #include "Widgets.h"
 #include "ui/DevicePanelStatus/SwitchLogicalPanel.h"
 #include "logical/interface/WorkStatusInferface.h"
@@ -242,8 +241,9 @@ TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
 {
     const std::string guid = chassis({{1, 1, 2}, {1, 2, 2}},
                                      {{1, 1, "on", "", "", "master", nullptr}, {1, 2, "on", "", "", "", nullptr}});
-    // A slow device and a refresh far shorter than its reads.
-    m_sim->delayRequest(guid, kWorkStateLine, std::chrono::milliseconds(250));
+    // A slow device (it answers once the refresh has ticked during the
+    // wait) and a refresh far shorter than its reads.
+    ostrel_test::HeldAnswers held(m_sim, guid, kWorkStateLine);
     CDeviceStatusWidget page;
     page.resize(1100, 760);
     page.show();
@@ -254,6 +254,8 @@ TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
         if (page.isWaitingForLogicalPanels()) {
             ++ticksWhileWaiting;
             layoutQueriesDuringWait = std::max(layoutQueriesDuringWait, count(guid, ostrel_test::kPanelLine));
+            if (ticksWhileWaiting == 2)
+                held.release();
         }
     });
     page.refreshAllTimer()->start(20);
@@ -261,19 +263,16 @@ TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
     page.refreshAllTimer()->stop();
 
     // The ticks arrived while the panels waited, and none rebuilt them.
-    EXPECT_GT(ticksWhileWaiting, 0);
+    EXPECT_GE(ticksWhileWaiting, 2);
     EXPECT_EQ(layoutQueriesDuringWait, 1);
     ASSERT_EQ(panelsOf(page).size(), 2u);
     for (CSwitchLogicalPanel* panel : panelsOf(page))
         EXPECT_FALSE(panel->canvas().isNull());
 
     // The deferred rebuild runs once the road is done, and only once.
-    QElapsedTimer clock;
-    clock.start();
-    while (count(guid, ostrel_test::kPanelLine) < 2 || page.isWaitingForLogicalPanels()) {
-        ASSERT_LT(clock.elapsed(), 10000);
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    ASSERT_TRUE(ostrel_test::waitUntil(
+        [&] { return count(guid, ostrel_test::kPanelLine) >= 2 && !page.isWaitingForLogicalPanels(); },
+        "the deferred rebuild"));
     QApplication::processEvents();
     EXPECT_EQ(count(guid, ostrel_test::kPanelLine), 2);
     const auto panels = panelsOf(page);
@@ -285,7 +284,7 @@ TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
 TEST_F(LogicalRoadTest, APanelSkipsASecondShowWhileItsReadWaits)
 {
     const std::string guid = chassis({{1, 0, 2}}, {{1, 0, "on", "", "", "", "mainBoard"}});
-    m_sim->delayRequest(guid, kWorkStateLine, std::chrono::milliseconds(200));
+    ostrel_test::HeldAnswers held(m_sim, guid, kWorkStateLine);
     ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
     QWidget owner;
     owner.resize(900, 300);
@@ -302,12 +301,14 @@ TEST_F(LogicalRoadTest, APanelSkipsASecondShowWhileItsReadWaits)
         if (panel->isFetching()) {
             ++nested;
             panel->showSlotPanel(layout, true, true, true, false); // returns at once
+            if (nested == 2)
+                held.release();
         }
     });
     again.start(20);
     panel->showSlotPanel(layout, true, true, true, false);
     again.stop();
-    EXPECT_GT(nested, 0);
+    EXPECT_GE(nested, 2);
     EXPECT_FALSE(panel->isFetching());
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
 }

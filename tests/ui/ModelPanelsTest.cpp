@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
@@ -17,6 +16,7 @@
 
 #include "ModelPanelTestSupport.h"
 #include "Vantel/LogCapture.h"
+#include "Waiting.h"
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/DevicePanelStatus/ApRouterPanel.h"
 #include "ui/DevicePanelStatus/ApRouterPanels.h"
@@ -235,11 +235,7 @@ TEST_F(ModelPanelTest, ATimerPanelStopsForGoodOnItsFirstHide)
     // Every tick reads the port states.
     timer->setInterval(5);
     const int before = reads(guid);
-    QElapsedTimer clock;
-    clock.start();
-    while (reads(guid) < before + 2 && clock.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_GE(reads(guid), before + 2);
+    EXPECT_TRUE(ostrel_test::waitUntil([&] { return reads(guid) >= before + 2; }, "two ticks that read"));
 
     page.hide();
     EXPECT_FALSE(timer->isActive());

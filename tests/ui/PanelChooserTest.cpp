@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "Abilex/SwitchRecords.h"
 #include "ModelPanelTestSupport.h"
 #include "Vantel/LogCapture.h"
+#include "Waiting.h"
 #include "ui/DevicePanelStatus/ApRouterPanel.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PanelChooser.h"
@@ -270,11 +270,7 @@ TEST_F(PanelStepTest, EveryRebuildLeavesExactlyOnePanelAndNoLeftovers)
     // The full refresh rebuilds too.
     QPointer<ostrel::CPanelStatusBase> second(page.mainPanel());
     page.refreshAllTimer()->start(1);
-    QElapsedTimer clock;
-    clock.start();
-    while (!second.isNull() && clock.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(ostrel_test::waitUntil([&] { return second.isNull(); }, "the full refresh's rebuild"));
     page.refreshAllTimer()->stop();
     EXPECT_EQ(page.findChildren<QObject*>().size(), children);
     EXPECT_EQ(page.findChildren<ostrel::CPanelStatusBase*>().size(), 1);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include "PageTestSupport.h"
@@ -11,6 +10,7 @@
 #include "TaloraGUIToolkit/ComboBox.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "Vantel/LogCapture.h"
+#include "Waiting.h"
 #include "ui/PortStatisticModel.h"
 #include "ui/PortStatisticWidget.h"
 
@@ -178,11 +178,11 @@ TEST_F(PortStatisticTest, ClearShowsZerosThenRefreshesAfterTwoSeconds)
     EXPECT_EQ(page->refreshTimer()->interval(), CPortStatisticWidget::kClearRestartMs);
     EXPECT_TRUE(page->isRestoreIntervalPending());
 
-    // The tick 2 s later fetches the cleared counters and restores the period.
+    // The tick 2 s later fetches the cleared counters and restores the period
+    // (a timer never fires early, beyond its coarse margin).
     QElapsedTimer waited;
     waited.start();
-    while (count(guid, kWorkStateLine) == 0 && waited.elapsed() < 5000)
-        QTest::qWait(20);
+    EXPECT_TRUE(ostrel_test::waitUntil([&] { return count(guid, kWorkStateLine) > 0; }, "the tick after the clear"));
     EXPECT_GE(waited.elapsed(), 1500);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_EQ(ostrel_test::rowsOf(*page->model())[0][1], "0");

@@ -71,10 +71,17 @@ TEST_F(WaitFetchTest, StatisticsTicksDuringTheWaitStartNoSecondWork)
 {
     const std::string guid = slowDevice("{WF-1}");
     auto page = ostrel_test::openPage<CPortStatisticWidget>(guid, 120, 0);
-    page->refreshTimer()->setInterval(10); // many ticks while the device is slow
+    page->refreshTimer()->setInterval(10); // several ticks while the work is held
+    int ticksDuringWait = 0;
+    QObject::connect(page->refreshTimer(), &QTimer::timeout, page.get(), [&] {
+        if (page->isFetching() && ++ticksDuringWait == 3)
+            m_gate->open();
+    });
+    m_gate->shut();
     page->showStatus();
     page->refreshTimer()->stop();
 
+    EXPECT_GE(ticksDuringWait, 3);
     EXPECT_EQ(count(guid, kBasicLine), 1);
     EXPECT_EQ(count(guid, kWorkStateLine), 1);
     EXPECT_FALSE(page->isFetching());

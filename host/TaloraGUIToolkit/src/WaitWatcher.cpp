@@ -196,6 +196,11 @@ void CWaitWatcher::removeWork(const void* object, const QFuture<void>& future)
     }
 }
 
+void CWaitWatcher::workReturned()
+{
+    std::lock_guard<std::mutex> lock(worksMutex());
+}
+
 bool CWaitWatcher::isWorking(const void* object)
 {
     std::lock_guard<std::mutex> lock(worksMutex());
@@ -218,6 +223,8 @@ void CWaitWatcher::waitForWorks(const void* object)
     }
     for (QFuture<void>& future : running)
         future.waitForFinished();
+    // After the works' own last step (workReturned).
+    std::lock_guard<std::mutex> lock(worksMutex());
 }
 
 } // namespace TaloraGUIToolkit

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -90,10 +89,10 @@ TEST_F(DeviceManagerTest, CopiesStayWholeWhileTheRecordChanges)
             else
                 registry.addDevice(d);
         }
-        // On a loaded machine the readers may not have started yet.
+        // On a loaded machine the readers may not have started yet: they
+        // stop after one copy at least.
         registry.addDevice(device("{C}"));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (copies == 0 && std::chrono::steady_clock::now() < deadline)
+        while (copies == 0)
             std::this_thread::yield();
         stop = true;
     });

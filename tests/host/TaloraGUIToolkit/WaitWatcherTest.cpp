@@ -6,12 +6,11 @@
 #include <QVBoxLayout>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "TaloraGUIToolkit/WaitWatcher.h"
+#include "Waiting.h"
 
 namespace {
 
@@ -22,10 +21,11 @@ CWaitWatcher* watcher()
     return CUiSingleton<CWaitWatcher>::Instance();
 }
 
-// The owner of a work: sleeps for a while on the pool thread and counts.
+// The owner of a work: counts, and with a gate waits at it on the pool
+// thread until the test has seen what it needed to see.
 struct Worker
 {
-    int sleepMs = 0;
+    ostrel_test::Gate* gate = nullptr;
     std::atomic<int> runs{0};
     std::atomic<int> running{0};
     std::atomic<int> mostAtOnce{0};
@@ -36,8 +36,8 @@ struct Worker
         int seen = mostAtOnce.load();
         while (now > seen && !mostAtOnce.compare_exchange_weak(seen, now)) {
         }
-        if (sleepMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+        if (gate)
+            gate->pass();
         ++runs;
         --running;
     }
@@ -96,18 +96,20 @@ TEST(WaitWatcher, IndependentWindowIsTheTopLevelOrTheNamedAncestor)
 TEST(WaitWatcher, WorksThatEndAtOnceShowAndCloseTheDialogEveryTime)
 {
     // Most of these works end before their future reaches the watcher; the
-    // dialog must close all the same, call after call.
+    // dialog must close all the same, call after call. A dialog that stays
+    // open is closed by the watchdog, which the test then reports; its bound
+    // only turns such a hang into a failure.
     DeepPage deep;
     Worker worker;
     int dialogsShown = 0;
     bool stuck = false;
     QTimer watchdog;
+    watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         stuck = true;
         for (CChaseDialog* d : dialogsOf(*deep.page))
             d->OnImmediatelyStopChase();
     });
-    watchdog.start(5000);
     struct ShowCounter : QObject
     {
         int* shown;
@@ -123,6 +125,7 @@ TEST(WaitWatcher, WorksThatEndAtOnceShowAndCloseTheDialogEveryTime)
 
     constexpr int kCalls = 30;
     for (int i = 0; i < kCalls; ++i) {
+        watchdog.start(std::chrono::milliseconds(ostrel_test::kHangBound));
         watcher()->runWithChase(&worker, &Worker::work, deep.page, QStringLiteral(":/none.gif"), QStringLiteral("busy"));
         EXPECT_EQ(worker.runs.load(), i + 1);
         EXPECT_TRUE(dialogsOf(*deep.page).empty()) << "call " << i;
@@ -138,9 +141,11 @@ TEST(WaitWatcher, WorksThatEndAtOnceShowAndCloseTheDialogEveryTime)
 
 TEST(WaitWatcher, ShadeCoversTheTopLevelWindowAndTheDialogBelongsToTheOwner)
 {
+    // The work waits until the check has looked several times.
     DeepPage deep;
+    ostrel_test::Gate looked;
     Worker worker;
-    worker.sleepMs = 150;
+    worker.gate = &looked;
     int looks = 0;
     DuringTheWait check([&] {
         const auto shades = deep.window.findChildren<CShadeFrame*>();
@@ -166,37 +171,52 @@ TEST(WaitWatcher, ShadeCoversTheTopLevelWindowAndTheDialogBelongsToTheOwner)
         EXPECT_TRUE(dialogs[0]->isVisible());
         // The shade follows the window.
         deep.window.resize(420, 310);
+        if (looks == 4)
+            looked.open();
     });
     watcher()->runWithChase(&worker, &Worker::work, deep.page, QStringLiteral(":/none.gif"),
                             QStringLiteral("Loading the ports"));
-    EXPECT_GT(looks, 3); // timers kept running while the GUI thread waited
+    EXPECT_GE(looks, 4); // timers kept running while the GUI thread waited
     EXPECT_EQ(worker.runs.load(), 1);
     EXPECT_TRUE(dialogsOf(*deep.page).empty());
     EXPECT_TRUE(deep.window.findChildren<CShadeFrame*>().isEmpty());
 }
 
 // An owner that goes away during its own wait, the way a page does when its
-// dialog is destroyed: its destructor waits for the work.
+// dialog is destroyed: its destructor waits for the work. The work waits
+// until the destructor has begun, then writes into the page.
 class Page : public QWidget
 {
 public:
-    ~Page() override { CWaitWatcher::waitForWorks(this); }
+    explicit Page(ostrel_test::Gate& destroying)
+        : m_destroying(destroying)
+    {
+    }
+    ~Page() override
+    {
+        m_destroying.open();
+        CWaitWatcher::waitForWorks(this);
+    }
     void work()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        m_destroying.pass();
         for (int i = 0; i < 1000; ++i)
             written.push_back(i); // writes into the page's own member
     }
     std::vector<int> written;
+
+private:
+    ostrel_test::Gate& m_destroying;
 };
 
 TEST(WaitWatcher, OwnerDestroyedDuringTheWaitWaitsForItsWork)
 {
     QWidget window;
     window.show();
-    QPointer<Page> page = new Page;
+    ostrel_test::Gate destroying;
+    QPointer<Page> page = new Page(destroying);
     page->setParent(&window);
-    QTimer::singleShot(20, [&] { delete page.data(); });
+    QTimer::singleShot(0, [&] { delete page.data(); });
     watcher()->runWithChase(page.data(), &Page::work, page.data(), QStringLiteral(":/none.gif"), QString());
     EXPECT_TRUE(page.isNull());
     EXPECT_TRUE(window.findChildren<CShadeFrame*>().isEmpty());
@@ -205,12 +225,15 @@ TEST(WaitWatcher, OwnerDestroyedDuringTheWaitWaitsForItsWork)
 TEST(WaitWatcher, DialogOwnerDestroyedBeforeTheWorkEndsStillReturnsAfterIt)
 {
     // The work's object outlives the owner widget (the way a panel passes a
-    // widget of its own choosing): the call still returns after the work.
+    // widget of its own choosing): the call still returns after the work,
+    // which waits until the owner is gone.
+    ostrel_test::Gate ownerGone;
     Worker worker;
-    worker.sleepMs = 120;
+    worker.gate = &ownerGone;
     auto* owner = new QWidget;
     owner->show();
-    QTimer::singleShot(20, [owner] { delete owner; });
+    QObject::connect(owner, &QObject::destroyed, [&] { ownerGone.open(); });
+    QTimer::singleShot(0, [owner] { delete owner; });
     watcher()->runWithChase(&worker, &Worker::work, owner, QStringLiteral(":/none.gif"), QString());
     EXPECT_EQ(worker.runs.load(), 1);
     EXPECT_FALSE(CWaitWatcher::isWorking(&worker));

@@ -136,6 +136,12 @@ private:
 
     static void addWork(const void* object, const QFuture<void>& future);
     static void removeWork(const void* object, const QFuture<void>& future);
+    // The last step of every work, on its pool thread: takes the works' lock
+    // once. The future already orders the work's writes before its end, but
+    // inside Qt, where a thread sanitizer cannot see; removeWork and
+    // waitForWorks take the same lock after the future finished, so the
+    // hand-off of what the work wrote is visible to it as well.
+    static void workReturned();
 };
 
 template <class T>
@@ -145,7 +151,10 @@ void CWaitWatcher::runWithChase(T* object, void (T::*work)(), QWidget* owner, co
     Chase chase(owner, animationPath, text); // window, shade shown, dialog
     QFutureWatcher<void> watcher;
     chase.follow(watcher);
-    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), object, work);
+    QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), [object, work] {
+        (object->*work)();
+        workReturned();
+    });
     addWork(object, future);
     // A future that finished already still makes the watcher report it.
     watcher.setFuture(future);

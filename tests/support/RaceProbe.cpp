@@ -1,0 +1,67 @@
+// Starts Qt the way the threaded suites do and hands work to Qt's thread pool
+// and back: a result read once its future has finished, and one delivered by
+// a future watcher's signal into a nested event loop. With --race a pool task
+// and the GUI thread also write one variable with nothing ordering the two.
+// Under the thread-sanitizer run the first must end clean and the second must
+// be reported: together they show that its suppressions hide Qt's own doings
+// only, not a race between the pool and the GUI thread.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QPixmap>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtGlobal>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLabel label(QStringLiteral("Start-up text"));
+    label.show();
+    if (label.grab().isNull())
+        return 2;
+
+    // A result read after its future finished.
+    std::vector<int> rows;
+    QFuture<void> fetch = QtConcurrent::run([&rows] { rows.assign(100, 1); });
+    fetch.waitForFinished();
+    if (rows.size() != 100)
+        return 2;
+
+    // A result shown when the watcher reports the work finished.
+    QString text;
+    QEventLoop loop;
+    QFutureWatcher<void> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, [&] {
+        label.setText(text);
+        loop.quit();
+    });
+    watcher.setFuture(QtConcurrent::run([&text] { text = QStringLiteral("fetched"); }));
+    loop.exec();
+    if (label.text() != QStringLiteral("fetched"))
+        return 2;
+
+    if (argc > 1 && std::strcmp(argv[1], "--race") == 0) {
+        // The task writes first (a relaxed flag says so without ordering
+        // anything), then the GUI thread writes the same variable.
+        int shared = 0;
+        std::atomic<bool> written{false};
+        QFuture<void> racing = QtConcurrent::run([&] {
+            shared = 1;
+            written.store(true, std::memory_order_relaxed);
+        });
+        while (!written.load(std::memory_order_relaxed)) {
+        }
+        shared = 2;
+        racing.waitForFinished();
+        return shared == 2 ? 0 : 2;
+    }
+    return 0;
+}
