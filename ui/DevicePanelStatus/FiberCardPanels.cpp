@@ -32,9 +32,9 @@ CFiberSendMachinePanelStatus::CFiberSendMachinePanelStatus(QWidget* parent) : CF
 
 void registerFiberCardPanels(CPanelFactoryRegistry& registry)
 {
-    registry.add<CFiberNetMgCardPanelStatus>();
-    registry.add<CFiberReceiveCardPanelStatus>();
-    registry.add<CFiberSendMachinePanelStatus>();
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberNetMgCardPanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberReceiveCardPanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberSendMachinePanelStatus);
 }
 
 } // namespace ostrel
