@@ -16,7 +16,6 @@ using namespace switchpanel;
 
 namespace {
 
-const char* const kImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
 const char* const kMainBoard = "mainBoard";
 const char* const kInterfaceBoard = "interfaceBoard";
 
@@ -42,7 +41,7 @@ void CChassisSwitchPanel::initPictureInfo()
 {
     // An id named twice keeps its later picture.
     for (const Picture& picture : m_sheet.pictures)
-        loadPicture(picture.id, QLatin1String(kImageFolder) + QLatin1String(picture.file),
+        loadPicture(picture.id, QLatin1String(kSwitchImageFolder) + QLatin1String(picture.file),
                     QSize(picture.scaledWidth, picture.scaledHeight), picture.transform);
 }
 

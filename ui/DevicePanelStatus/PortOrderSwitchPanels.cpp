@@ -36,29 +36,20 @@ const PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16, 351, 19, 25,
 const PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24, 264, 19, 25,  2,   9,   527,  W(9) + px(527 + 3),  45, false};
 // clang-format on
 
-// The pattern's pictures and families with `upper` the parity of the
-// upper row; `alwaysUp` a further port that takes the upper-row pictures
-// whatever the order (0: none).
-std::vector<StateRule> states(Parity upper, unsigned int alwaysUp)
+// The pattern's rules with `upper` the parity of the upper row; `alwaysUp`
+// a further port that takes the upper-row pictures whatever the order (0:
+// none). `rule` is RuleScope::shows for the state rules, RuleScope::marks
+// for the alarm rules.
+template <class Rule>
+std::vector<Rule> byRow(Parity upper, unsigned int alwaysUp, Rule (RuleScope::*rule)(unsigned int) const)
 {
     const Parity lower = upper == Parity::Odd ? Parity::Even : Parity::Odd;
-    std::vector<StateRule> r;
+    std::vector<Rule> r;
     if (alwaysUp)
-        r.push_back(electrical(port(alwaysUp)).shows(4));
-    r.push_back(electrical({0, kLastPort, upper}).shows(4));
-    r.push_back(electrical({0, kLastPort, lower}).shows(7));
-    r.push_back(optical().shows(1));
-    return r;
-}
-std::vector<AlarmRule> alarms(Parity upper, unsigned int alwaysUp)
-{
-    const Parity lower = upper == Parity::Odd ? Parity::Even : Parity::Odd;
-    std::vector<AlarmRule> r;
-    if (alwaysUp)
-        r.push_back(electrical(port(alwaysUp)).marks(4));
-    r.push_back(electrical({0, kLastPort, upper}).marks(4));
-    r.push_back(electrical({0, kLastPort, lower}).marks(7));
-    r.push_back(optical().marks(1));
+        r.push_back((electrical(port(alwaysUp)).*rule)(4));
+    r.push_back((electrical({0, kLastPort, upper}).*rule)(4));
+    r.push_back((electrical({0, kLastPort, lower}).*rule)(7));
+    r.push_back((optical().*rule)(1));
     return r;
 }
 
@@ -81,10 +72,10 @@ Sheet portOrder(const PortOrderLayout& m)
     s.unknownPort = Sheet::BaseOnly;
     const unsigned int alwaysUp = m.orderFlag ? m.last + 1 : 0;
     s.portOrderRefreshed = m.orderFlag;
-    s.stateRules = states(Parity::Even, alwaysUp);
-    s.alarmRules = alarms(Parity::Even, alwaysUp);
-    s.portNO1StateRules = states(Parity::Odd, alwaysUp);
-    s.portNO1AlarmRules = alarms(Parity::Odd, alwaysUp);
+    s.stateRules = byRow(Parity::Even, alwaysUp, &RuleScope::shows);
+    s.alarmRules = byRow(Parity::Even, alwaysUp, &RuleScope::marks);
+    s.portNO1StateRules = byRow(Parity::Odd, alwaysUp, &RuleScope::shows);
+    s.portNO1AlarmRules = byRow(Parity::Odd, alwaysUp, &RuleScope::marks);
     return s;
 }
 

@@ -16,7 +16,6 @@ using namespace switchpanel;
 
 namespace {
 
-const char* const kImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
 const char* const kElectrical = "electrical";
 const char* const kOptical = "optical";
 const char* const kMultiplex = "multiplex";
@@ -95,19 +94,19 @@ void CSwitchPanel::initPictureInfo()
 {
     for (const FrameChoice& frame : m_sheet.frames) {
         if (frame.variant == kAnyVariant || frame.variant == m_variant) {
-            loadPicture(0, QLatin1String(kImageFolder) + QLatin1String(frame.file));
+            loadPicture(0, QLatin1String(kSwitchImageFolder) + QLatin1String(frame.file));
             break;
         }
     }
     // An id named twice keeps its later picture.
     for (const Picture& picture : m_sheet.pictures)
-        loadPicture(picture.id, QLatin1String(kImageFolder) + QLatin1String(picture.file),
+        loadPicture(picture.id, QLatin1String(kSwitchImageFolder) + QLatin1String(picture.file),
                     QSize(picture.scaledWidth, picture.scaledHeight), picture.transform);
     if (m_sheet.logo) {
         delete m_svgMap[0];
         m_svgMap[0] = new QSvgRenderer();
         // A logo that does not load renders nothing.
-        m_svgMap[0]->load(QLatin1String(kImageFolder) + QLatin1String(m_sheet.logo));
+        m_svgMap[0]->load(QLatin1String(kSwitchImageFolder) + QLatin1String(m_sheet.logo));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <climits>
 #include <initializer_list>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,17 @@ constexpr unsigned int kNoPicture = UINT_MAX;
 constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
+// Where the sheets' picture files are.
+constexpr const char* kSwitchImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
+
+// A copy of a sheet entry with one field set: what the entries' modifiers
+// (atPortPlus(), largerStepAfter() ...) are made of.
+template <class Entry, class Field>
+constexpr Entry with(Entry entry, Field Entry::*field, const typename std::decay<Field>::type& value)
+{
+    entry.*field = value;
+    return entry;
+}
 
 // The medium of a port: the kinds a port-kind map records (0 electrical,
 // 1 optical), and Any in alarm rules that go by the port number alone.
@@ -128,7 +140,7 @@ struct ByVariant
 struct FrameChoice
 {
     int variant;
-    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* file; // below kSwitchImageFolder
 };
 
 // One port picture, loaded in table order; scaled (aspect ratio ignored)
@@ -136,7 +148,7 @@ struct FrameChoice
 struct Picture
 {
     unsigned int id;
-    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* file; // below kSwitchImageFolder
     int scaledWidth = 0;
     int scaledHeight = 0;
     Qt::TransformationMode transform = Qt::FastTransformation;
@@ -233,22 +245,14 @@ struct PortRun
     unsigned int group = 0;
     bool evenUp = false;
 
-    // x grows by pitch instead after every port, or every pair, whose
-    // number is a multiple of group.
-    PortRun largerStepAfter(unsigned int everyGroup, Length pitch) const
+    // x grows by largerPitch instead after every port, or every pair, whose
+    // number is a multiple of everyGroup.
+    PortRun largerStepAfter(unsigned int everyGroup, Length largerPitch) const
     {
-        PortRun r = *this;
-        r.group = everyGroup;
-        r.largePitch = pitch;
-        return r;
+        return with(with(*this, &PortRun::group, everyGroup), &PortRun::largePitch, largerPitch);
     }
     // Pairs: the even port of each pair stands on the upper row.
-    PortRun evenPortsUp() const
-    {
-        PortRun r = *this;
-        r.evenUp = true;
-        return r;
-    }
+    PortRun evenPortsUp() const { return with(*this, &PortRun::evenUp, true); }
 };
 
 // Ports first..last on one line at height y, the first at x, each next one
@@ -345,42 +349,22 @@ struct StateRule
     unsigned int ownPicture = kNoPicture;
 
     // The picture goes to the position port + offset.
-    constexpr StateRule atPortPlus(int offset) const
-    {
-        StateRule r = *this;
-        r.shift = offset;
-        return r;
-    }
+    constexpr StateRule atPortPlus(int offset) const { return with(*this, &StateRule::shift, offset); }
     // An unmarked port also puts `picture` at the position port + offset.
     constexpr StateRule alsoShows(unsigned int picture, int offset) const
     {
-        StateRule r = *this;
-        r.also = picture;
-        r.alsoShift = offset;
-        return r;
+        return with(with(*this, &StateRule::also, picture), &StateRule::alsoShift, offset);
     }
     // With atPortPlus(): the port's own position shows `picture`, marked
     // or not.
     constexpr StateRule ownPositionShows(unsigned int picture) const
     {
-        StateRule r = *this;
-        r.ownPicture = picture;
-        return r;
+        return with(*this, &StateRule::ownPicture, picture);
     }
     // A port whose link is down keeps the picture it has (a preset).
-    constexpr StateRule keepingUnconnected() const
-    {
-        StateRule r = *this;
-        r.unlinked = kKeepPicture;
-        return r;
-    }
+    constexpr StateRule keepingUnconnected() const { return with(*this, &StateRule::unlinked, kKeepPicture); }
     // A marked port takes this picture (alarm-painting form).
-    constexpr StateRule markedShows(unsigned int picture) const
-    {
-        StateRule r = *this;
-        r.alarmed = picture;
-        return r;
-    }
+    constexpr StateRule markedShows(unsigned int picture) const { return with(*this, &StateRule::alarmed, picture); }
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -403,28 +387,16 @@ struct AlarmRule
     int alsoShift = 0;
 
     // The picture goes to the position port + offset.
-    constexpr AlarmRule atPortPlus(int offset) const
-    {
-        AlarmRule r = *this;
-        r.shift = offset;
-        return r;
-    }
+    constexpr AlarmRule atPortPlus(int offset) const { return with(*this, &AlarmRule::shift, offset); }
     // Marking or clearing also puts `picture` at the position port + offset.
     constexpr AlarmRule alsoSets(unsigned int picture, int offset) const
     {
-        AlarmRule r = *this;
-        r.alsoAlarm = picture;
-        r.alsoClear = picture;
-        r.alsoShift = offset;
-        return r;
+        return with(alsoOnClear(picture, offset), &AlarmRule::alsoAlarm, picture);
     }
     // Clearing alone also puts `picture` at the position port + offset.
     constexpr AlarmRule alsoOnClear(unsigned int picture, int offset) const
     {
-        AlarmRule r = *this;
-        r.alsoClear = picture;
-        r.alsoShift = offset;
-        return r;
+        return with(with(*this, &AlarmRule::alsoClear, picture), &AlarmRule::alsoShift, offset);
     }
 };
 
@@ -582,7 +554,7 @@ struct SwitchPanelSheet
     std::vector<AlarmRule> portNO1AlarmRules;
 
     // ---- Logo: an SVG file rendered at 48 x 7 at the logo point.
-    const char* logo = nullptr; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* logo = nullptr; // below kSwitchImageFolder
     int logoX = 0;
     int logoY = 0;
 };
