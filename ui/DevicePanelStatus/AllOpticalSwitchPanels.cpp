@@ -45,12 +45,12 @@ struct LargeCageLayout
     PictureFamily lowerCage; // pictures 8 to 10
     unsigned int cages;      // L
     int upperY;
-    int lowerY;              // + N.h
+    int lowerY; // + N.h
     int firstX;
-    int step;                // + N.w
-    int largeStep;           // + N.w
-    int largeX, largeY;      // cage L+1; L+2 at B.w + largeX + 3
-    int extraX, extraY;      // extra port L+3; L+4 at U.w + extraX + 2
+    int step;           // + N.w
+    int largeStep;      // + N.w
+    int largeX, largeY; // cage L+1; L+2 at B.w + largeX + 3
+    int extraX, extraY; // extra port L+3; L+4 at U.w + extraX + 2
 };
 
 constexpr PictureFamily kLargeCage = {"30_18_optional_disconnected.png", "30_18_optional_alarm.png",
@@ -71,11 +71,8 @@ Sheet largeCages(const LargeCageLayout& m)
         {L + 4, W(1) + px(m.extraX + 2), px(m.extraY)},
     };
     s.extraPorts = {{L + 3, 1}, {L + 4, 1}};
-    s.stateRules = {
-        optical(oddPorts(1, L)).shows(5),
-        optical(evenPorts(1, L)).shows(8),
-        optical().shows(2), // 0 and above L
-    };
+    // Port 0 and the ports above L: the large cage's pictures.
+    s.stateRules = {optical(oddPorts(1, L)).shows(5), optical(evenPorts(1, L)).shows(8), optical().shows(2)};
     s.alarmRules = {
         byNumber(oddPorts(1, L)).marks(5),
         byNumber(evenPorts(1, L)).marks(8),
@@ -85,10 +82,13 @@ Sheet largeCages(const LargeCageLayout& m)
 }
 
 // clang-format off
-//                                  frame            small cages                        L  y up, low   x  step large  cage L+1  extra L+3
-const Sheet kKt135Sheet = largeCages({"switch_kt279.png", kUpperCage23x18, kLowerCage23x18, 24, 18, 28, 189, 3, 12, 503, 44, 495, 9});
-const Sheet kKt136Sheet = largeCages({"switch_kt136.png", kUpperCage19x14, kLowerCage19x14, 48, 25, 31, 12, 1, 6, 520, 45, 515, 10});
+//                              frame               upper cages      lower cages      L   up  low x    step large cage L+1     extra L+3
+const LargeCageLayout kKt135 = {"switch_kt279.png", kUpperCage23x18, kLowerCage23x18, 24, 18, 28, 189, 3,   12,   503,     44, 495,      9};
+const LargeCageLayout kKt136 = {"switch_kt136.png", kUpperCage19x14, kLowerCage19x14, 48, 25, 31, 12,  1,   6,    520,     45, 515,      10};
 // clang-format on
+
+const Sheet kKt135Sheet = largeCages(kKt135);
+const Sheet kKt136Sheet = largeCages(kKt136);
 
 } // namespace
 

@@ -7,6 +7,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 // Port positions: {port, W steps, x, y}, x = steps * W + x, W the width of
 // the model's linked-port picture (picture 2).
 
@@ -135,6 +136,8 @@ void CGy274Router::applyPortStates(const Abilex::SwitchesWorkState& state)
     CTimerRouterPanel::applyPortStates(state);
     setCurrentPicture(5, UnlinkedPicture);
 }
+
+// clang-format on
 
 void registerApRouterPanels(CPanelFactoryRegistry& registry)
 {

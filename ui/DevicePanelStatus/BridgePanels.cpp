@@ -5,6 +5,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 // Port positions: {port, W steps, x, y}, x = steps * W + x, W the width of
 // picture 2 as stored.
 
@@ -94,6 +95,8 @@ C5KMGigabitBridgeChassisStatus::C5KMGigabitBridgeChassisStatus(QWidget* parent)
 CMutliPortBridgePanelStatus::CMutliPortBridgePanelStatus(QWidget* parent) : CBridgePanel(kMultiPort, parent) {}
 CLowEnd1KMOutDoorBridgePannel::CLowEnd1KMOutDoorBridgePannel(QWidget* parent)
     : CBridgePanel(kLowEnd1KMOutDoor, parent) {}
+
+// clang-format on
 
 void registerBridgePanels(CPanelFactoryRegistry& registry)
 {

@@ -53,9 +53,8 @@ Sheet twoTrailingCombinationPorts(unsigned int c1)
 const Sheet kKt111SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(9);
     s.shownLegends = Sheet::OpticalLegend;
-    s.pictures = pictures({{1, kOpticalPort.scaledTo(30, 14)},
-                           {4, kUpperCopper.scaledTo(31, 24)},
-                           {7, kLowerCopper.scaledTo(31, 24)}});
+    s.pictures = pictures(
+        {{1, kOpticalPort.scaledTo(30, 14)}, {4, kUpperCopper.scaledTo(31, 24)}, {7, kLowerCopper.scaledTo(31, 24)}});
     // The frame stands among the pictures so that it is scaled like them.
     s.pictures.insert(s.pictures.begin(), {0, "switch_kt111.png", 595, 85, Qt::SmoothTransformation});
     s.runs = {portPairs(1, 8, 310, px(18), px(24 + 23), px(31 + 3)).evenPortsUp()};
@@ -103,9 +102,8 @@ const Sheet kKt117SerialSheet = [] {
 const Sheet kKt124SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(25);
     s.frames = {{1, "switch_frame.png"}, {0, "switch_frame_not_poe.png"}};
-    s.runs = {portPairs(1, 24, 189, px(31), H(9) + px(37), W(3) + px(2))
-                  .largerStepAfter(8, W(3) + px(8))
-                  .evenPortsUp()};
+    s.runs = {
+        portPairs(1, 24, 189, px(31), H(9) + px(37), W(3) + px(2)).largerStepAfter(8, W(3) + px(8)).evenPortsUp()};
     const Length combo = 12 * W(3) + px(189 + 50);
     s.positions = {
         {26, combo, px(31)},

@@ -37,12 +37,12 @@ Sheet bigPorts(std::vector<FrameChoice> frames, PortRun run, bool multiplexIsEle
 
 // Variants 1 and 2. Ports 1 to 4 W + 4 apart from x0, port 5 another 8
 // further.
-const Sheet kKt101Sheet = bigPorts({{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}},
-                                   portRow(1, 5, {89, {{2, 164}}}, px(22), W(3) + px(4)).largerStepAfter(4, W(3) + px(12)),
-                                   false);
+const Sheet kKt101Sheet =
+    bigPorts({{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}},
+             portRow(1, 5, {89, {{2, 164}}}, px(22), W(3) + px(4)).largerStepAfter(4, W(3) + px(12)), false);
 
-const Sheet kKt104Sheet = bigPorts({{kAnyVariant, "8_port_switch_frame.png"}},
-                                   portRow(1, 8, 76, px(22), W(3) + px(4)), true);
+const Sheet kKt104Sheet =
+    bigPorts({{kAnyVariant, "8_port_switch_frame.png"}}, portRow(1, 8, 76, px(22), W(3) + px(4)), true);
 
 // Variants 0, 1 and 2. Ports 1 to 8 W + 4 apart from x0, port 9 another 8
 // further.

@@ -5,6 +5,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 constexpr BridgePanelModel kNetMgCard{"FiberDevice/fiber_networkmanagementcard_frame.png",
     "FiberDevice/big_electrical_disconnected.png", "FiberDevice/big_electrical_normal.png",
     "FiberDevice/big_electrical_alarm.png", 0, 0,
@@ -29,6 +30,8 @@ constexpr FiberCardPanelModel kSendMachine{"FiberDevice/fiber_sendmachine_frame.
 CFiberNetMgCardPanelStatus::CFiberNetMgCardPanelStatus(QWidget* parent) : CBridgePanel(kNetMgCard, parent) {}
 CFiberReceiveCardPanelStatus::CFiberReceiveCardPanelStatus(QWidget* parent) : CFiberCardPanel(kReceiveCard, parent) {}
 CFiberSendMachinePanelStatus::CFiberSendMachinePanelStatus(QWidget* parent) : CFiberCardPanel(kSendMachine, parent) {}
+
+// clang-format on
 
 void registerFiberCardPanels(CPanelFactoryRegistry& registry)
 {

@@ -24,19 +24,19 @@ struct FourSfpLayout
     int sfpX;           // SFP ports last + 1 to last + 4 at (x, sfpY), x from sfpX by sfpPitch
     int sfpY;
     Length sfpPitch;
-    int extraX;         // extra port last + 5, with the picture it receives at once
+    int extraX; // extra port last + 5, with the picture it receives at once
     int extraY;
     unsigned int extraPicture;
 };
 
 // clang-format off
-//                             frame            cage            read  last  x   up  low step large group sfp  y    SFP pitch      extra   picture
-const FourSfpLayout kKt147 = {"switch_kt147.png", kUpperCage23x18, true,  24, 16,  21, 27,  3,  17,   8,   315, 44, W(9) + px(20), 481, 45, 7};
-const FourSfpLayout kKt144 = {"switch_kt147.png", kUpperCage23x18, true,  24, 16,  21, 27,  3,  17,   8,   315, 44, W(3) + px(17), 481, 45, 7};
-const FourSfpLayout kKt285 = {"switch_kt160.png", kUpperCage19x14, false, 24, 207, 30, 36,  1,   8,   8,   453, 55, W(3) + px(1),  537, 51, 4};
-const FourSfpLayout kKt149 = {"switch_kt149.png", kUpperCage23x18, false, 48, 11,  22, 28,  1,   9,  12,   499, 45, W(3),          513, 20, 4};
-const FourSfpLayout kKt258 = {"switch_kt258.png", kUpperCage23x18, false, 48, 11,  22, 28,  1,   9,  12,   499, 45, W(3),          513, 20, 4};
-const FourSfpLayout kKt146 = {"switch_kt146.png", kUpperCage23x18, true,  48, 11,  22, 28,  1,   9,  12,   499, 45, W(3),          513, 20, 4};
+//                            frame               cage             read   last x    up  low step large group sfp  y   SFP pitch      extra     picture
+const FourSfpLayout kKt147 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(9) + px(20), 481,  45, 7};
+const FourSfpLayout kKt144 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(3) + px(17), 481,  45, 7};
+const FourSfpLayout kKt285 = {"switch_kt160.png", kUpperCage19x14, false, 24,  207, 30, 36, 1,   8,    8,    453, 55, W(3) + px(1),  537,  51, 4};
+const FourSfpLayout kKt149 = {"switch_kt149.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+const FourSfpLayout kKt258 = {"switch_kt258.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+const FourSfpLayout kKt146 = {"switch_kt146.png", kUpperCage23x18, true,  48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
 // clang-format on
 
 // What the six share: the fiber legend hidden, port kinds, the pattern's

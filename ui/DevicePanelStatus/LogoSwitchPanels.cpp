@@ -28,9 +28,8 @@ Sheet logoPanel(std::vector<FrameChoice> frames, int logoX, int logoY)
 // o, the electrical ones to e.
 std::vector<Picture> scaledPatternPictures(int ow, int oh, int ew, int eh)
 {
-    return pictures({{1, kOpticalPort.scaledTo(ow, oh)},
-                     {4, kUpperCopper.scaledTo(ew, eh)},
-                     {7, kLowerCopper.scaledTo(ew, eh)}});
+    return pictures(
+        {{1, kOpticalPort.scaledTo(ow, oh)}, {4, kUpperCopper.scaledTo(ew, eh)}, {7, kLowerCopper.scaledTo(ew, eh)}});
 }
 
 // ------------------------------------------------ frame variants
@@ -40,7 +39,6 @@ std::vector<Picture> scaledPatternPictures(int ow, int oh, int ew, int eh)
 // further than its x; then the extra port, which gets picture 4 at once.
 struct LogoLayout
 {
-    FrameChoice frames[2];
     int opticalWidth, opticalHeight; // pictures 1 to 3 scaled
     int copperWidth, copperHeight;   // pictures 4 to 9 scaled
     unsigned int last;               // the row loop runs over ports 1 to last
@@ -48,7 +46,7 @@ struct LogoLayout
     int upperY;
     int lowerY;
     int step;
-    int largeStep;                   // after every eighth port
+    int largeStep; // after every eighth port
     int opticalX, secondOpticalX, opticalY;
     int extraX, extraY;
     int logoX, logoY;
@@ -56,19 +54,16 @@ struct LogoLayout
 };
 
 // clang-format off
-const LogoLayout kKt163 = {{{1, "switch_kt154.png"}, {0, "switch_kt163.png"}},
-//  optical  copper  last  x   up low step large  optical        extra     logo     port without a kind
-    14, 9,   26, 22,  24, 166, 24, 29,  1,  7,    545, 553, 64,  511, 51,  5, 15,   Sheet::BaseOnly};
-const LogoLayout kKt164 = {{{0, "switch_kt164.png"}, {kAnyVariant, "switch_kt161.png"}},
-    24, 14,  35, 27,   8, 162, 20, 24,  5,  5,    383, 385, 64,  331, 51,  535, 15, Sheet::IgnoreUnknown};
-const LogoLayout kKt165 = {{{0, "switch_kt165.png"}, {kAnyVariant, "switch_kt162.png"}},
-    24, 14,  35, 27,   8, 287, 20, 24,  5,  5,    517, 519, 64,  465, 51,  12, 15,  Sheet::IgnoreUnknown};
+//                         optical     copper     last x    up  low step large optical ports          extra     logo     port without a kind
+const LogoLayout kKt163 = {14,     9,  26,    22, 24,  166, 24, 29, 1,   7,    545,          553, 64, 511,  51, 5,   15, Sheet::BaseOnly};
+const LogoLayout kKt164 = {24,     14, 35,    27, 8,   162, 20, 24, 5,   5,    383,          385, 64, 331,  51, 535, 15, Sheet::IgnoreUnknown};
+const LogoLayout kKt165 = {24,     14, 35,    27, 8,   287, 20, 24, 5,   5,    517,          519, 64, 465,  51, 12,  15, Sheet::IgnoreUnknown};
 // clang-format on
 
 // The optical positions get picture 1 before every read.
-Sheet logoWithFrameVariants(const LogoLayout& m)
+Sheet logoWithFrameVariants(std::vector<FrameChoice> frames, const LogoLayout& m)
 {
-    Sheet s = logoPanel({m.frames[0], m.frames[1]}, m.logoX, m.logoY);
+    Sheet s = logoPanel(std::move(frames), m.logoX, m.logoY);
     s.pictures = scaledPatternPictures(m.opticalWidth, m.opticalHeight, m.copperWidth, m.copperHeight);
     s.runs = {portPairs(1, m.last, m.firstX, px(m.upperY), H(9) + px(m.lowerY), W(9) + px(m.step))
                   .largerStepAfter(8, W(9) + px(m.largeStep))
@@ -86,9 +81,11 @@ Sheet logoWithFrameVariants(const LogoLayout& m)
     return s;
 }
 
-const Sheet kKt163Sheet = logoWithFrameVariants(kKt163);
-const Sheet kKt164Sheet = logoWithFrameVariants(kKt164);
-const Sheet kKt165Sheet = logoWithFrameVariants(kKt165);
+// Variant 1 or 0, no frame for any other.
+const Sheet kKt163Sheet = logoWithFrameVariants({{1, "switch_kt154.png"}, {0, "switch_kt163.png"}}, kKt163);
+// Variant 0, or any other for the second frame.
+const Sheet kKt164Sheet = logoWithFrameVariants({{0, "switch_kt164.png"}, {kAnyVariant, "switch_kt161.png"}}, kKt164);
+const Sheet kKt165Sheet = logoWithFrameVariants({{0, "switch_kt165.png"}, {kAnyVariant, "switch_kt162.png"}}, kKt165);
 
 // ------------------------------------------------ combination ports
 

@@ -17,11 +17,11 @@ struct MiddleSfpLayout
     unsigned int last;  // the row loop runs over ports 1 to last
     int firstX;
     int step;
-    int largeStep;      // after every eighth port
-    int pairX;          // the electrical pair after the loop; 0: none
-    int sfpX;           // first SFP at (sfpX, 55), second at (sfp2X + S.w, 55)
+    int largeStep; // after every eighth port
+    int pairX;     // the electrical pair after the loop; 0: none
+    int sfpX;      // first SFP at (sfpX, 55), second at (sfp2X + S.w, 55)
     int sfp2X;
-    int extraX;         // extra port at (extraX, 51), picture 4 at once
+    int extraX; // extra port at (extraX, 51), picture 4 at once
 };
 
 // The disconnected picture without "positive" in its name.
@@ -29,12 +29,12 @@ constexpr PictureFamily kOdmCage = {"odm_optional_disconnected.png", "odm_option
                                     "odm_optional_normal_positive.png"};
 
 // clang-format off
-//                                  frame               cage              read  last  x   step large pair  sfp  sfp2 extra
-const MiddleSfpLayout kKt286 = {"switch_kt153.png", kUpperOdmCage,    false,  8, 332,  3,  3,   433, 465, 470, 525};
-const MiddleSfpLayout kKt282 = {"switch_kt157.png", kUpperCage19x14,  false,  8, 354,  3,  3,     0, 449, 454, 509};
-const MiddleSfpLayout kKt280 = {"switch_kt152.png", kOdmCage,         true,  16, 278,  3, 16,   472, 500, 504, 554};
-const MiddleSfpLayout kKt257 = {"switch_kt151.png", kUpperCage19x14,  true,  24, 224,  1, 12,   485, 511, 515, 563};
-const MiddleSfpLayout kKt281 = {"switch_kt278.png", kOdmCage,         false, 24, 224,  1, 12,   485, 511, 515, 563};
+//                              frame               cage             read   last x    step large pair sfp  sfp2 extra
+const MiddleSfpLayout kKt286 = {"switch_kt153.png", kUpperOdmCage,   false, 8,   332, 3,   3,    433, 465, 470, 525};
+const MiddleSfpLayout kKt282 = {"switch_kt157.png", kUpperCage19x14, false, 8,   354, 3,   3,    0,   449, 454, 509};
+const MiddleSfpLayout kKt280 = {"switch_kt152.png", kOdmCage,        true,  16,  278, 3,   16,   472, 500, 504, 554};
+const MiddleSfpLayout kKt257 = {"switch_kt151.png", kUpperCage19x14, true,  24,  224, 1,   12,   485, 511, 515, 563};
+const MiddleSfpLayout kKt281 = {"switch_kt278.png", kOdmCage,        false, 24,  224, 1,   12,   485, 511, 515, 563};
 // clang-format on
 
 // What the five share: the fiber legend hidden, port kinds, pictures 1 to 3

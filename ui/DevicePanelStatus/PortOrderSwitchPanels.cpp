@@ -22,18 +22,18 @@ struct PortOrderLayout
     int lowerY;
     int step;
     int largeStep;
-    int furtherX;      // further port last + 1 at (furtherX, furtherY)
-    Length secondX;    // further port last + 2 at (secondX, furtherY)
+    int furtherX;   // further port last + 1 at (furtherX, furtherY)
+    Length secondX; // further port last + 2 at (secondX, furtherY)
     int furtherY;
     bool orderFlag;
 };
 
 // clang-format off
-//                                frame                         last  x   up low step large further second         y   flag
-const PortOrderLayout kKt114 = {"18_port_switch_frame_sp.png",  16, 189, 31, 37,  4,  20,   397,  px(434),            52, true};
-const PortOrderLayout kKt121 = {"switch_frame_sp.png",          24, 189, 31, 37,  4,  20,   501,  W(9) + px(501 + 19), 52, true};
-const PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16, 351, 19, 25,  2,   9,   527,  W(9) + px(527 + 3),  45, false};
-const PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24, 264, 19, 25,  2,   9,   527,  W(9) + px(527 + 3),  45, false};
+//                              frame                           last x    up  low step large further second               y   flag
+const PortOrderLayout kKt114 = {"18_port_switch_frame_sp.png",  16,  189, 31, 37, 4,   20,   397,    px(434),             52, true};
+const PortOrderLayout kKt121 = {"switch_frame_sp.png",          24,  189, 31, 37, 4,   20,   501,    W(9) + px(501 + 19), 52, true};
+const PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16,  351, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
+const PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24,  264, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
 // clang-format on
 
 // The pattern's rules with `upper` the parity of the upper row; `alwaysUp`

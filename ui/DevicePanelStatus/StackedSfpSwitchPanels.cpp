@@ -19,15 +19,15 @@ struct StackedSfpLayout
     unsigned int last; // the row loop runs over ports 1 to last
     int firstX;
     int step;
-    int largeStep;     // after every eighth port
+    int largeStep; // after every eighth port
     int sfpX;
-    int extraX;        // extra port at (extraX, 51), picture 7 at once
+    int extraX; // extra port at (extraX, 51), picture 7 at once
 };
 
 // clang-format off
-//                                     frame           upper lower last  x   step large  sfp  extra
-const StackedSfpLayout kKt283 = {"switch_kt158.png",   1,    4,    16, 278,  3,   16,   555,  524};
-const StackedSfpLayout kKt284 = {"switch_kt159.png",   4,    1,    24, 244,  1,   12,   555,  507};
+//                               frame               upper lower last x    step large sfp  extra
+const StackedSfpLayout kKt283 = {"switch_kt158.png", 1,    4,    16,  278, 3,   16,   555, 524};
+const StackedSfpLayout kKt284 = {"switch_kt159.png", 4,    1,    24,  244, 1,   12,   555, 507};
 // clang-format on
 
 // The fiber legend hidden, port kinds, pictures 7 to 12 electrical by row
@@ -40,8 +40,8 @@ Sheet stackedSfp(const StackedSfpLayout& m)
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
     s.frames = {{kAnyVariant, m.frame}};
-    s.pictures = pictures(
-        {{m.lowerCage, kLowerCage23x18}, {m.upperCage, kUpperOdmCage}, {7, kUpperCopper}, {10, kLowerCopper}});
+    s.pictures =
+        pictures({{m.lowerCage, kLowerCage23x18}, {m.upperCage, kUpperOdmCage}, {7, kUpperCopper}, {10, kLowerCopper}});
     s.runs = {portPairs(1, m.last, m.firstX, px(30), H(12) + px(36), W(12) + px(m.step))
                   .largerStepAfter(8, W(12) + px(m.largeStep))};
     s.positions = {

@@ -176,10 +176,10 @@ struct PictureFamily
 // The port pictures that models of several families share. Upper-row
 // pictures are the "positive" ones, lower-row pictures the "negative" ones;
 // the cages are named by their size.
-constexpr PictureFamily kUpperCopper = {"port_electrical_positive_unconnected.png", "port_electrical_positive_alarm.png",
-                                        "port_electrical_positive_connected.png"};
-constexpr PictureFamily kLowerCopper = {"port_electrical_negative_unconnected.png", "port_electrical_negative_alarm.png",
-                                        "port_electrical_negative_connected.png"};
+constexpr PictureFamily kUpperCopper = {"port_electrical_positive_unconnected.png",
+                                        "port_electrical_positive_alarm.png", "port_electrical_positive_connected.png"};
+constexpr PictureFamily kLowerCopper = {"port_electrical_negative_unconnected.png",
+                                        "port_electrical_negative_alarm.png", "port_electrical_negative_connected.png"};
 constexpr PictureFamily kOpticalPort = {"port_optical_unconnected.png", "port_optical_alarm.png",
                                         "port_optical_connected.png"};
 constexpr PictureFamily kUpperCage19x14 = {"19_14_optional_disconnected_positive.png",
@@ -264,8 +264,7 @@ inline PortRun portRow(unsigned int first, unsigned int last, ByVariant x, Lengt
 // The pairs of first..last side by side, the first pair at x, each next
 // pair pitch further right; the upper-row port of a pair at upperY, the
 // other at lowerY: portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3)).
-inline PortRun portPairs(unsigned int first, unsigned int last, ByVariant x, Length upperY, Length lowerY,
-                         Length pitch)
+inline PortRun portPairs(unsigned int first, unsigned int last, ByVariant x, Length upperY, Length lowerY, Length pitch)
 {
     return {PortRun::Pairs, first, last, std::move(x), upperY, lowerY, pitch, pitch};
 }
