@@ -40,17 +40,17 @@ const Sheet kKt140Sheet = [] {
 // 10, B = picture 4.
 struct LargeCageLayout
 {
-    const char* frame;
+    const char* frame;       // picture 0
     PictureFamily upperCage; // pictures 5 to 7
     PictureFamily lowerCage; // pictures 8 to 10
     unsigned int cages;      // L
-    int upperY;
-    int lowerY; // + N.h
-    int firstX;
-    int step;           // + N.w
-    int largeStep;      // + N.w
-    int largeX, largeY; // cage L+1; L+2 at B.w + largeX + 3
-    int extraX, extraY; // extra port L+3; L+4 at U.w + extraX + 2
+    int upperY;              // upper row at upperY,
+    int lowerY;              // lower row at N.h + lowerY,
+    int firstX;              // the first pair at firstX,
+    int step;                // each next pair N.w + step further,
+    int largeStep;           // or N.w + largeStep after every twelfth port
+    int largeX, largeY;      // cage L+1; L+2 at B.w + largeX + 3
+    int extraX, extraY;      // extra port L+3; L+4 at U.w + extraX + 2
 };
 
 constexpr PictureFamily kLargeCage = {"30_18_optional_disconnected.png", "30_18_optional_alarm.png",

@@ -11,22 +11,21 @@ namespace {
 // steps are added to E.w, the lower row's y to E.h.
 struct FourSfpLayout
 {
-    const char* frame;
-    PictureFamily cage; // pictures 1 to 3
-    bool readFirst;     // a work-state read before the positions
-    unsigned int last;  // the row loop runs over ports 1 to last
-    int firstX;
-    int upperY;
-    int lowerY;
-    int step;
-    int largeStep;
-    unsigned int group; // the larger step after the pairs ending at its multiples
-    int sfpX;           // SFP ports last + 1 to last + 4 at (x, sfpY), x from sfpX by sfpPitch
-    int sfpY;
-    Length sfpPitch;
-    int extraX; // extra port last + 5, with the picture it receives at once
-    int extraY;
-    unsigned int extraPicture;
+    const char* frame;         // picture 0
+    PictureFamily cage;        // pictures 1 to 3
+    bool readFirst;            // a work-state read before the positions
+    unsigned int last;         // the row loop runs over ports 1 to last,
+    int firstX;                // the first pair at firstX,
+    int upperY;                // upper row at upperY,
+    int lowerY;                // lower row at E.h + lowerY,
+    int step;                  // each next pair E.w + step further,
+    int largeStep;             // or E.w + largeStep after the pairs
+    unsigned int group;        // ending at a multiple of group
+    int sfpX;                  // SFP ports last + 1 to last + 4 at y = sfpY,
+    int sfpY;                  // the first at sfpX,
+    Length sfpPitch;           // each next one sfpPitch further
+    int extraX, extraY;        // extra port last + 5 at (extraX, extraY),
+    unsigned int extraPicture; // with this picture at once
 };
 
 // clang-format off

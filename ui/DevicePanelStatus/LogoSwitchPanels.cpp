@@ -39,18 +39,18 @@ std::vector<Picture> scaledPatternPictures(int ow, int oh, int ew, int eh)
 // further than its x; then the extra port, which gets picture 4 at once.
 struct LogoLayout
 {
-    int opticalWidth, opticalHeight; // pictures 1 to 3 scaled
-    int copperWidth, copperHeight;   // pictures 4 to 9 scaled
-    unsigned int last;               // the row loop runs over ports 1 to last
-    int firstX;
-    int upperY;
-    int lowerY;
-    int step;
-    int largeStep; // after every eighth port
-    int opticalX, secondOpticalX, opticalY;
-    int extraX, extraY;
-    int logoX, logoY;
-    Sheet::UnknownPort unknownPort;
+    int opticalWidth, opticalHeight;        // pictures 1 to 3 scaled
+    int copperWidth, copperHeight;          // pictures 4 to 9 scaled
+    unsigned int last;                      // the row loop runs over ports 1 to last,
+    int firstX;                             // the first pair at firstX,
+    int upperY;                             // upper row at upperY,
+    int lowerY;                             // lower row at E.h + lowerY,
+    int step;                               // each next pair E.w + step further,
+    int largeStep;                          // or E.w + largeStep after every eighth port
+    int opticalX, secondOpticalX, opticalY; // ports last + 1, last + 2 (the second at x + O.w)
+    int extraX, extraY;                     // extra port last + 3
+    int logoX, logoY;                       // the logo point
+    Sheet::UnknownPort unknownPort;         // an alarm mark on a port without a kind
 };
 
 // clang-format off

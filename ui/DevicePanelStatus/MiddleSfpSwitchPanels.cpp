@@ -11,17 +11,17 @@ namespace {
 // S = picture 3; the steps are added to E.w.
 struct MiddleSfpLayout
 {
-    const char* frame;
+    const char* frame;  // picture 0
     PictureFamily cage; // pictures 1 to 3
     bool readFirst;     // a work-state read before the positions
-    unsigned int last;  // the row loop runs over ports 1 to last
-    int firstX;
-    int step;
-    int largeStep; // after every eighth port
-    int pairX;     // the electrical pair after the loop; 0: none
-    int sfpX;      // first SFP at (sfpX, 55), second at (sfp2X + S.w, 55)
-    int sfp2X;
-    int extraX; // extra port at (extraX, 51), picture 4 at once
+    unsigned int last;  // the row loop runs over ports 1 to last,
+    int firstX;         // the first pair at firstX,
+    int step;           // each next one E.w + step further,
+    int largeStep;      // or E.w + largeStep after every eighth port
+    int pairX;          // the electrical pair after the loop; 0: none
+    int sfpX;           // first SFP at (sfpX, 55),
+    int sfp2X;          // second at (sfp2X + S.w, 55)
+    int extraX;         // extra port at (extraX, 51), picture 4 at once
 };
 
 // The disconnected picture without "positive" in its name.

@@ -15,17 +15,17 @@ namespace {
 // order that placed the ports.
 struct PortOrderLayout
 {
-    const char* frame;
-    unsigned int last; // the row loop runs over ports 1 to last
-    int firstX;
-    int upperY;
-    int lowerY;
-    int step;
-    int largeStep;
-    int furtherX;   // further port last + 1 at (furtherX, furtherY)
-    Length secondX; // further port last + 2 at (secondX, furtherY)
-    int furtherY;
-    bool orderFlag;
+    const char* frame; // picture 0
+    unsigned int last; // the row loop runs over ports 1 to last,
+    int firstX;        // the first pair at firstX,
+    int upperY;        // upper row at upperY,
+    int lowerY;        // lower row at E.h + lowerY,
+    int step;          // each next pair E.w + step further,
+    int largeStep;     // or E.w + largeStep after every eighth port
+    int furtherX;      // further port last + 1 at x = furtherX,
+    Length secondX;    // further port last + 2 at x = secondX,
+    int furtherY;      // both at y = furtherY
+    bool orderFlag;    // the picture rows follow the order of the last read
 };
 
 // clang-format off

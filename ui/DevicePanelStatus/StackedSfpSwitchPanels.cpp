@@ -13,15 +13,15 @@ namespace {
 // the other, and the extra port.
 struct StackedSfpLayout
 {
-    const char* frame;
-    unsigned int upperCage;
-    unsigned int lowerCage;
-    unsigned int last; // the row loop runs over ports 1 to last
-    int firstX;
-    int step;
-    int largeStep; // after every eighth port
-    int sfpX;
-    int extraX; // extra port at (extraX, 51), picture 7 at once
+    const char* frame;      // picture 0
+    unsigned int upperCage; // the first id of the upper cage's pictures
+    unsigned int lowerCage; // the first id of the lower cage's pictures
+    unsigned int last;      // the row loop runs over ports 1 to last,
+    int firstX;             // the first pair at firstX,
+    int step;               // each next one E.w + step further,
+    int largeStep;          // or E.w + largeStep after every eighth port
+    int sfpX;               // both SFP ports at x = sfpX
+    int extraX;             // extra port at (extraX, 51), picture 7 at once
 };
 
 // clang-format off
