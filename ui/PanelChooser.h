@@ -18,13 +18,14 @@
 //   1. define, next to the classes, a registration function
 //          void registerMyFamilyPanels(ostrel::CPanelFactoryRegistry& registry)
 //          {
-//              registry.add<CKt104SwitchPanel>();   // constructed with (parent)
-//              registry.add<CKt101SwitchPanel>();   // constructed with (variant, parent)
+//              OSTREL_ADD_PANEL(registry, ostrel::CKt104SwitchPanel); // constructed with (parent)
+//              OSTREL_ADD_PANEL(registry, ostrel::CKt101SwitchPanel); // constructed with (variant, parent)
 //          }
 //   2. add the one line OSTREL_PANEL_FAMILY(registerMyFamilyPanels) to
 //      ui/DevicePanelStatus/PanelFamilies.inc.
-// Nothing else changes: the rows find their classes by the qualified class
-// name of the meta-object ("ostrel::CKt104SwitchPanel").
+// Nothing else changes: the rows find their classes by their qualified
+// names ("ostrel::CKt104SwitchPanel"), which is also the class name of the
+// meta-object of a class that declares one of its own.
 
 #include <cstddef>
 #include <map>
@@ -61,13 +62,8 @@ class OSTREL_EXPORT CPanelFactoryRegistry
 public:
     using Factory = CPanelStatusBase* (*)(int variant, QWidget* parent);
 
-    template <class T>
-    void add()
-    {
-        m_factories[T::staticMetaObject.className()] = &make<T>;
-    }
-    // For a class that keeps its base's meta-object: registered under its
-    // own qualified name.
+    // Registers T under a name; OSTREL_ADD_PANEL gives it the class's
+    // qualified name, spelled as the class is named.
     template <class T>
     void add(const char* className)
     {
@@ -89,6 +85,11 @@ private:
 
     std::map<std::string, Factory> m_factories;
 };
+
+// Registers a panel class under its qualified name, written once: the same
+// call for a class with a meta-object of its own and for one that keeps its
+// base's.
+#define OSTREL_ADD_PANEL(registry, QualifiedClass) (registry).add<QualifiedClass>(#QualifiedClass)
 
 class OSTREL_EXPORT CPanelChooser
 {

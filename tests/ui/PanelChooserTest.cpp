@@ -146,8 +146,8 @@ public:
 TEST(PanelModelTable, AVariantClassIsMadeWithItsRowsVariant)
 {
     ostrel::CPanelFactoryRegistry registry;
-    registry.add<VariantPanel>();
-    const auto factory = registry.find(VariantPanel::staticMetaObject.className());
+    OSTREL_ADD_PANEL(registry, VariantPanel);
+    const auto factory = registry.find("VariantPanel");
     ASSERT_NE(factory, nullptr);
     std::unique_ptr<ostrel::CPanelStatusBase> panel(factory(2, nullptr));
     EXPECT_EQ(g_variantSeen, 2);

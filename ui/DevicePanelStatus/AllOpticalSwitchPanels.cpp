@@ -8,84 +8,62 @@ using Sheet = SwitchPanelSheet;
 namespace {
 
 // What the three share: only the optical legend stays, no port kinds, the
-// skipping form, the row loop steps by an optical picture and takes its
-// larger step after every twelfth port.
-Sheet allOptical()
+// skipping form; an alarm mark goes by the port's number alone. The row
+// loop steps by an optical picture and takes its larger step after every
+// twelfth port.
+Sheet allOptical(const char* frame)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend | Sheet::ElectricalLegend;
+    s.frames = {{kAnyVariant, frame}};
     s.form = Sheet::Skipping;
     s.portKinds = false;
     return s;
 }
 
+// A = picture 9, S = picture 3.
 const Sheet kKt140Sheet = [] {
-    Sheet s = allOptical();
-    s.frames = {{kAnyVariant, "switch_kt140.png"}};
-    s.pictures = {
-        {1, "21_16_optional_disconnected_positive.png"},
-        {2, "21_16_optional_alarm_positive.png"},
-        {3, "21_16_optional_normal_positive.png"},
-        {4, "21_16_optional_disconnected_negative.png"},
-        {5, "21_16_optional_alarm_negative.png"},
-        {6, "21_16_optional_normal_negative.png"},
-        {7, "port_electrical_positive_unconnected.png"},
-        {8, "port_electrical_positive_alarm.png"},
-        {9, "port_electrical_positive_connected.png"},
-    };
-    // A = picture 9, S = picture 3.
-    s.runs = {
-        {PortRun::Pairs, 1, 48, {10}, px(14), H(3) + px(28), W(3), W(3) + px(8), 12},
-        {PortRun::Single, 49, 52, {500}, px(40), {}, W(9) + px(1), W(9) + px(1)},
-    };
+    Sheet s = allOptical("switch_kt140.png");
+    s.pictures = pictures({{1, kUpperCage21x16}, {4, kLowerCage21x16}, {7, kUpperCopper}});
+    s.runs = {portPairs(1, 48, 10, px(14), H(3) + px(28), W(3)).largerStepAfter(12, W(3) + px(8)),
+              portRow(49, 52, 500, px(40), W(9) + px(1))};
     s.positions = {{53, px(502), px(12)}, {54, W(3) + px(503), px(12)}};
     s.extraPorts = {{53, 7}, {54, 7}};
-    s.stateRules = {
-        {Media::Optical, 49, 52, Parity::Any, 1, 3},
-        {Media::Optical, 0, kLastPort, Parity::Odd, 1, 3},
-        {Media::Optical, 0, kLastPort, Parity::Even, 4, 6},
-    };
-    s.alarmRules = {
-        {Media::Any, 49, 52, Parity::Any, 2, 3},
-        {Media::Any, 0, kLastPort, Parity::Odd, 2, 3},
-        {Media::Any, 0, kLastPort, Parity::Even, 5, 6},
-    };
+    s.stateRules = {optical(ports(49, 52)).shows(1), optical(oddPorts()).shows(1), optical(evenPorts()).shows(4)};
+    s.alarmRules = {byNumber(ports(49, 52)).marks(1), byNumber(oddPorts()).marks(1), byNumber(evenPorts()).marks(4)};
     return s;
 }();
 
-// The two models with two large cages. L small cages; large cages L+1 and
-// L+2, extra ports L+3 and L+4. U = picture 1, N = picture 10, B = picture 4.
+// The two models with two large cages: one column of their table. L small
+// cages in two rows (pictures 5 to 10), large cages L+1 and L+2 (pictures
+// 2 to 4), extra ports L+3 and L+4 (picture 1). U = picture 1, N = picture
+// 10, B = picture 4.
 struct LargeCageLayout
 {
-    const char* frame;
-    // Pictures 5 to 10: upper row disconnected, alarm, normal, then the
-    // lower row.
-    const char* const* smallCage;
-    unsigned int cages;    // L
-    int upperY;
-    int lowerY;            // + N.h
-    int firstX;
-    int step;              // + N.w
-    int largeStep;         // + N.w
-    int largeX, largeY;    // cage L+1; L+2 at B.w + largeX + 3
-    int extraX, extraY;    // extra port L+3; L+4 at U.w + extraX + 2
+    const char* frame;       // picture 0
+    PictureFamily upperCage; // pictures 5 to 7
+    PictureFamily lowerCage; // pictures 8 to 10
+    unsigned int cages;      // L
+    int upperY;              // upper row at upperY,
+    int lowerY;              // lower row at N.h + lowerY,
+    int firstX;              // the first pair at firstX,
+    int step;                // each next pair N.w + step further,
+    int largeStep;           // or N.w + largeStep after every twelfth port
+    int largeX, largeY;      // cage L+1; L+2 at B.w + largeX + 3
+    int extraX, extraY;      // extra port L+3; L+4 at U.w + extraX + 2
 };
+
+constexpr PictureFamily kLargeCage = {"30_18_optional_disconnected.png", "30_18_optional_alarm.png",
+                                      "30_18_optional_normal.png"};
 
 Sheet largeCages(const LargeCageLayout& m)
 {
-    Sheet s = allOptical();
-    s.frames = {{kAnyVariant, m.frame}};
-    s.pictures = {
-        {1, "port_electrical_positive_unconnected.png"},
-        {2, "30_18_optional_disconnected.png"},
-        {3, "30_18_optional_alarm.png"},
-        {4, "30_18_optional_normal.png"},
-    };
-    for (unsigned int i = 0; i < 6; ++i)
-        s.pictures.push_back({5 + i, m.smallCage[i]});
+    Sheet s = allOptical(m.frame);
+    s.pictures = pictures({{2, kLargeCage}, {5, m.upperCage}, {8, m.lowerCage}});
+    s.pictures.insert(s.pictures.begin(), {1, kUpperCopper.unconnected});
     const unsigned int L = m.cages;
-    s.runs = {{PortRun::Pairs, 1, L, {m.firstX}, px(m.upperY), H(10) + px(m.lowerY), W(10) + px(m.step),
-               W(10) + px(m.largeStep), 12}};
+    s.runs = {portPairs(1, L, m.firstX, px(m.upperY), H(10) + px(m.lowerY), W(10) + px(m.step))
+                  .largerStepAfter(12, W(10) + px(m.largeStep))};
     s.positions = {
         {L + 1, px(m.largeX), px(m.largeY)},
         {L + 2, W(4) + px(m.largeX + 3), px(m.largeY)},
@@ -93,33 +71,24 @@ Sheet largeCages(const LargeCageLayout& m)
         {L + 4, W(1) + px(m.extraX + 2), px(m.extraY)},
     };
     s.extraPorts = {{L + 3, 1}, {L + 4, 1}};
-    s.stateRules = {
-        {Media::Optical, 1, L, Parity::Odd, 5, 7},
-        {Media::Optical, 1, L, Parity::Even, 8, 10},
-        {Media::Optical, 0, kLastPort, Parity::Any, 2, 4}, // 0 and above L
-    };
+    // Port 0 and the ports above L: the large cage's pictures.
+    s.stateRules = {optical(oddPorts(1, L)).shows(5), optical(evenPorts(1, L)).shows(8), optical().shows(2)};
     s.alarmRules = {
-        {Media::Any, 1, L, Parity::Odd, 6, 7},
-        {Media::Any, 1, L, Parity::Even, 9, 10},
-        {Media::Any, L + 1, L + 2, Parity::Any, 3, 4},
+        byNumber(oddPorts(1, L)).marks(5),
+        byNumber(evenPorts(1, L)).marks(8),
+        byNumber(ports(L + 1, L + 2)).marks(2),
     };
     return s;
 }
 
-const char* const kKt135Cages[] = {
-    "23_18_optional_disconnected_positive.png", "23_18_optional_alarm_positive.png",
-    "23_18_optional_normal_positive.png",       "23_18_optional_disconnected_negative.png",
-    "23_18_optional_alarm_negative.png",        "23_18_optional_normal_negative.png",
-};
-const char* const kKt136Cages[] = {
-    "19_14_optional_disconnected_positive.png", "19_14_optional_alarm_positive.png",
-    "19_14_optional_normal_positive.png",       "19_14_optional_disconnected_negative.png",
-    "19_14_optional_alarm_negative.png",        "19_14_optional_normal_negative.png",
-};
+// clang-format off
+//                              frame               upper cages      lower cages      L   up  low x    step large cage L+1     extra L+3
+const LargeCageLayout kKt135 = {"switch_kt279.png", kUpperCage23x18, kLowerCage23x18, 24, 18, 28, 189, 3,   12,   503,     44, 495,      9};
+const LargeCageLayout kKt136 = {"switch_kt136.png", kUpperCage19x14, kLowerCage19x14, 48, 25, 31, 12,  1,   6,    520,     45, 515,      10};
+// clang-format on
 
-//                                  frame          small cages   L  y up, low   x  step large  cage L+1  extra L+3
-const Sheet kKt135Sheet = largeCages({"switch_kt279.png", kKt135Cages, 24, 18, 28, 189, 3, 12, 503, 44, 495, 9});
-const Sheet kKt136Sheet = largeCages({"switch_kt136.png", kKt136Cages, 48, 25, 31, 12, 1, 6, 520, 45, 515, 10});
+const Sheet kKt135Sheet = largeCages(kKt135);
+const Sheet kKt136Sheet = largeCages(kKt136);
 
 } // namespace
 

@@ -1,12 +1,10 @@
 #include "ui/DevicePanelStatus/ApRouterPanel.h"
 
 #include <QHideEvent>
-#include <QPixmap>
 #include <QString>
 #include <QTimer>
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/interface/WorkStatusInferface.h"
 
 namespace ostrel {
 
@@ -32,34 +30,18 @@ void CApRouterPanel::initPictureInfo()
     const char* const files[] = {m_model.frame, m_model.unlinked, m_model.linked, m_model.alarm, m_model.wan};
     for (unsigned int id = 0; id < 5; ++id) {
         if (files[id])
-            m_pictureMap[id] = new QPixmap(QString::fromLatin1(m_model.folder) + QString::fromLatin1(files[id]));
+            loadPicture(id, QString::fromLatin1(m_model.folder) + QString::fromLatin1(files[id]));
     }
 }
 
 void CApRouterPanel::initPaintInfo()
 {
-    const QPixmap* linked = picture(LinkedPicture);
-    const int width = linked ? linked->width() : 0;
-    for (const PanelPortPosition& at : m_model.ports) {
-        if (at.port == 0)
-            break;
-        m_portPosMap[at.port] = QPoint(at.widthSteps * width + at.x, at.y);
-    }
-}
-
-void CApRouterPanel::setCurrentPicture(unsigned int port, unsigned int pictureId)
-{
-    auto it = m_pictureMap.find(pictureId);
-    m_curPictureMap[port] = it == m_pictureMap.end() ? nullptr : it->second;
+    placePanelPorts(m_model.ports, pictureSize(LinkedPicture).width(), m_portPosMap);
 }
 
 void CApRouterPanel::showPanelStatus()
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(state))
-        return;
-    applyPortStates(state);
-    update();
+    showWorkState([this](const Abilex::SwitchesWorkState& state) { applyPortStates(state); });
 }
 
 void CApRouterPanel::applyPortStates(const Abilex::SwitchesWorkState& state)

@@ -19,15 +19,13 @@ namespace ostrel {
 // folder; a null port picture is one the model does not load.
 struct ApRouterPanelModel
 {
-    static constexpr int kMaxPorts = 5;
-
     const char* folder;         // such as ":/Talora/Ostrel/Images/APDevice/"
     const char* frame;          // picture 0
     const char* unlinked;       // picture 1
     const char* linked;         // picture 2
     const char* alarm;          // picture 3
     const char* wan;            // picture 4: the port carries the internet link
-    PanelPortPosition ports[kMaxPorts];
+    PanelPortPositions ports;
     bool readAgainAfterAlarm;   // the router panels read the port states after every alarm call
 };
 
@@ -60,9 +58,6 @@ protected:
 
     // Sets the current pictures from one successful read.
     virtual void applyPortStates(const Abilex::SwitchesWorkState& state);
-    // The current picture of a port becomes the picture with this id (none
-    // when the model does not load it).
-    void setCurrentPicture(unsigned int port, unsigned int pictureId);
 
     void initPaintInfo() override;
     void initPictureInfo() override;

@@ -7,6 +7,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 // Port positions: {port, W steps, x, y}, x = steps * W + x, W the width of
 // the model's linked-port picture (picture 2).
 
@@ -136,27 +137,29 @@ void CGy274Router::applyPortStates(const Abilex::SwitchesWorkState& state)
     setCurrentPicture(5, UnlinkedPicture);
 }
 
+// clang-format on
+
 void registerApRouterPanels(CPanelFactoryRegistry& registry)
 {
-    registry.add<CLp261APPannel>();
-    registry.add<CLp262APPannel>();
-    registry.add<CLp263APPannel>();
-    registry.add<CLp264APPannel>();
-    registry.add<CLp265APPannel>();
-    registry.add<CLp266APPannel>();
-    registry.add<CNm267Pannel>();
-    registry.add<CNm250Pannel>();
-    registry.add<CNm256Pannel>();
-    registry.add<CNx268Pannel>();
-    registry.add<CNx269Pannel>();
-    registry.add<CNx270Pannel>();
-    registry.add<CNx271Pannel>();
-    registry.add<CGy272Router>();
-    registry.add<CGy273Router>();
-    registry.add<CGy274Router>();
-    registry.add<CGy275Router>();
-    registry.add<CGy276Router>();
-    registry.add<CGy277Router>();
+    OSTREL_ADD_PANEL(registry, ostrel::CLp261APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CLp262APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CLp263APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CLp264APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CLp265APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CLp266APPannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNm267Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNm250Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNm256Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNx268Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNx269Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNx270Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CNx271Pannel);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy272Router);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy273Router);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy274Router);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy275Router);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy276Router);
+    OSTREL_ADD_PANEL(registry, ostrel::CGy277Router);
 }
 
 } // namespace ostrel

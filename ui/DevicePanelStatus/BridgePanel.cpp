@@ -1,10 +1,8 @@
 #include "ui/DevicePanelStatus/BridgePanel.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/interface/WorkStatusInferface.h"
 
 namespace ostrel {
 
@@ -13,12 +11,9 @@ namespace {
 constexpr const char* kElectrical = "electrical";
 constexpr const char* kConnected = "connected";
 
-QPixmap* loadPicture(const char* file, int width, int height)
+QString imagePath(const char* file)
 {
-    const QString path = QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(file);
-    if (width > 0 && height > 0)
-        return new QPixmap(QPixmap(path).scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    return new QPixmap(path);
+    return QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(file);
 }
 
 } // namespace
@@ -35,45 +30,39 @@ CBridgePanel::CBridgePanel(const BridgePanelModel& model, QWidget* parent)
 
 void CBridgePanel::initPictureInfo()
 {
-    m_pictureMap[FramePicture] = loadPicture(m_model.frame, 0, 0);
-    m_pictureMap[UnlinkedPicture] = loadPicture(m_model.unlinked, m_model.portWidth, m_model.portHeight);
-    m_pictureMap[LinkedPicture] = loadPicture(m_model.linked, m_model.portWidth, m_model.portHeight);
-    m_pictureMap[AlarmPicture] = loadPicture(m_model.alarm, m_model.portWidth, m_model.portHeight);
+    const QSize ports(m_model.portWidth, m_model.portHeight);
+    loadPicture(FramePicture, imagePath(m_model.frame));
+    loadPicture(UnlinkedPicture, imagePath(m_model.unlinked), ports);
+    loadPicture(LinkedPicture, imagePath(m_model.linked), ports);
+    loadPicture(AlarmPicture, imagePath(m_model.alarm), ports);
 }
 
 void CBridgePanel::initPaintInfo()
 {
-    const int width = m_pictureMap[LinkedPicture]->width();
-    for (const PanelPortPosition& at : m_model.ports) {
-        if (at.port == 0)
-            break;
-        m_portPosMap[at.port] = QPoint(at.widthSteps * width + at.x, at.y);
-    }
+    placePanelPorts(m_model.ports, pictureSize(LinkedPicture).width(), m_portPosMap);
 }
 
 void CBridgePanel::showPanelStatus()
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(state))
-        return;
-    applyPortStates(state);
-    update();
+    showPortStates();
 }
 
-void CBridgePanel::applyPortStates(const Abilex::SwitchesWorkState& state)
+bool CBridgePanel::showPortStates()
 {
-    for (const Abilex::PortState& port : state.portStates) {
-        const auto number = static_cast<unsigned int>(port.portNo);
-        if (m_alarmPortSet.count(number))
-            continue;
-        if (port.portType == kElectrical)
-            m_curPictureMap[number] = m_pictureMap[port.linkStatus == kConnected ? LinkedPicture : UnlinkedPicture];
-    }
+    return showWorkState([this](const Abilex::SwitchesWorkState& state) {
+        for (const Abilex::PortState& port : state.portStates) {
+            const auto number = static_cast<unsigned int>(port.portNo);
+            if (m_alarmPortSet.count(number))
+                continue;
+            if (port.portType == kElectrical)
+                setCurrentPicture(number, port.linkStatus == kConnected ? LinkedPicture : UnlinkedPicture);
+        }
+    });
 }
 
 void CBridgePanel::setPortAlarmState(unsigned int port, bool alarm, bool)
 {
-    m_curPictureMap[port] = m_pictureMap[alarm ? AlarmPicture : LinkedPicture];
+    setCurrentPicture(port, alarm ? AlarmPicture : LinkedPicture);
     CPanelStatusBase::setPortAlarmState(port, alarm, false);
     update();
 }

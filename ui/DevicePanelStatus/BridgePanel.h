@@ -4,18 +4,12 @@
 #include "ui/DevicePanelStatus/PanelPortPosition.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
-namespace Abilex {
-struct SwitchesWorkState;
-}
-
 namespace ostrel {
 
 // What one bridge panel (or the bridge-like fiber management card) draws.
 // Files are relative to ":/Talora/Ostrel/Images/".
 struct BridgePanelModel
 {
-    static constexpr int kMaxPorts = 4;
-
     const char* frame;    // picture 0
     const char* unlinked; // picture 1
     const char* linked;   // picture 2
@@ -24,7 +18,7 @@ struct BridgePanelModel
     // ignored, fast); 0 x 0 stores them as loaded.
     int portWidth;
     int portHeight;
-    PanelPortPosition ports[kMaxPorts];
+    PanelPortPositions ports;
 };
 
 // The shared behaviour of the wireless bridge panels: electrical ports show
@@ -54,10 +48,11 @@ protected:
     // pictures and, from their sizes, the positions.
     CBridgePanel(const BridgePanelModel& model, QWidget* parent);
 
-    // Sets the current pictures from one successful read. The current
+    // Reads the port states and, when the read succeeds, sets the current
+    // pictures and repaints; false when the read fails. The current
     // pictures are not cleared first: a port that a reply no longer lists
     // keeps its last picture.
-    void applyPortStates(const Abilex::SwitchesWorkState& state);
+    bool showPortStates();
 
     void initPaintInfo() override;
     void initPictureInfo() override;

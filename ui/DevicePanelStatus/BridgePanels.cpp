@@ -5,6 +5,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 // Port positions: {port, W steps, x, y}, x = steps * W + x, W the width of
 // picture 2 as stored.
 
@@ -95,22 +96,24 @@ CMutliPortBridgePanelStatus::CMutliPortBridgePanelStatus(QWidget* parent) : CBri
 CLowEnd1KMOutDoorBridgePannel::CLowEnd1KMOutDoorBridgePannel(QWidget* parent)
     : CBridgePanel(kLowEnd1KMOutDoor, parent) {}
 
+// clang-format on
+
 void registerBridgePanels(CPanelFactoryRegistry& registry)
 {
-    registry.add<CSinglePortElevatorBridgePanelStatus>();
-    registry.add<CThreePortElevatorBridgePanelStatus>();
-    registry.add<CSiteBridgePanelStatus>();
-    registry.add<CPairedBridgePanelStatus>();
-    registry.add<CACElevatorBridgePanelStatus>();
-    registry.add<C2D4G100MElevatorBridgePannel>();
-    registry.add<C2D4G1KMOutDoorBridgePannel>();
-    registry.add<C2D4G500MElevatorBridgePannel>();
-    registry.add<C2D4G200MElevatorBridgePannel>();
-    registry.add<C5D8G1KMOutDoorBridgePannel>();
-    registry.add<C5D8G3KMOutDoorBridgePannel>();
-    registry.add<C5KMGigabitBridgeChassisStatus>();
-    registry.add<CMutliPortBridgePanelStatus>();
-    registry.add<CLowEnd1KMOutDoorBridgePannel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CSinglePortElevatorBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CThreePortElevatorBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CSiteBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CPairedBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CACElevatorBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::C2D4G100MElevatorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C2D4G1KMOutDoorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C2D4G500MElevatorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C2D4G200MElevatorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C5D8G1KMOutDoorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C5D8G3KMOutDoorBridgePannel);
+    OSTREL_ADD_PANEL(registry, ostrel::C5KMGigabitBridgeChassisStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CMutliPortBridgePanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CLowEnd1KMOutDoorBridgePannel);
 }
 
 } // namespace ostrel

@@ -16,7 +16,6 @@ using namespace switchpanel;
 
 namespace {
 
-const char* const kImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
 const char* const kMainBoard = "mainBoard";
 const char* const kInterfaceBoard = "interfaceBoard";
 
@@ -40,25 +39,16 @@ CChassisSwitchPanel::~CChassisSwitchPanel() = default;
 
 void CChassisSwitchPanel::initPictureInfo()
 {
-    for (const Picture& picture : m_sheet.pictures) {
-        const QPixmap loaded(QLatin1String(kImageFolder) + QLatin1String(picture.file));
-        QPixmap*& slot = m_pictureMap[picture.id];
-        delete slot; // an id named twice keeps its later picture
-        slot = picture.scaledWidth > 0 && picture.scaledHeight > 0
-                   ? new QPixmap(loaded.scaled(picture.scaledWidth, picture.scaledHeight, picture.aspect,
-                                               picture.transform))
-                   : new QPixmap(loaded);
-    }
+    // An id named twice keeps its later picture.
+    for (const Picture& picture : m_sheet.pictures)
+        loadPicture(picture.id, QLatin1String(kSwitchImageFolder) + QLatin1String(picture.file),
+                    QSize(picture.scaledWidth, picture.scaledHeight), picture.transform);
 }
 
 void CChassisSwitchPanel::initPaintInfo()
 {
-    auto sizeOf = [this](unsigned int id) {
-        const auto it = m_pictureMap.find(id);
-        return it == m_pictureMap.end() || !it->second ? QSize(0, 0) : it->second->size();
-    };
-    const QSize main = sizeOf(kMainInserted);
-    const QSize interface = sizeOf(kInterfaceInserted);
+    const QSize main = pictureSize(kMainInserted);
+    const QSize interface = pictureSize(kInterfaceInserted);
     for (const SlotRun& run : m_sheet.runs) {
         int x = run.x;
         int y = run.y;
@@ -73,12 +63,6 @@ void CChassisSwitchPanel::initPaintInfo()
     }
 }
 
-void CChassisSwitchPanel::setCurrent(unsigned int slot, unsigned int picture)
-{
-    const auto it = m_pictureMap.find(picture);
-    m_curPictureMap[slot] = it == m_pictureMap.end() ? nullptr : it->second;
-}
-
 void CChassisSwitchPanel::showPanelStatus()
 {
     if (!m_pDevice)
@@ -88,9 +72,9 @@ void CChassisSwitchPanel::showPanelStatus()
         return;
     for (const Abilex::SwitchSlotInfo& info : list.slotInfos) {
         if (info.boardType == kMainBoard && m_sheet.mainBoards) {
-            setCurrent(info.slotNo, info.boardInserted ? kMainInserted : kMainEmpty);
+            setCurrentPicture(info.slotNo, info.boardInserted ? kMainInserted : kMainEmpty);
         } else if (info.boardType == kInterfaceBoard) {
-            setCurrent(info.slotNo, info.boardInserted ? kInterfaceInserted : kInterfaceEmpty);
+            setCurrentPicture(info.slotNo, info.boardInserted ? kInterfaceInserted : kInterfaceEmpty);
             for (const SlotShift& shift : m_sheet.interfaceBoardShifts) {
                 const auto position = m_portPosMap.find(info.slotNo);
                 if (shift.slot == info.slotNo && position != m_portPosMap.end())

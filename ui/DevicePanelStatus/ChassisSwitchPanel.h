@@ -92,8 +92,6 @@ protected:
     void initPictureInfo() override;
 
 private:
-    void setCurrent(unsigned int slot, unsigned int picture);
-
     const switchpanel::ChassisPanelSheet& m_sheet;
 };
 

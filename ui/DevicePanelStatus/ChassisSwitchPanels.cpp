@@ -13,7 +13,7 @@ constexpr Board I = Board::Interface;
 // A picture scaled to w x h, smoothly and ignoring the aspect ratio.
 Picture scaled(unsigned int id, const char* file, int w, int h)
 {
-    return {id, file, w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation};
+    return {id, file, w, h, Qt::SmoothTransformation};
 }
 
 // The board pictures that several chassis share.

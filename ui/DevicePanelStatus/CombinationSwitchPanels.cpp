@@ -12,48 +12,36 @@ namespace {
 // C2 + 2. Even ports (C2 too) on the upper ("positive") row; the optical
 // halves have one picture family. The kind is kept under the reported port.
 
-const std::vector<Picture> kTrailingPorts = {
-    {1, "port_optical_unconnected.png"},
-    {2, "port_optical_alarm.png"},
-    {3, "port_optical_connected.png"},
-    {4, "port_electrical_positive_unconnected.png"},
-    {5, "port_electrical_positive_alarm.png"},
-    {6, "port_electrical_positive_connected.png"},
-    {7, "port_electrical_negative_unconnected.png"},
-    {8, "port_electrical_negative_alarm.png"},
-    {9, "port_electrical_negative_connected.png"},
-};
-
 Sheet twoTrailingCombinationPorts(unsigned int c1)
 {
     const unsigned int c2 = c1 + 1;
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
-    s.pictures = kTrailingPorts;
+    s.pictures = patternPictures(kOpticalPort);
     s.form = Sheet::AlarmPainting;
     s.multiplexIsElectrical = true;
     s.presets = {{c1 + 2, 1}, {c2 + 2, 1}};
     s.stateRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Even, 4, 6, 5},
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 7, 9, 8},
+        electrical(evenPorts()).shows(4),
+        electrical(oddPorts()).shows(7),
         // An optical combination port lights its optical half and shows its
         // electrical half unconnected (an alarmed one keeps that half).
-        {Media::Optical, c1, c1, Parity::Any, 1, 3, 2, 2, 7, 0},
-        {Media::Optical, c2, c2, Parity::Any, 1, 3, 2, 2, 4, 0},
+        optical(port(c1)).shows(1).atPortPlus(2).alsoShows(7, 0),
+        optical(port(c2)).shows(1).atPortPlus(2).alsoShows(4, 0),
         // Any other optical port: the kind only, or, alarmed, picture 2 two
         // positions on.
-        {Media::Optical, 0, kLastPort, Parity::Any, kKeepPicture, kKeepPicture, 2, 2},
+        optical().keepsPicture().markedShows(2).atPortPlus(2),
     };
     s.portKinds = true;
     s.unknownPort = Sheet::IgnoreUnknown;
     s.alarmRules = {
-        {Media::Optical, c1, c1, Parity::Any, 2, 3, 2, 7, 7, 0},
-        {Media::Optical, c2, c2, Parity::Any, 2, 3, 2, 4, 4, 0},
+        optical(port(c1)).marks(1).atPortPlus(2).alsoSets(7, 0),
+        optical(port(c2)).marks(1).atPortPlus(2).alsoSets(4, 0),
         // The electrical half of a combination port resets its optical half.
-        {Media::Electrical, c1, c1, Parity::Any, 8, 9, 0, 1, 1, 2},
-        {Media::Electrical, c2, c2, Parity::Any, 5, 6, 0, 1, 1, 2},
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 8, 9},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 5, 6},
+        electrical(port(c1)).marks(7).alsoSets(1, 2),
+        electrical(port(c2)).marks(4).alsoSets(1, 2),
+        electrical(oddPorts()).marks(7),
+        electrical(evenPorts()).marks(4),
     };
     // "multiplex" counts as optical in the re-read.
     s.reread = {c1, c2, Media::Optical};
@@ -65,19 +53,11 @@ Sheet twoTrailingCombinationPorts(unsigned int c1)
 const Sheet kKt111SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(9);
     s.shownLegends = Sheet::OpticalLegend;
+    s.pictures = pictures(
+        {{1, kOpticalPort.scaledTo(30, 14)}, {4, kUpperCopper.scaledTo(31, 24)}, {7, kLowerCopper.scaledTo(31, 24)}});
     // The frame stands among the pictures so that it is scaled like them.
-    s.pictures.insert(s.pictures.begin(),
-                      {0, "switch_kt111.png", 595, 85, Qt::IgnoreAspectRatio, Qt::SmoothTransformation});
-    for (Picture& p : s.pictures) {
-        if (p.id >= 1 && p.id <= 3) {
-            p.scaledWidth = 30;
-            p.scaledHeight = 14;
-        } else if (p.id >= 4) {
-            p.scaledWidth = 31;
-            p.scaledHeight = 24;
-        }
-    }
-    s.runs = {{PortRun::Pairs, 1, 8, {310}, px(18), px(24 + 23), px(31 + 3), px(31 + 3), 0, true}};
+    s.pictures.insert(s.pictures.begin(), {0, "switch_kt111.png", 595, 85, Qt::SmoothTransformation});
+    s.runs = {portPairs(1, 8, 310, px(18), px(24 + 23), px(31 + 3)).evenPortsUp()};
     s.positions = {
         {10, px(458), px(18)},
         {9, px(458), px(47)},
@@ -95,8 +75,9 @@ const Sheet kKt111SerialSheet = [] {
 const Sheet kKt117SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(17);
     s.frames = {{1, "18_port_switch_frame.png"}, {0, "18_port_switch_frame_not_poe.png"}};
-    s.runs = {{PortRun::Pairs, 1, 16, {0, {{1, 255}, {0, 189}}}, px(31), H(9) + px(37), W(9) + px(4),
-               W(9) + px(10), 8, true}};
+    s.runs = {portPairs(1, 16, {0, {{1, 255}, {0, 189}}}, px(31), H(9) + px(37), W(9) + px(4))
+                  .largerStepAfter(8, W(9) + px(10))
+                  .evenPortsUp()};
     const Length combo = 8 * W(9) + px(54);
     s.positions = {
         {18, combo, px(31)},
@@ -121,7 +102,8 @@ const Sheet kKt117SerialSheet = [] {
 const Sheet kKt124SerialSheet = [] {
     Sheet s = twoTrailingCombinationPorts(25);
     s.frames = {{1, "switch_frame.png"}, {0, "switch_frame_not_poe.png"}};
-    s.runs = {{PortRun::Pairs, 1, 24, {189}, px(31), H(9) + px(37), W(3) + px(2), W(3) + px(8), 8, true}};
+    s.runs = {
+        portPairs(1, 24, 189, px(31), H(9) + px(37), W(3) + px(2)).largerStepAfter(8, W(3) + px(8)).evenPortsUp()};
     const Length combo = 12 * W(3) + px(189 + 50);
     s.positions = {
         {26, combo, px(31)},
@@ -138,10 +120,11 @@ const Sheet kKt124SerialSheet = [] {
 // port, the picture goes to the drawn position. An alarm mark on a port
 // without a kind reaches the base and repaints.
 
-Sheet combinationPorts()
+Sheet combinationPorts(const char* frame)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
+    s.frames = {{kAnyVariant, frame}};
     s.form = Sheet::AlarmPainting;
     s.portKinds = true;
     s.unknownPort = Sheet::BaseOnly;
@@ -153,96 +136,78 @@ Sheet combinationPorts()
 // halves at 53 and 54: every port reported "electrical" is drawn six
 // positions on.
 const Sheet kKt143Sheet = [] {
-    Sheet s = combinationPorts();
+    Sheet s = combinationPorts("switch_kt143.png");
     s.hiddenLegends = Sheet::FiberLegend | Sheet::ElectricalLegend;
-    s.frames = {{kAnyVariant, "switch_kt143.png"}};
-    s.pictures = {
-        {1, "21_16_optional_disconnected_positive.png"},
-        {2, "21_16_optional_alarm_positive.png"},
-        {3, "21_16_optional_normal_positive.png"},
-        {4, "21_16_optional_disconnected_negative.png"},
-        {5, "21_16_optional_alarm_negative.png"},
-        {6, "21_16_optional_normal_negative.png"},
-        {7, "port_electrical_positive_unconnected.png"},
-        {8, "port_electrical_positive_alarm.png"},
-        {9, "port_electrical_positive_connected.png"},
-    };
-    s.runs = {{PortRun::Pairs, 1, 48, {10}, px(19), H(3) + px(33), W(3), W(3) + px(8), 12},
-              {PortRun::Single, 49, 52, {500}, px(45), {}, W(9) + px(1), W(9) + px(1)}};
+    s.pictures = pictures({{1, kUpperCage21x16}, {4, kLowerCage21x16}, {7, kUpperCopper}});
+    s.runs = {portPairs(1, 48, 10, px(19), H(3) + px(33), W(3)).largerStepAfter(12, W(3) + px(8)),
+              portRow(49, 52, 500, px(45), W(9) + px(1))};
     s.positions = {{53, px(502), px(12)}, {54, W(3) + px(503), px(12)}, {55, px(548), px(12)}};
     s.extraPorts = {{55, 7}};
     s.presets = {{47, 1}, {48, 4}, {53, 7}, {54, 7}};
     s.stateRules = {
-        {Media::Optical, 49, 52, Parity::Any, 1, 3, 2},
-        {Media::Optical, 0, kLastPort, Parity::Odd, 1, 3, 2},
-        {Media::Optical, 0, kLastPort, Parity::Even, 4, 6, 5},
+        optical(ports(49, 52)).shows(1),
+        optical(oddPorts()).shows(1),
+        optical(evenPorts()).shows(4),
         // Not connected: the preset stays.
-        {Media::Electrical, 0, kLastPort, Parity::Any, kKeepPicture, 9, 8, 6},
+        electrical().shows(7).atPortPlus(6).keepingUnconnected(),
     };
     s.alarmRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Any, 8, 9, 6},
-        {Media::Optical, 49, 52, Parity::Any, 2, 3},
-        {Media::Optical, 0, kLastPort, Parity::Odd, 2, 3},
-        {Media::Optical, 0, kLastPort, Parity::Even, 5, 6},
+        electrical().marks(7).atPortPlus(6),
+        optical(ports(49, 52)).marks(1),
+        optical(oddPorts()).marks(1),
+        optical(evenPorts()).marks(4),
     };
     s.reread = {47, 48, Media::Electrical};
     return s;
 }();
 
-// The SFP cages of the two models with a jack block: pictures 7 to 12.
-const std::vector<Picture> kCagesAndJacks = {
-    {1, "port_electrical_positive_unconnected.png"},
-    {2, "port_electrical_positive_alarm.png"},
-    {3, "port_electrical_positive_connected.png"},
-    {4, "port_electrical_negative_unconnected.png"},
-    {5, "port_electrical_negative_alarm.png"},
-    {6, "port_electrical_negative_connected.png"},
-    {7, "23_18_optional_disconnected_positive.png"},
-    {8, "23_18_optional_alarm_positive.png"},
-    {9, "23_18_optional_normal_positive.png"},
-    {10, "23_18_optional_disconnected_negative.png"},
-    {11, "23_18_optional_alarm_negative.png"},
-    {12, "23_18_optional_normal_negative.png"},
-};
+// The jacks (pictures 1 to 6) and SFP cages (7 to 12) of the models with a
+// jack block.
+const std::vector<Picture> kCagesAndJacks =
+    pictures({{1, kUpperCopper}, {4, kLowerCopper}, {7, kUpperCage23x18}, {10, kLowerCage23x18}});
 
 // Cages 25 and above take the upper-row pictures whatever their parity.
 const std::vector<StateRule> kCageStates = {
-    {Media::Optical, 25, kLastPort, Parity::Any, 7, 9, 8},
-    {Media::Optical, 0, kLastPort, Parity::Odd, 7, 9, 8},
-    {Media::Optical, 0, kLastPort, Parity::Even, 10, 12, 11},
+    optical(ports(25, kLastPort)).shows(7),
+    optical(oddPorts()).shows(7),
+    optical(evenPorts()).shows(10),
 };
 
 // The alarm rule of the models whose combination ports 17 to 24 have their
 // jacks at port + 14: other electrical ports change no picture.
 const std::vector<AlarmRule> kJackBlockAlarms = {
-    {Media::Electrical, 17, 24, Parity::Odd, 2, 3, 14},
-    {Media::Electrical, 17, 24, Parity::Even, 5, 6, 14},
-    {Media::Optical, 25, kLastPort, Parity::Any, 8, 9},
-    {Media::Optical, 0, kLastPort, Parity::Odd, 8, 9},
-    {Media::Optical, 0, kLastPort, Parity::Even, 11, 12},
+    electrical(oddPorts(17, 24)).marks(1).atPortPlus(14),
+    electrical(evenPorts(17, 24)).marks(4).atPortPlus(14),
+    optical(ports(25, kLastPort)).marks(7),
+    optical(oddPorts()).marks(7),
+    optical(evenPorts()).marks(10),
 };
+
+// The jack block: positions 31 to 38 in two rows at x0.
+PortRun jackBlock(int x0)
+{
+    return portPairs(31, 38, x0, px(21), H(3) + px(27), W(3) + px(3));
+}
 
 // E = size of picture 3, O = size of picture 12. Combination ports 17 to
 // 24: cages in the row loop, jacks at positions 31 to 38 (port + 14).
 // Electrical ports outside 17 to 24 are classified but never drawn;
 // positions 29 and 30 are not set.
 const Sheet kKt138Sheet = [] {
-    Sheet s = combinationPorts();
-    s.frames = {{kAnyVariant, "switch_kt138.png"}};
+    Sheet s = combinationPorts("switch_kt138.png");
     s.pictures = kCagesAndJacks;
-    s.runs = {{PortRun::Pairs, 1, 24, {11}, px(17), H(12) + px(29), W(12), W(12) + px(10), 12},
-              {PortRun::Single, 25, 28, {439}, px(45), {}, W(12) + px(1), W(12) + px(1)},
-              {PortRun::Pairs, 31, 38, {289}, px(21), H(3) + px(27), W(3) + px(3), W(3) + px(3)}};
+    s.runs = {portPairs(1, 24, 11, px(17), H(12) + px(29), W(12)).largerStepAfter(12, W(12) + px(10)),
+              portRow(25, 28, 439, px(45), W(12) + px(1)), jackBlock(289)};
     s.positions = {{39, px(443), px(12)}, {40, W(3) + px(445), px(12)}};
     s.extraPorts = {{39, 1}, {40, 1}};
     addPortPictures(s.presets, 31, 38, 1, 4);
     addPortPictures(s.presets, 17, 24, 7, 10);
     s.stateRules = kCageStates;
     s.stateRules.insert(s.stateRules.end(), {
-        {Media::Electrical, 17, 24, Parity::Odd, 1, 3, 2, 14},
-        {Media::Electrical, 17, 24, Parity::Even, 4, 6, 5, 14},
-        {Media::Electrical, 0, kLastPort, Parity::Any, kKeepPicture, kKeepPicture, kKeepPicture},
-    });
+                                                electrical(oddPorts(17, 24)).shows(1).atPortPlus(14),
+                                                electrical(evenPorts(17, 24)).shows(4).atPortPlus(14),
+                                                electrical().keepsPicture(),
+                                            });
     s.alarmRules = kJackBlockAlarms;
     return s;
 }();
@@ -252,22 +217,10 @@ const Sheet kKt138Sheet = [] {
 // reported "optical" is drawn eight positions on, so the SFP ports 25 to 28
 // stand at 33 to 36. "multiplex" counts as electrical, alarmed or not.
 const Sheet kKt137Sheet = [] {
-    Sheet s = combinationPorts();
-    s.frames = {{kAnyVariant, "qv9_odm_frame.png"}};
-    s.pictures = {
-        {1, "21_16_optional_disconnected_positive.png"},
-        {2, "21_16_optional_alarm_positive.png"},
-        {3, "21_16_optional_normal_positive.png"},
-        {4, "port_electrical_positive_unconnected.png"},
-        {5, "port_electrical_positive_alarm.png"},
-        {6, "port_electrical_positive_connected.png"},
-        {7, "port_electrical_negative_unconnected.png"},
-        {8, "port_electrical_negative_alarm.png"},
-        {9, "port_electrical_negative_connected.png"},
-    };
-    s.runs = {{PortRun::Pairs, 1, 24, {15}, px(24), H(9) + px(30), W(9) + px(3), W(9) + px(14), 12},
-              {PortRun::Single, 25, 32, {286}, px(48), {}, W(3) + px(1), W(3) + px(1)},
-              {PortRun::Single, 33, 36, {447}, px(48), {}, W(3), W(3)}};
+    Sheet s = combinationPorts("qv9_odm_frame.png");
+    s.pictures = patternPictures(kUpperCage21x16);
+    s.runs = {portPairs(1, 24, 15, px(24), H(9) + px(30), W(9) + px(3)).largerStepAfter(12, W(9) + px(14)),
+              portRow(25, 32, 286, px(48), W(3) + px(1)), portRow(33, 36, 447, px(48), W(3))};
     s.positions = {{37, px(443), px(12)}, {38, W(9) + px(446), px(12)}};
     s.extraPorts = {{37, 4}, {38, 4}};
     addPortPictures(s.presets, 25, 32, 1, 1);
@@ -275,20 +228,20 @@ const Sheet kKt137Sheet = [] {
     s.multiplexIsElectrical = true;
     s.alarmedMultiplexIsElectrical = true;
     s.stateRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6, 5},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 7, 9, 8},
-        {Media::Optical, 0, kLastPort, Parity::Any, 1, 3, 2, 8},
+        electrical(oddPorts()).shows(4),
+        electrical(evenPorts()).shows(7),
+        optical().shows(1).atPortPlus(8),
     };
     s.alarmRules = {
         // Clearing the jack of a combination port resets its cage.
-        {Media::Electrical, 17, 24, Parity::Odd, 5, 6, 0, kNoPicture, 1, 8},
-        {Media::Electrical, 17, 24, Parity::Even, 8, 9, 0, kNoPicture, 1, 8},
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 8, 9},
+        electrical(oddPorts(17, 24)).marks(4).alsoOnClear(1, 8),
+        electrical(evenPorts(17, 24)).marks(7).alsoOnClear(1, 8),
+        electrical(oddPorts()).marks(4),
+        electrical(evenPorts()).marks(7),
         // Marking or clearing its cage resets its jack.
-        {Media::Optical, 17, 24, Parity::Odd, 2, 3, 8, 4, 4, 0},
-        {Media::Optical, 17, 24, Parity::Even, 2, 3, 8, 7, 7, 0},
-        {Media::Optical, 0, kLastPort, Parity::Any, 2, 3, 8},
+        optical(oddPorts(17, 24)).marks(1).atPortPlus(8).alsoSets(4, 0),
+        optical(evenPorts(17, 24)).marks(1).atPortPlus(8).alsoSets(7, 0),
+        optical().marks(1).atPortPlus(8),
     };
     s.reread = {17, 24, Media::Electrical};
     return s;
@@ -303,26 +256,24 @@ const Sheet kKt137Sheet = [] {
 
 Sheet eightCombinationPorts(const char* frame)
 {
-    Sheet s = combinationPorts();
-    s.frames = {{kAnyVariant, frame}};
+    Sheet s = combinationPorts(frame);
     s.pictures = kCagesAndJacks;
     addPortPictures(s.presets, 31, 38, 1, 4);
     s.stateRules = kCageStates;
     s.stateRules.insert(s.stateRules.end(), {
-        {Media::Electrical, 17, 24, Parity::Odd, 1, 3, 2, 14, 7, 0},
-        {Media::Electrical, 17, 24, Parity::Even, 4, 6, 5, 14, 10, 0},
-        {Media::Electrical, 0, kLastPort, Parity::Odd, kKeepPicture, kKeepPicture, kKeepPicture, 0, 7, 0},
-        {Media::Electrical, 0, kLastPort, Parity::Even, kKeepPicture, kKeepPicture, kKeepPicture, 0, 10, 0},
-    });
+                                                electrical(oddPorts(17, 24)).shows(1).atPortPlus(14).alsoShows(7, 0),
+                                                electrical(evenPorts(17, 24)).shows(4).atPortPlus(14).alsoShows(10, 0),
+                                                electrical(oddPorts()).keepsPicture().alsoShows(7, 0),
+                                                electrical(evenPorts()).keepsPicture().alsoShows(10, 0),
+                                            });
     s.alarmRules = kJackBlockAlarms;
     return s;
 }
 
 const Sheet kKt145Sheet = [] {
     Sheet s = eightCombinationPorts("switch_kt145.png");
-    s.runs = {{PortRun::Pairs, 1, 24, {10}, px(18), H(12) + px(28), W(12) + px(3), W(12) + px(17), 8},
-              {PortRun::Single, 25, 28, {434}, px(44), {}, W(12) + px(1), W(12) + px(1)},
-              {PortRun::Pairs, 31, 38, {339}, px(21), H(3) + px(27), W(3) + px(3), W(3) + px(3)}};
+    s.runs = {portPairs(1, 24, 10, px(18), H(12) + px(28), W(12) + px(3)).largerStepAfter(8, W(12) + px(17)),
+              portRow(25, 28, 434, px(44), W(12) + px(1)), jackBlock(339)};
     s.positions = {{39, px(528), px(44)}};
     s.extraPorts = {{39, 4}};
     return s;
@@ -331,9 +282,8 @@ const Sheet kKt145Sheet = [] {
 // Re-reads the work state for the alarm marks of ports 17 to 24.
 const Sheet kKt259Sheet = [] {
     Sheet s = eightCombinationPorts("switch_kt259.png");
-    s.runs = {{PortRun::Pairs, 1, 24, {11}, px(17), H(12) + px(30), W(12), W(12) + px(10), 12},
-              {PortRun::Single, 25, 28, {403}, px(45), {}, W(12) + px(1), W(12) + px(1)},
-              {PortRun::Pairs, 31, 38, {289}, px(21), H(3) + px(27), W(3) + px(3), W(3) + px(3)}};
+    s.runs = {portPairs(1, 24, 11, px(17), H(12) + px(30), W(12)).largerStepAfter(12, W(12) + px(10)),
+              portRow(25, 28, 403, px(45), W(12) + px(1)), jackBlock(289)};
     s.positions = {{39, px(423), px(12)}, {40, W(3) + px(433), px(12)}};
     s.extraPorts = {{39, 1}, {40, 1}};
     s.reread = {17, 24, Media::Electrical};

@@ -8,92 +8,60 @@ using Sheet = SwitchPanelSheet;
 namespace {
 
 // What the five share: only the electrical legend stays, no port kinds, no
-// extra ports, no presets, the skipping form.
-Sheet electricalOnly()
+// extra ports, no presets, the skipping form; an alarm mark goes by the
+// port's number alone.
+Sheet electricalOnly(std::vector<FrameChoice> frames, bool multiplexIsElectrical)
 {
     Sheet s;
     s.hiddenLegends = Sheet::OpticalLegend | Sheet::FiberLegend;
+    s.frames = std::move(frames);
     s.form = Sheet::Skipping;
+    s.multiplexIsElectrical = multiplexIsElectrical;
     s.portKinds = false;
     return s;
 }
 
-// The large single-row port pictures; W = width of picture 3.
-const std::vector<Picture> kBigPorts = {
-    {1, "big_port_electrical_disconnected.png"},
-    {2, "big_port_electrical_alarm.png"},
-    {3, "big_port_electrical_normal.png"},
-};
-const std::vector<StateRule> kBigPortStates = {{Media::Electrical, 0, kLastPort, Parity::Any, 1, 3}};
-const std::vector<AlarmRule> kBigPortAlarms = {{Media::Any, 0, kLastPort, Parity::Any, 2, 3}};
+// The single-row models: large port pictures, W = width of picture 3.
+constexpr PictureFamily kBigCopper = {"big_port_electrical_disconnected.png", "big_port_electrical_alarm.png",
+                                      "big_port_electrical_normal.png"};
 
-// Variants 1 and 2.
-const Sheet kKt101Sheet = [] {
-    Sheet s = electricalOnly();
-    s.frames = {{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}};
-    s.pictures = kBigPorts;
-    // Ports 1 to 4 W + 4 apart from x0, port 5 another 8 further.
-    s.runs = {{PortRun::Single, 1, 5, {89, {{2, 164}}}, px(22), {}, W(3) + px(4), W(3) + px(12), 4}};
-    s.multiplexIsElectrical = false;
-    s.stateRules = kBigPortStates;
-    s.alarmRules = kBigPortAlarms;
+Sheet bigPorts(std::vector<FrameChoice> frames, PortRun run, bool multiplexIsElectrical)
+{
+    Sheet s = electricalOnly(std::move(frames), multiplexIsElectrical);
+    s.pictures = pictures({{1, kBigCopper}});
+    s.runs = {std::move(run)};
+    s.stateRules = {electrical().shows(1)};
+    s.alarmRules = {byNumber().marks(1)};
     return s;
-}();
+}
 
-const Sheet kKt104Sheet = [] {
-    Sheet s = electricalOnly();
-    s.frames = {{kAnyVariant, "8_port_switch_frame.png"}};
-    s.pictures = kBigPorts;
-    s.runs = {{PortRun::Single, 1, 8, {76}, px(22), {}, W(3) + px(4), W(3) + px(4)}};
-    s.multiplexIsElectrical = true;
-    s.stateRules = kBigPortStates;
-    s.alarmRules = kBigPortAlarms;
-    return s;
-}();
+// Variants 1 and 2. Ports 1 to 4 W + 4 apart from x0, port 5 another 8
+// further.
+const Sheet kKt101Sheet =
+    bigPorts({{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}},
+             portRow(1, 5, {89, {{2, 164}}}, px(22), W(3) + px(4)).largerStepAfter(4, W(3) + px(12)), false);
 
-// Variants 0, 1 and 2.
-const Sheet kKt109SerialSheet = [] {
-    Sheet s = electricalOnly();
-    s.frames = {{1, "9_port_switch_frame.png"}, {0, "9_port_switch_frame_not_poe.png"},
-                {2, "9_port_switch_frame_sp.png"}};
-    s.pictures = kBigPorts;
-    // Ports 1 to 8 W + 4 apart from x0, port 9 another 8 further.
-    s.runs = {{PortRun::Single, 1, 9, {50, {{2, 52}}}, px(22), {}, W(3) + px(4), W(3) + px(12), 8}};
-    s.multiplexIsElectrical = true;
-    s.stateRules = kBigPortStates;
-    s.alarmRules = kBigPortAlarms;
-    return s;
-}();
+const Sheet kKt104Sheet =
+    bigPorts({{kAnyVariant, "8_port_switch_frame.png"}}, portRow(1, 8, 76, px(22), W(3) + px(4)), true);
 
-// The two-row models: even ports on the upper ("positive") row.
-const std::vector<Picture> kTwoRowPorts = {
-    {1, "port_electrical_positive_unconnected.png"},
-    {2, "port_electrical_positive_alarm.png"},
-    {3, "port_electrical_positive_connected.png"},
-    {4, "port_electrical_negative_unconnected.png"},
-    {5, "port_electrical_negative_alarm.png"},
-    {6, "port_electrical_negative_connected.png"},
-};
-const std::vector<StateRule> kTwoRowStates = {
-    {Media::Electrical, 0, kLastPort, Parity::Even, 1, 3},
-    {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6},
-};
-const std::vector<AlarmRule> kTwoRowAlarms = {
-    {Media::Any, 0, kLastPort, Parity::Even, 2, 3},
-    {Media::Any, 0, kLastPort, Parity::Odd, 5, 6},
-};
+// Variants 0, 1 and 2. Ports 1 to 8 W + 4 apart from x0, port 9 another 8
+// further.
+const Sheet kKt109SerialSheet = bigPorts(
+    {{1, "9_port_switch_frame.png"}, {0, "9_port_switch_frame_not_poe.png"}, {2, "9_port_switch_frame_sp.png"}},
+    portRow(1, 9, {50, {{2, 52}}}, px(22), W(3) + px(4)).largerStepAfter(8, W(3) + px(12)), true);
 
-// E = picture 6; upper row y 19, lower row E.h + 25; E.w + 8 between pairs,
-// E.w + 18 after the pairs ending at a multiple of 8.
+// The two-row models: even ports on the upper ("positive") row. E = picture
+// 6; upper row y 19, lower row E.h + 25; E.w + 8 between pairs, E.w + 18
+// after the pairs ending at a multiple of 8.
 Sheet twoRow(const char* frame, unsigned int lastPort, int firstX)
 {
-    Sheet s = electricalOnly();
-    s.frames = {{kAnyVariant, frame}};
-    s.pictures = kTwoRowPorts;
-    s.runs = {{PortRun::Pairs, 1, lastPort, {firstX}, px(19), H(6) + px(25), W(6) + px(8), W(6) + px(18), 8, true}};
-    s.multiplexIsElectrical = true;
-    s.stateRules = kTwoRowStates;
-    s.alarmRules = kTwoRowAlarms;
+    Sheet s = electricalOnly({{kAnyVariant, frame}}, true);
+    s.pictures = pictures({{1, kUpperCopper}, {4, kLowerCopper}});
+    s.runs = {portPairs(1, lastPort, firstX, px(19), H(6) + px(25), W(6) + px(8))
+                  .largerStepAfter(8, W(6) + px(18))
+                  .evenPortsUp()};
+    s.stateRules = {electrical(evenPorts()).shows(1), electrical(oddPorts()).shows(4)};
+    s.alarmRules = {byNumber(evenPorts()).marks(1), byNumber(oddPorts()).marks(4)};
     return s;
 }
 

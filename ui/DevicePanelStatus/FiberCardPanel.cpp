@@ -1,10 +1,8 @@
 #include "ui/DevicePanelStatus/FiberCardPanel.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/interface/WorkStatusInferface.h"
 
 namespace ostrel {
 
@@ -31,7 +29,7 @@ void CFiberCardPanel::initPictureInfo()
                                  m_model.electricalAlarm, m_model.opticalUnlinked,    m_model.opticalLinked,
                                  m_model.opticalAlarm};
     for (unsigned int id = 0; id < 7; ++id)
-        m_pictureMap[id] = new QPixmap(QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(files[id]));
+        loadPicture(id, QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(files[id]));
 }
 
 void CFiberCardPanel::initPaintInfo()
@@ -42,28 +40,26 @@ void CFiberCardPanel::initPaintInfo()
 
 void CFiberCardPanel::showPanelStatus()
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(state))
-        return;
-    for (const Abilex::PortState& port : state.portStates) {
-        const auto number = static_cast<unsigned int>(port.portNo);
-        if (m_alarmPortSet.count(number))
-            continue;
-        const bool linked = port.linkStatus == kConnected;
-        if (port.portType == kElectrical)
-            m_curPictureMap[number] = m_pictureMap[linked ? ElectricalLinkedPicture : ElectricalUnlinkedPicture];
-        else if (port.portType == kOptical)
-            m_curPictureMap[number] = m_pictureMap[linked ? OpticalLinkedPicture : OpticalUnlinkedPicture];
-    }
-    update();
+    showWorkState([this](const Abilex::SwitchesWorkState& state) {
+        for (const Abilex::PortState& port : state.portStates) {
+            const auto number = static_cast<unsigned int>(port.portNo);
+            if (m_alarmPortSet.count(number))
+                continue;
+            const bool linked = port.linkStatus == kConnected;
+            if (port.portType == kElectrical)
+                setCurrentPicture(number, linked ? ElectricalLinkedPicture : ElectricalUnlinkedPicture);
+            else if (port.portType == kOptical)
+                setCurrentPicture(number, linked ? OpticalLinkedPicture : OpticalUnlinkedPicture);
+        }
+    });
 }
 
 void CFiberCardPanel::setPortAlarmState(unsigned int port, bool alarm, bool)
 {
     if (port == kOpticalPort)
-        m_curPictureMap[port] = m_pictureMap[alarm ? OpticalAlarmPicture : OpticalLinkedPicture];
+        setCurrentPicture(port, alarm ? OpticalAlarmPicture : OpticalLinkedPicture);
     else if (port == kElectricalPort)
-        m_curPictureMap[port] = m_pictureMap[alarm ? ElectricalAlarmPicture : ElectricalLinkedPicture];
+        setCurrentPicture(port, alarm ? ElectricalAlarmPicture : ElectricalLinkedPicture);
     CPanelStatusBase::setPortAlarmState(port, alarm, false);
     update();
 }

@@ -5,6 +5,7 @@ namespace ostrel {
 
 namespace {
 
+// clang-format off
 constexpr BridgePanelModel kNetMgCard{"FiberDevice/fiber_networkmanagementcard_frame.png",
     "FiberDevice/big_electrical_disconnected.png", "FiberDevice/big_electrical_normal.png",
     "FiberDevice/big_electrical_alarm.png", 0, 0,
@@ -30,11 +31,13 @@ CFiberNetMgCardPanelStatus::CFiberNetMgCardPanelStatus(QWidget* parent) : CBridg
 CFiberReceiveCardPanelStatus::CFiberReceiveCardPanelStatus(QWidget* parent) : CFiberCardPanel(kReceiveCard, parent) {}
 CFiberSendMachinePanelStatus::CFiberSendMachinePanelStatus(QWidget* parent) : CFiberCardPanel(kSendMachine, parent) {}
 
+// clang-format on
+
 void registerFiberCardPanels(CPanelFactoryRegistry& registry)
 {
-    registry.add<CFiberNetMgCardPanelStatus>();
-    registry.add<CFiberReceiveCardPanelStatus>();
-    registry.add<CFiberSendMachinePanelStatus>();
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberNetMgCardPanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberReceiveCardPanelStatus);
+    OSTREL_ADD_PANEL(registry, ostrel::CFiberSendMachinePanelStatus);
 }
 
 } // namespace ostrel

@@ -7,24 +7,13 @@ using Sheet = SwitchPanelSheet;
 
 namespace {
 
-// "VK-Kt150" (equal).
+// "VK-Kt150" (equal). E = picture 9, S = picture 3.
 const Sheet kKt256Sheet = [] {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
     s.frames = {{kAnyVariant, "switch_kt150.png"}};
-    s.pictures = {
-        {1, "19_14_optional_disconnected_positive.png"},
-        {2, "19_14_optional_alarm_positive.png"},
-        {3, "19_14_optional_normal_positive.png"},
-        {4, "port_electrical_positive_unconnected.png"},
-        {5, "port_electrical_positive_alarm.png"},
-        {6, "port_electrical_positive_connected.png"},
-        {7, "port_electrical_negative_unconnected.png"},
-        {8, "port_electrical_negative_alarm.png"},
-        {9, "port_electrical_negative_connected.png"},
-    };
-    // E = picture 9, S = picture 3.
-    s.runs = {{PortRun::Pairs, 1, 8, {332}, px(30), H(9) + px(36), W(9) + px(3), W(9) + px(3)}};
+    s.pictures = patternPictures(kUpperCage19x14);
+    s.runs = {portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3))};
     s.positions = {
         {9, px(433), px(30)},
         {10, px(433), H(9) + px(36)},
@@ -35,18 +24,10 @@ const Sheet kKt256Sheet = [] {
     s.extraPorts = {{13, 4}};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = false;
-    s.stateRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 7, 9},
-        {Media::Optical, 0, kLastPort, Parity::Any, 1, 3},
-    };
+    s.stateRules = patternStateRules();
     s.portKinds = true;
     s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 8, 9},
-        {Media::Optical, 0, kLastPort, Parity::Any, 2, 3},
-    };
+    s.alarmRules = patternAlarmRules();
     return s;
 }();
 

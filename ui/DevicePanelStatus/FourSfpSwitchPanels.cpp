@@ -7,121 +7,75 @@ using Sheet = SwitchPanelSheet;
 
 namespace {
 
-// What the six share: the fiber legend hidden, port kinds, pictures 1 to 3
-// for the cages and 4 to 9 electrical by row, "multiplex" as electrical,
-// the skipping form, and an alarm mark on a port without a kind reaching
-// the base. E = picture 9, S = picture 3.
-Sheet fourSfp(const char* frame)
+// One member's column of the tables. E = picture 9, S = picture 3; the
+// steps are added to E.w, the lower row's y to E.h.
+struct FourSfpLayout
+{
+    const char* frame;         // picture 0
+    PictureFamily cage;        // pictures 1 to 3
+    bool readFirst;            // a work-state read before the positions
+    unsigned int last;         // the row loop runs over ports 1 to last,
+    int firstX;                // the first pair at firstX,
+    int upperY;                // upper row at upperY,
+    int lowerY;                // lower row at E.h + lowerY,
+    int step;                  // each next pair E.w + step further,
+    int largeStep;             // or E.w + largeStep after the pairs
+    unsigned int group;        // ending at a multiple of group
+    int sfpX;                  // SFP ports last + 1 to last + 4 at y = sfpY,
+    int sfpY;                  // the first at sfpX,
+    Length sfpPitch;           // each next one sfpPitch further
+    int extraX, extraY;        // extra port last + 5 at (extraX, extraY),
+    unsigned int extraPicture; // with this picture at once
+};
+
+// clang-format off
+//                            frame               cage             read   last x    up  low step large group sfp  y   SFP pitch      extra     picture
+const FourSfpLayout kKt147 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(9) + px(20), 481,  45, 7};
+const FourSfpLayout kKt144 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(3) + px(17), 481,  45, 7};
+const FourSfpLayout kKt285 = {"switch_kt160.png", kUpperCage19x14, false, 24,  207, 30, 36, 1,   8,    8,    453, 55, W(3) + px(1),  537,  51, 4};
+const FourSfpLayout kKt149 = {"switch_kt149.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+const FourSfpLayout kKt258 = {"switch_kt258.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+const FourSfpLayout kKt146 = {"switch_kt146.png", kUpperCage23x18, true,  48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+// clang-format on
+
+// What the six share: the fiber legend hidden, port kinds, the pattern's
+// pictures and rules (odd ports upper), "multiplex" as electrical, the
+// skipping form, and an alarm mark on a port without a kind reaching the
+// base.
+Sheet fourSfp(const FourSfpLayout& m)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
-    s.frames = {{kAnyVariant, frame}};
+    s.frames = {{kAnyVariant, m.frame}};
+    s.pictures = patternPictures(m.cage);
+    s.readBeforePlacing = m.readFirst;
+    s.runs = {portPairs(1, m.last, m.firstX, px(m.upperY), H(9) + px(m.lowerY), W(9) + px(m.step))
+                  .largerStepAfter(m.group, W(9) + px(m.largeStep)),
+              portRow(m.last + 1, m.last + 4, m.sfpX, px(m.sfpY), m.sfpPitch)};
+    s.positions = {{m.last + 5, px(m.extraX), px(m.extraY)}};
+    s.extraPorts = {{m.last + 5, m.extraPicture}};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = true;
-    s.stateRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 7, 9},
-        {Media::Optical, 0, kLastPort, Parity::Any, 1, 3},
-    };
+    s.stateRules = patternStateRules();
     s.portKinds = true;
     s.unknownPort = Sheet::BaseOnly;
-    s.alarmRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 8, 9},
-        {Media::Optical, 0, kLastPort, Parity::Any, 2, 3},
-    };
+    s.alarmRules = patternAlarmRules();
     return s;
 }
 
-std::vector<Picture> pictures(const char* unlinked, const char* alarm, const char* linked)
-{
-    return {
-        {1, unlinked},
-        {2, alarm},
-        {3, linked},
-        {4, "port_electrical_positive_unconnected.png"},
-        {5, "port_electrical_positive_alarm.png"},
-        {6, "port_electrical_positive_connected.png"},
-        {7, "port_electrical_negative_unconnected.png"},
-        {8, "port_electrical_negative_alarm.png"},
-        {9, "port_electrical_negative_connected.png"},
-    };
-}
-
-const std::vector<Picture> kCages23 = pictures("23_18_optional_disconnected_positive.png",
-                                               "23_18_optional_alarm_positive.png",
-                                               "23_18_optional_normal_positive.png");
-const std::vector<Picture> kCages19 = pictures("19_14_optional_disconnected_positive.png",
-                                               "19_14_optional_alarm_positive.png",
-                                               "19_14_optional_normal_positive.png");
-
-// The 24-port row of CKt147 and CKt144: a larger step after ports 8, 16, 24.
-const PortRun kRun24 = {PortRun::Pairs, 1, 24, {16}, px(21), H(9) + px(27), W(9) + px(3), W(9) + px(17), 8};
-// The 48-port row: a larger step after ports 12, 24, 36, 48; the cages
-// side by side.
-const PortRun kRun48 = {PortRun::Pairs, 1, 48, {11}, px(22), H(9) + px(28), W(9) + px(1), W(9) + px(9), 12};
-const PortRun kCages48 = {PortRun::Single, 49, 52, {499}, px(45), {}, W(3), W(3)};
-
-// Contains "VK-Kt147" or "VK-Kt148".
-const Sheet kKt147Sheet = [] {
-    Sheet s = fourSfp("switch_kt147.png");
-    s.pictures = kCages23;
-    s.readBeforePlacing = true;
-    // The cages advance by the copper port's width.
-    s.runs = {kRun24, {PortRun::Single, 25, 28, {315}, px(44), {}, W(9) + px(20), W(9) + px(20)}};
-    s.positions = {{29, px(481), px(45)}};
-    s.extraPorts = {{29, 7}};
-    return s;
-}();
-
+// Contains "VK-Kt147" or "VK-Kt148"; its cages advance by the copper port's
+// width.
+const Sheet kKt147Sheet = fourSfp(kKt147);
 // Contains "VK-Kt144".
-const Sheet kKt144Sheet = [] {
-    Sheet s = fourSfp("switch_kt147.png");
-    s.pictures = kCages23;
-    s.readBeforePlacing = true;
-    s.runs = {kRun24, {PortRun::Single, 25, 28, {315}, px(44), {}, W(3) + px(17), W(3) + px(17)}};
-    s.positions = {{29, px(481), px(45)}};
-    s.extraPorts = {{29, 7}};
-    return s;
-}();
-
+const Sheet kKt144Sheet = fourSfp(kKt144);
 // "VK-Kt160" (equal).
-const Sheet kKt285Sheet = [] {
-    Sheet s = fourSfp("switch_kt160.png");
-    s.pictures = kCages19;
-    s.runs = {
-        {PortRun::Pairs, 1, 24, {207}, px(30), H(9) + px(36), W(9) + px(1), W(9) + px(8), 8},
-        {PortRun::Single, 25, 28, {453}, px(55), {}, W(3) + px(1), W(3) + px(1)},
-    };
-    s.positions = {{29, px(537), px(51)}};
-    s.extraPorts = {{29, 4}};
-    return s;
-}();
-
+const Sheet kKt285Sheet = fourSfp(kKt285);
 // Contains "VK-Kt149".
-const Sheet kKt149Sheet = [] {
-    Sheet s = fourSfp("switch_kt149.png");
-    s.pictures = kCages23;
-    s.runs = {kRun48, kCages48};
-    s.positions = {{53, px(513), px(20)}};
-    s.extraPorts = {{53, 4}};
-    return s;
-}();
-
+const Sheet kKt149Sheet = fourSfp(kKt149);
 // Contains "VK-Kt142".
-const Sheet kKt258Sheet = [] {
-    Sheet s = kKt149Sheet;
-    s.frames = {{kAnyVariant, "switch_kt258.png"}};
-    return s;
-}();
-
+const Sheet kKt258Sheet = fourSfp(kKt258);
 // Contains "VK-Kt146".
-const Sheet kKt146Sheet = [] {
-    Sheet s = kKt149Sheet;
-    s.frames = {{kAnyVariant, "switch_kt146.png"}};
-    s.readBeforePlacing = true;
-    return s;
-}();
+const Sheet kKt146Sheet = fourSfp(kKt146);
 
 } // namespace
 

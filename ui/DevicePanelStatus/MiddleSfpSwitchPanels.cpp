@@ -7,165 +7,124 @@ using Sheet = SwitchPanelSheet;
 
 namespace {
 
+// One member's column of the pictures and positions tables. E = picture 9,
+// S = picture 3; the steps are added to E.w.
+struct MiddleSfpLayout
+{
+    const char* frame;  // picture 0
+    PictureFamily cage; // pictures 1 to 3
+    bool readFirst;     // a work-state read before the positions
+    unsigned int last;  // the row loop runs over ports 1 to last,
+    int firstX;         // the first pair at firstX,
+    int step;           // each next one E.w + step further,
+    int largeStep;      // or E.w + largeStep after every eighth port
+    int pairX;          // the electrical pair after the loop; 0: none
+    int sfpX;           // first SFP at (sfpX, 55),
+    int sfp2X;          // second at (sfp2X + S.w, 55)
+    int extraX;         // extra port at (extraX, 51), picture 4 at once
+};
+
+// The disconnected picture without "positive" in its name.
+constexpr PictureFamily kOdmCage = {"odm_optional_disconnected.png", "odm_optional_alram_positive.png",
+                                    "odm_optional_normal_positive.png"};
+
+// clang-format off
+//                              frame               cage             read   last x    step large pair sfp  sfp2 extra
+const MiddleSfpLayout kKt286 = {"switch_kt153.png", kUpperOdmCage,   false, 8,   332, 3,   3,    433, 465, 470, 525};
+const MiddleSfpLayout kKt282 = {"switch_kt157.png", kUpperCage19x14, false, 8,   354, 3,   3,    0,   449, 454, 509};
+const MiddleSfpLayout kKt280 = {"switch_kt152.png", kOdmCage,        true,  16,  278, 3,   16,   472, 500, 504, 554};
+const MiddleSfpLayout kKt257 = {"switch_kt151.png", kUpperCage19x14, true,  24,  224, 1,   12,   485, 511, 515, 563};
+const MiddleSfpLayout kKt281 = {"switch_kt278.png", kOdmCage,        false, 24,  224, 1,   12,   485, 511, 515, 563};
+// clang-format on
+
 // What the five share: the fiber legend hidden, port kinds, pictures 1 to 3
-// optical and 4 to 9 electrical by row, the extra port's picture 4.
-// E = picture 9, S = picture 3.
-Sheet middleSfp(const char* frame, const char* unlinked, const char* alarm, const char* linked)
+// optical and 4 to 9 electrical by row (odd ports upper), the skipping form
+// without "multiplex", a port without a kind ignored.
+Sheet middleSfp(const MiddleSfpLayout& m)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
-    s.frames = {{kAnyVariant, frame}};
-    s.pictures = {
-        {1, unlinked},
-        {2, alarm},
-        {3, linked},
-        {4, "port_electrical_positive_unconnected.png"},
-        {5, "port_electrical_positive_alarm.png"},
-        {6, "port_electrical_positive_connected.png"},
-        {7, "port_electrical_negative_unconnected.png"},
-        {8, "port_electrical_negative_alarm.png"},
-        {9, "port_electrical_negative_connected.png"},
-    };
+    s.frames = {{kAnyVariant, m.frame}};
+    s.pictures = patternPictures(m.cage);
+    s.readBeforePlacing = m.readFirst;
+    s.runs = {portPairs(1, m.last, m.firstX, px(30), H(9) + px(36), W(9) + px(m.step))
+                  .largerStepAfter(8, W(9) + px(m.largeStep))};
+    unsigned int next = m.last + 1;
+    if (m.pairX) {
+        s.positions = {{next, px(m.pairX), px(30)}, {next + 1, px(m.pairX), H(9) + px(36)}};
+        next += 2;
+    }
+    s.positions.push_back({next, px(m.sfpX), px(55)});
+    s.positions.push_back({next + 1, px(m.sfp2X) + W(3), px(55)});
+    s.positions.push_back({next + 2, px(m.extraX), px(51)});
+    s.extraPorts = {{next + 2, 4}};
     s.portKinds = true;
+    s.stateRules = patternStateRules();
+    s.alarmRules = patternAlarmRules();
     return s;
 }
 
-const StateRule kUpperCopper = {Media::Electrical, 0, kLastPort, Parity::Odd, 4, 6, 5};
-const StateRule kLowerCopper = {Media::Electrical, 0, kLastPort, Parity::Even, 7, 9, 8};
-const AlarmRule kUpperCopperAlarm = {Media::Electrical, 0, kLastPort, Parity::Odd, 5, 6};
-const AlarmRule kLowerCopperAlarm = {Media::Electrical, 0, kLastPort, Parity::Even, 8, 9};
+// The two that draw the optical half of a pair of ports in the cages, two
+// positions on: the optical rules replaced, an optical port of another
+// number recorded without a picture.
+void opticalHalvesInCages(Sheet& s, std::initializer_list<StateRule> states, std::initializer_list<AlarmRule> alarms)
+{
+    s.stateRules.pop_back();
+    s.stateRules.insert(s.stateRules.end(), states);
+    s.stateRules.push_back(optical().keepsPicture());
+    s.alarmRules.pop_back();
+    s.alarmRules.insert(s.alarmRules.end(), alarms);
+}
 
-// "VK-Kt153" (equal).
+// "VK-Kt153" (equal). Optical 9 and 10 are drawn in the cages 11 and 12;
+// their own positions show the other row's unconnected copper picture,
+// marked or not.
 const Sheet kKt286Sheet = [] {
-    Sheet s = middleSfp("switch_kt153.png", "odm_optional_disconnected_positive.png", "odm_optional_alram_positive.png",
-                        "odm_optional_normal_positive.png");
-    s.runs = {{PortRun::Pairs, 1, 8, {332}, px(30), H(9) + px(36), W(9) + px(3), W(9) + px(3)}};
-    s.positions = {
-        {9, px(433), px(30)},
-        {10, px(433), H(9) + px(36)},
-        {11, px(465), px(55)},
-        {12, px(470) + W(3), px(55)},
-        {13, px(525), px(51)},
-    };
-    s.extraPorts = {{13, 4}};
+    Sheet s = middleSfp(kKt286);
     s.form = Sheet::AlarmPainting;
-    s.multiplexIsElectrical = false;
     s.presets = {{11, 1}, {12, 1}};
-    // Optical 9 and 10 are drawn in the cages; their own positions show the
-    // other row's unconnected copper picture, marked or not. Other optical
-    // ports: kind only.
-    s.stateRules = {
-        kUpperCopper,
-        kLowerCopper,
-        {Media::Optical, 9, 9, Parity::Any, 1, 3, 2, 2, kNoPicture, 0, 7},
-        {Media::Optical, 10, 10, Parity::Any, 1, 3, 2, 2, kNoPicture, 0, 4},
-        {Media::Optical, 0, kLastPort, Parity::Any, kKeepPicture, kKeepPicture, kKeepPicture},
-    };
-    s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {
-        kUpperCopperAlarm,
-        kLowerCopperAlarm,
-        {Media::Optical, 9, 10, Parity::Any, 2, 3, 2},
-    };
+    opticalHalvesInCages(s,
+                         {optical(port(9)).shows(1).atPortPlus(2).ownPositionShows(7),
+                          optical(port(10)).shows(1).atPortPlus(2).ownPositionShows(4)},
+                         {optical(ports(9, 10)).marks(1).atPortPlus(2)});
     return s;
 }();
 
-// "VK-Kt157" (equal).
+// "VK-Kt157" (equal). Every reported port is first recorded electrical, so a
+// "multiplex" port counts as electrical for its alarm marks.
 const Sheet kKt282Sheet = [] {
-    Sheet s = middleSfp("switch_kt157.png", "19_14_optional_disconnected_positive.png",
-                        "19_14_optional_alarm_positive.png", "19_14_optional_normal_positive.png");
-    s.runs = {{PortRun::Pairs, 1, 8, {354}, px(30), H(9) + px(36), W(9) + px(3), W(9) + px(3)}};
-    s.positions = {
-        {9, px(449), px(55)},
-        {10, px(454) + W(3), px(55)},
-        {11, px(509), px(51)},
-    };
-    s.extraPorts = {{11, 4}};
-    s.form = Sheet::Skipping;
-    s.multiplexIsElectrical = false;
-    // A "multiplex" port thus counts as electrical for its alarm marks.
+    Sheet s = middleSfp(kKt282);
     s.kindBeforeType = true;
-    s.stateRules = {kUpperCopper, kLowerCopper, {Media::Optical, 0, kLastPort, Parity::Any, 1, 3}};
-    s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {kUpperCopperAlarm, kLowerCopperAlarm, {Media::Optical, 0, kLastPort, Parity::Any, 2, 3}};
     return s;
 }();
 
-// "VK-Kt152" (equal).
+// "VK-Kt152" (equal). "multiplex" counts as electrical outside the
+// alarmed-port set only.
 const Sheet kKt280Sheet = [] {
-    Sheet s = middleSfp("switch_kt152.png", "odm_optional_disconnected.png", "odm_optional_alram_positive.png",
-                        "odm_optional_normal_positive.png");
-    s.readBeforePlacing = true;
-    s.runs = {{PortRun::Pairs, 1, 16, {278}, px(30), H(9) + px(36), W(9) + px(3), W(9) + px(16), 8}};
-    s.positions = {
-        {17, px(472), px(30)},
-        {18, px(472), H(9) + px(36)},
-        {19, px(500), px(55)},
-        {20, px(504) + W(3), px(55)},
-        {21, px(554), px(51)},
-    };
-    s.extraPorts = {{21, 4}};
+    Sheet s = middleSfp(kKt280);
     s.form = Sheet::AlarmPainting;
-    // Outside the alarmed-port set only.
     s.multiplexIsElectrical = true;
-    s.stateRules = {kUpperCopper, kLowerCopper, {Media::Optical, 0, kLastPort, Parity::Any, 1, 3, 2}};
-    s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {kUpperCopperAlarm, kLowerCopperAlarm, {Media::Optical, 0, kLastPort, Parity::Any, 2, 3}};
     return s;
 }();
 
 // "VK-Kt151" (equal).
 const Sheet kKt257Sheet = [] {
-    Sheet s = middleSfp("switch_kt151.png", "19_14_optional_disconnected_positive.png",
-                        "19_14_optional_alarm_positive.png", "19_14_optional_normal_positive.png");
-    s.readBeforePlacing = true;
-    s.runs = {{PortRun::Pairs, 1, 24, {224}, px(30), H(9) + px(36), W(9) + px(1), W(9) + px(12), 8}};
-    s.positions = {
-        {25, px(485), px(30)},
-        {26, px(485), H(9) + px(36)},
-        {27, px(511), px(55)},
-        {28, px(515) + W(3), px(55)},
-        {29, px(563), px(51)},
-    };
-    s.extraPorts = {{29, 4}};
-    s.form = Sheet::Skipping;
+    Sheet s = middleSfp(kKt257);
     s.multiplexIsElectrical = true;
-    s.stateRules = {kUpperCopper, kLowerCopper, {Media::Optical, 0, kLastPort, Parity::Any, 1, 3}};
-    s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {kUpperCopperAlarm, kLowerCopperAlarm, {Media::Optical, 0, kLastPort, Parity::Any, 2, 3}};
     return s;
 }();
 
-// "VK-Kt156" (equal).
+// "VK-Kt156" (equal). Optical 25 and 26 are drawn in the cages 27 and 28.
+// Ports 25 and 26 show the other row's unconnected copper picture until a
+// reported electrical port replaces it; the cages start unconnected. An
+// alarm mark on a port without a kind reaches the base.
 const Sheet kKt281Sheet = [] {
-    Sheet s = middleSfp("switch_kt278.png", "odm_optional_disconnected.png", "odm_optional_alram_positive.png",
-                        "odm_optional_normal_positive.png");
-    s.runs = {{PortRun::Pairs, 1, 24, {224}, px(30), H(9) + px(36), W(9) + px(1), W(9) + px(12), 8}};
-    s.positions = {
-        {25, px(485), px(30)},
-        {26, px(485), H(9) + px(36)},
-        {27, px(511), px(55)},
-        {28, px(515) + W(3), px(55)},
-        {29, px(563), px(51)},
-    };
-    s.extraPorts = {{29, 4}};
+    Sheet s = middleSfp(kKt281);
     s.form = Sheet::AlarmPainting;
-    s.multiplexIsElectrical = false;
-    // Ports 25 and 26 show the other row's unconnected copper picture until
-    // a reported electrical port replaces it; their cages start unconnected.
     s.presets = {{25, 7}, {26, 4}, {27, 1}, {28, 1}};
-    s.stateRules = {
-        kUpperCopper,
-        kLowerCopper,
-        {Media::Optical, 25, 26, Parity::Any, 1, 3, 2, 2},
-        {Media::Optical, 0, kLastPort, Parity::Any, kKeepPicture, kKeepPicture, kKeepPicture},
-    };
+    opticalHalvesInCages(s, {optical(ports(25, 26)).shows(1).atPortPlus(2)},
+                         {optical(ports(25, 26)).marks(1).atPortPlus(2)});
     s.unknownPort = Sheet::BaseOnly;
-    s.alarmRules = {
-        kUpperCopperAlarm,
-        kLowerCopperAlarm,
-        {Media::Optical, 25, 26, Parity::Any, 2, 3, 2},
-    };
     return s;
 }();
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include "Abilex/SwitchRecords.h"
+#include "logical/interface/WorkStatusInferface.h"
 #include "ui_PanelStatusBase.h"
 
 namespace ostrel {
@@ -102,6 +104,44 @@ QPoint CPanelStatusBase::frameOrigin() const
     const int width = frame ? frame->width() : 0;
     const int height = frame ? frame->height() : 0;
     return QPoint(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+}
+
+bool CPanelStatusBase::showWorkState(const std::function<void(const Abilex::SwitchesWorkState&)>& apply)
+{
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!readWorkState(state))
+        return false;
+    apply(state);
+    update();
+    return true;
+}
+
+bool CPanelStatusBase::readWorkState(Abilex::SwitchesWorkState& state)
+{
+    return WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+}
+
+void CPanelStatusBase::loadPicture(unsigned int id, const QString& path, const QSize& scaledSize,
+                                   Qt::TransformationMode transform)
+{
+    QPixmap*& stored = m_pictureMap[id];
+    delete stored;
+    const QPixmap loaded(path);
+    stored = scaledSize.width() > 0 && scaledSize.height() > 0
+                 ? new QPixmap(loaded.scaled(scaledSize, Qt::IgnoreAspectRatio, transform))
+                 : new QPixmap(loaded);
+}
+
+void CPanelStatusBase::setCurrentPicture(unsigned int port, unsigned int id)
+{
+    const auto it = m_pictureMap.find(id);
+    m_curPictureMap[port] = it == m_pictureMap.end() ? nullptr : it->second;
+}
+
+QSize CPanelStatusBase::pictureSize(unsigned int id) const
+{
+    const QPixmap* stored = picture(id);
+    return stored ? stored->size() : QSize(0, 0);
 }
 
 void CPanelStatusBase::paintEvent(QPaintEvent* event)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,6 +16,7 @@ class QSvgRenderer;
 
 namespace Abilex {
 struct Panel;
+struct SwitchesWorkState;
 }
 
 namespace talora {
@@ -78,6 +81,29 @@ protected:
     virtual void initPictureInfo() = 0;
 
     void paintEvent(QPaintEvent* event) override;
+
+    // What the model panels share (none of it virtual):
+    //
+    // The showPanelStatus() of a model panel: reads the device's port
+    // states through the work-state reader and, when the read succeeds,
+    // hands them to `apply` and repaints. False when the read fails; then
+    // nothing has changed and nothing is repainted.
+    bool showWorkState(const std::function<void(const Abilex::SwitchesWorkState&)>& apply);
+    // One read of the port states, for a panel that needs them elsewhere
+    // (positions that follow the port order, an alarm mark that looks at a
+    // port's type again); true on success.
+    static bool readWorkState(Abilex::SwitchesWorkState& state);
+    // Stores the picture at `path` under `id`, replacing one stored there
+    // before: scaled to `scaledSize` where that is not empty, an empty
+    // picture when the resource does not load.
+    void loadPicture(unsigned int id, const QString& path, const QSize& scaledSize = QSize(),
+                     Qt::TransformationMode transform = Qt::FastTransformation);
+    // From now on the port shows the picture stored under `id`; while no
+    // picture has that id, nothing is drawn for the port.
+    void setCurrentPicture(unsigned int port, unsigned int id);
+    // The size of the picture stored under `id` (0 x 0 without one), for
+    // positions measured from the loaded pictures.
+    QSize pictureSize(unsigned int id) const;
 
     Ui::UiPanelStatusBase* m_pUi = nullptr;
     std::shared_ptr<talora::IAbstractDevice> m_pDevice;

@@ -7,113 +7,87 @@ using Sheet = SwitchPanelSheet;
 
 namespace {
 
-const std::vector<Picture> kPorts = {
-    {1, "port_optical_unconnected.png"},
-    {2, "port_optical_alarm.png"},
-    {3, "port_optical_connected.png"},
-    {4, "port_electrical_positive_unconnected.png"},
-    {5, "port_electrical_positive_alarm.png"},
-    {6, "port_electrical_positive_connected.png"},
-    {7, "port_electrical_negative_unconnected.png"},
-    {8, "port_electrical_negative_alarm.png"},
-    {9, "port_electrical_negative_connected.png"},
+// One member's column of the sheet table. E = picture 9; the steps are added
+// to E.w, the lower row's y to E.h; the larger step follows every eighth
+// port. With orderFlag the picture rows follow the port order of the last
+// read and the first further port always takes the upper-row pictures;
+// without it they follow the reversed order (even ports upper) whatever the
+// order that placed the ports.
+struct PortOrderLayout
+{
+    const char* frame; // picture 0
+    unsigned int last; // the row loop runs over ports 1 to last,
+    int firstX;        // the first pair at firstX,
+    int upperY;        // upper row at upperY,
+    int lowerY;        // lower row at E.h + lowerY,
+    int step;          // each next pair E.w + step further,
+    int largeStep;     // or E.w + largeStep after every eighth port
+    int furtherX;      // further port last + 1 at x = furtherX,
+    Length secondX;    // further port last + 2 at x = secondX,
+    int furtherY;      // both at y = furtherY
+    bool orderFlag;    // the picture rows follow the order of the last read
 };
 
-// Upper-row pictures 4 / 5 / 6, lower-row 7 / 8 / 9; optical 1 / 2 / 3 on
-// either row. `upper` is the parity of the upper row; `alwaysUp` a further
-// port that takes the upper-row pictures whatever the order (0: none).
-std::vector<StateRule> states(Parity upper, unsigned int alwaysUp)
+// clang-format off
+//                              frame                           last x    up  low step large further second               y   flag
+const PortOrderLayout kKt114 = {"18_port_switch_frame_sp.png",  16,  189, 31, 37, 4,   20,   397,    px(434),             52, true};
+const PortOrderLayout kKt121 = {"switch_frame_sp.png",          24,  189, 31, 37, 4,   20,   501,    W(9) + px(501 + 19), 52, true};
+const PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16,  351, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
+const PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24,  264, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
+// clang-format on
+
+// The pattern's rules with `upper` the parity of the upper row; `alwaysUp`
+// a further port that takes the upper-row pictures whatever the order (0:
+// none). `rule` is RuleScope::shows for the state rules, RuleScope::marks
+// for the alarm rules.
+template <class Rule>
+std::vector<Rule> byRow(Parity upper, unsigned int alwaysUp, Rule (RuleScope::*rule)(unsigned int) const)
 {
     const Parity lower = upper == Parity::Odd ? Parity::Even : Parity::Odd;
-    std::vector<StateRule> r;
+    std::vector<Rule> r;
     if (alwaysUp)
-        r.push_back({Media::Electrical, alwaysUp, alwaysUp, Parity::Any, 4, 6});
-    r.push_back({Media::Electrical, 0, kLastPort, upper, 4, 6});
-    r.push_back({Media::Electrical, 0, kLastPort, lower, 7, 9});
-    r.push_back({Media::Optical, 0, kLastPort, Parity::Any, 1, 3});
-    return r;
-}
-std::vector<AlarmRule> alarms(Parity upper, unsigned int alwaysUp)
-{
-    const Parity lower = upper == Parity::Odd ? Parity::Even : Parity::Odd;
-    std::vector<AlarmRule> r;
-    if (alwaysUp)
-        r.push_back({Media::Electrical, alwaysUp, alwaysUp, Parity::Any, 5, 6});
-    r.push_back({Media::Electrical, 0, kLastPort, upper, 5, 6});
-    r.push_back({Media::Electrical, 0, kLastPort, lower, 8, 9});
-    r.push_back({Media::Optical, 0, kLastPort, Parity::Any, 2, 3});
+        r.push_back((electrical(port(alwaysUp)).*rule)(4));
+    r.push_back((electrical({0, kLastPort, upper}).*rule)(4));
+    r.push_back((electrical({0, kLastPort, lower}).*rule)(7));
+    r.push_back((optical().*rule)(1));
     return r;
 }
 
-// What the four port-order models share; E = picture 9. Skipping form,
-// "multiplex" counts as electrical, a port without a kind only reaches the
-// base.
-Sheet portOrder(const char* frame)
+// What the four port-order models share: the skipping form, "multiplex"
+// counts as electrical, a port without a kind only reaches the base. Under
+// "portNO1" odd ports stand on the upper row and take its pictures.
+Sheet portOrder(const PortOrderLayout& m)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
-    s.frames = {{kAnyVariant, frame}};
-    s.pictures = kPorts;
+    s.frames = {{kAnyVariant, m.frame}};
+    s.pictures = patternPictures(kOpticalPort);
     s.portOrder = true;
+    s.runs = {portPairs(1, m.last, m.firstX, px(m.upperY), H(9) + px(m.lowerY), W(9) + px(m.step))
+                  .largerStepAfter(8, W(9) + px(m.largeStep))};
+    s.positions = {{m.last + 1, px(m.furtherX), px(m.furtherY)}, {m.last + 2, m.secondX, px(m.furtherY)}};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = true;
     s.portKinds = true;
     s.unknownPort = Sheet::BaseOnly;
+    const unsigned int alwaysUp = m.orderFlag ? m.last + 1 : 0;
+    s.portOrderRefreshed = m.orderFlag;
+    s.stateRules = byRow(Parity::Even, alwaysUp, &RuleScope::shows);
+    s.alarmRules = byRow(Parity::Even, alwaysUp, &RuleScope::marks);
+    s.portNO1StateRules = byRow(Parity::Odd, alwaysUp, &RuleScope::shows);
+    s.portNO1AlarmRules = byRow(Parity::Odd, alwaysUp, &RuleScope::marks);
     return s;
 }
 
-// Pictures by the order flag; the first further port always upper.
-Sheet flagged(const char* frame, unsigned int alwaysUp)
-{
-    Sheet s = portOrder(frame);
-    s.portOrderRefreshed = true;
-    s.stateRules = states(Parity::Even, alwaysUp);
-    s.alarmRules = alarms(Parity::Even, alwaysUp);
-    s.portNO1StateRules = states(Parity::Odd, alwaysUp);
-    s.portNO1AlarmRules = alarms(Parity::Odd, alwaysUp);
-    return s;
-}
+const Sheet kKt114Sheet = portOrder(kKt114);
+const Sheet kKt121Sheet = portOrder(kKt121);
+const Sheet kKt254Sheet = portOrder(kKt254);
+const Sheet kKt255Sheet = portOrder(kKt255);
 
-// Reversed order: even ports upper. Under "portNO1" these models put odd
-// ports on the upper row, so their pictures follow the order read when the
-// panel was built, which fixed the positions.
-Sheet placedByOrder(const char* frame)
-{
-    Sheet s = portOrder(frame);
-    s.stateRules = states(Parity::Even, 0);
-    s.alarmRules = alarms(Parity::Even, 0);
-    s.portNO1StateRules = states(Parity::Odd, 0);
-    s.portNO1AlarmRules = alarms(Parity::Odd, 0);
-    return s;
-}
-
-const Sheet kKt114Sheet = [] {
-    Sheet s = flagged("18_port_switch_frame_sp.png", 17);
-    s.runs = {{PortRun::Pairs, 1, 16, {189}, px(31), H(9) + px(37), W(9) + px(4), W(9) + px(20), 8}};
-    s.positions = {{17, px(397), px(52)}, {18, px(434), px(52)}};
-    return s;
-}();
-
-const Sheet kKt121Sheet = [] {
-    Sheet s = flagged("switch_frame_sp.png", 25);
-    s.runs = {{PortRun::Pairs, 1, 24, {189}, px(31), H(9) + px(37), W(9) + px(4), W(9) + px(20), 8}};
-    s.positions = {{25, px(501), px(52)}, {26, px(501 + 19) + W(9), px(52)}};
-    return s;
-}();
-
-const Sheet kKt254Sheet = [] {
-    Sheet s = placedByOrder("18_port_switch_frame_poe.png");
-    s.runs = {{PortRun::Pairs, 1, 16, {351}, px(19), H(9) + px(25), W(9) + px(2), W(9) + px(9), 8}};
-    s.positions = {{17, px(527), px(45)}, {18, px(527 + 3) + W(9), px(45)}};
-    return s;
-}();
-
-const Sheet kKt255Sheet = [] {
-    Sheet s = placedByOrder("26_port_switch_frame_poe.png");
-    s.runs = {{PortRun::Pairs, 1, 24, {264}, px(19), H(9) + px(25), W(9) + px(2), W(9) + px(9), 8}};
-    s.positions = {{25, px(527), px(45)}, {26, px(527 + 3) + W(9), px(45)}};
-    return s;
-}();
+constexpr PictureFamily kMidCopper = {"mid_port_electrical_disconnected.png", "mid_port_electrical_alarm.png",
+                                      "mid_port_electrical_normal.png"};
+constexpr PictureFamily kMidOptical = {"mid_port_optional_disconnected.png", "mid_port_optional_alarm.png",
+                                       "mid_port_optional_normal.png"};
 
 // No port kinds although two ports are optical: the alarm picture goes by
 // the number alone. M = picture 3, O = picture 6.
@@ -121,19 +95,13 @@ const Sheet kKt253Sheet = [] {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
     s.frames = {{kAnyVariant, "10_port_switch_frame.png"}};
-    s.pictures = {
-        {1, "mid_port_electrical_disconnected.png"}, {2, "mid_port_electrical_alarm.png"},
-        {3, "mid_port_electrical_normal.png"},       {4, "mid_port_optional_disconnected.png"},
-        {5, "mid_port_optional_alarm.png"},          {6, "mid_port_optional_normal.png"},
-    };
-    s.runs = {{PortRun::Single, 1, 8, {77}, px(22), {}, W(3) + px(5), W(3) + px(5)},
-              {PortRun::Single, 9, 10, {485}, px(44), {}, W(6) + px(5), W(6) + px(5)}};
+    s.pictures = pictures({{1, kMidCopper}, {4, kMidOptical}});
+    s.runs = {portRow(1, 8, 77, px(22), W(3) + px(5)), portRow(9, 10, 485, px(44), W(6) + px(5))};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = true;
-    s.stateRules = {{Media::Electrical, 0, kLastPort, Parity::Any, 1, 3},
-                    {Media::Optical, 0, kLastPort, Parity::Any, 4, 6}};
+    s.stateRules = {electrical().shows(1), optical().shows(4)};
     s.portKinds = false;
-    s.alarmRules = {{Media::Any, 0, 8, Parity::Any, 2, 3}, {Media::Any, 9, kLastPort, Parity::Any, 5, 6}};
+    s.alarmRules = {byNumber(ports(0, 8)).marks(1), byNumber(ports(9, kLastPort)).marks(4)};
     return s;
 }();
 

@@ -7,87 +7,67 @@ using Sheet = SwitchPanelSheet;
 
 namespace {
 
-// The upper cage's pictures ("positive") and the lower cage's ("negative").
-const char* const kUpperUnlinked = "odm_optional_disconnected_positive.png";
-const char* const kUpperAlarm = "odm_optional_alram_positive.png";
-const char* const kUpperLinked = "odm_optional_normal_positive.png";
-const char* const kLowerUnlinked = "23_18_optional_disconnected_negative.png";
-const char* const kLowerAlarm = "23_18_optional_alarm_negative.png";
-const char* const kLowerLinked = "23_18_optional_normal_negative.png";
+// One member's column of the tables: the first ids of the upper cage's
+// pictures ("positive") and of the lower cage's ("negative"), the row loop
+// (steps added to E.w, E = picture 12), the two cages at x = sfpX, one above
+// the other, and the extra port.
+struct StackedSfpLayout
+{
+    const char* frame;      // picture 0
+    unsigned int upperCage; // the first id of the upper cage's pictures
+    unsigned int lowerCage; // the first id of the lower cage's pictures
+    unsigned int last;      // the row loop runs over ports 1 to last,
+    int firstX;             // the first pair at firstX,
+    int step;               // each next one E.w + step further,
+    int largeStep;          // or E.w + largeStep after every eighth port
+    int sfpX;               // both SFP ports at x = sfpX
+    int extraX;             // extra port at (extraX, 51), picture 7 at once
+};
 
-// What the two share: the fiber legend hidden, port kinds, pictures 7 to 12
-// electrical by row, "multiplex" as electrical, the skipping form, the
-// extra port's picture 7. upper and lower: the first id of each cage's
-// pictures (unconnected, alarm, connected). E = picture 12.
-Sheet stackedSfp(unsigned int upper, unsigned int lower)
+// clang-format off
+//                               frame               upper lower last x    step large sfp  extra
+const StackedSfpLayout kKt283 = {"switch_kt158.png", 1,    4,    16,  278, 3,   16,   555, 524};
+const StackedSfpLayout kKt284 = {"switch_kt159.png", 4,    1,    24,  244, 1,   12,   555, 507};
+// clang-format on
+
+// The fiber legend hidden, port kinds, pictures 7 to 12 electrical by row
+// (odd ports upper), "multiplex" as electrical, the skipping form. Both load
+// the lower cage's pictures first. The upper SFP port stands at (sfpX, 28),
+// the lower one at (sfpX, L.h + 36), L the lower cage's normal picture. An
+// optical alarm mark shows the lower cage's pictures on either row.
+Sheet stackedSfp(const StackedSfpLayout& m)
 {
     Sheet s;
     s.hiddenLegends = Sheet::FiberLegend;
+    s.frames = {{kAnyVariant, m.frame}};
+    s.pictures =
+        pictures({{m.lowerCage, kLowerCage23x18}, {m.upperCage, kUpperOdmCage}, {7, kUpperCopper}, {10, kLowerCopper}});
+    s.runs = {portPairs(1, m.last, m.firstX, px(30), H(12) + px(36), W(12) + px(m.step))
+                  .largerStepAfter(8, W(12) + px(m.largeStep))};
+    s.positions = {
+        {m.last + 1, px(m.sfpX), px(28)},
+        {m.last + 2, px(m.sfpX), H(m.lowerCage + 2) + px(36)},
+        {m.last + 3, px(m.extraX), px(51)},
+    };
+    s.extraPorts = {{m.last + 3, 7}};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = true;
     s.stateRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 7, 9},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 10, 12},
-        {Media::Optical, 0, kLastPort, Parity::Odd, upper, upper + 2},
-        {Media::Optical, 0, kLastPort, Parity::Even, lower, lower + 2},
+        electrical(oddPorts()).shows(7),
+        electrical(evenPorts()).shows(10),
+        optical(oddPorts()).shows(m.upperCage),
+        optical(evenPorts()).shows(m.lowerCage),
     };
     s.portKinds = true;
     s.unknownPort = Sheet::IgnoreUnknown;
-    s.alarmRules = {
-        {Media::Electrical, 0, kLastPort, Parity::Odd, 8, 9},
-        {Media::Electrical, 0, kLastPort, Parity::Even, 11, 12},
-        {Media::Optical, 0, kLastPort, Parity::Any, lower + 1, lower + 2},
-    };
+    s.alarmRules = {electrical(oddPorts()).marks(7), electrical(evenPorts()).marks(10), optical().marks(m.lowerCage)};
     return s;
 }
 
-const std::vector<Picture> kCopper = {
-    {7, "port_electrical_positive_unconnected.png"},
-    {8, "port_electrical_positive_alarm.png"},
-    {9, "port_electrical_positive_connected.png"},
-    {10, "port_electrical_negative_unconnected.png"},
-    {11, "port_electrical_negative_alarm.png"},
-    {12, "port_electrical_negative_connected.png"},
-};
-
-// "VK-Kt158" (equal). Upper cage 1 to 3, lower cage 4 to 6 (L = picture 6),
-// loaded lower cage first.
-const Sheet kKt283Sheet = [] {
-    Sheet s = stackedSfp(1, 4);
-    s.frames = {{kAnyVariant, "switch_kt158.png"}};
-    s.pictures = {
-        {4, kLowerUnlinked}, {5, kLowerAlarm}, {6, kLowerLinked},
-        {1, kUpperUnlinked}, {2, kUpperAlarm}, {3, kUpperLinked},
-    };
-    s.pictures.insert(s.pictures.end(), kCopper.begin(), kCopper.end());
-    s.runs = {{PortRun::Pairs, 1, 16, {278}, px(30), H(12) + px(36), W(12) + px(3), W(12) + px(16), 8}};
-    s.positions = {
-        {17, px(555), px(28)},
-        {18, px(555), H(6) + px(36)},
-        {19, px(524), px(51)},
-    };
-    s.extraPorts = {{19, 7}};
-    return s;
-}();
-
-// "VK-Kt159" (equal). Lower cage 1 to 3 (L = picture 3), upper cage 4 to 6.
-const Sheet kKt284Sheet = [] {
-    Sheet s = stackedSfp(4, 1);
-    s.frames = {{kAnyVariant, "switch_kt159.png"}};
-    s.pictures = {
-        {1, kLowerUnlinked}, {2, kLowerAlarm}, {3, kLowerLinked},
-        {4, kUpperUnlinked}, {5, kUpperAlarm}, {6, kUpperLinked},
-    };
-    s.pictures.insert(s.pictures.end(), kCopper.begin(), kCopper.end());
-    s.runs = {{PortRun::Pairs, 1, 24, {244}, px(30), H(12) + px(36), W(12) + px(1), W(12) + px(12), 8}};
-    s.positions = {
-        {25, px(555), px(28)},
-        {26, px(555), H(3) + px(36)},
-        {27, px(507), px(51)},
-    };
-    s.extraPorts = {{27, 7}};
-    return s;
-}();
+// "VK-Kt158" (equal).
+const Sheet kKt283Sheet = stackedSfp(kKt283);
+// "VK-Kt159" (equal).
+const Sheet kKt284Sheet = stackedSfp(kKt284);
 
 } // namespace
 

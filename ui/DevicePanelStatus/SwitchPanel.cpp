@@ -9,7 +9,6 @@
 #include <string>
 
 #include "Abilex/SwitchRecords.h"
-#include "logical/interface/WorkStatusInferface.h"
 
 namespace ostrel {
 
@@ -17,7 +16,6 @@ using namespace switchpanel;
 
 namespace {
 
-const char* const kImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
 const char* const kElectrical = "electrical";
 const char* const kOptical = "optical";
 const char* const kMultiplex = "multiplex";
@@ -50,15 +48,6 @@ bool shifted(unsigned int port, int shift, unsigned int& position)
         return false;
     position = static_cast<unsigned int>(at);
     return true;
-}
-
-QPixmap* loadPicture(const char* file, const Picture* scaling)
-{
-    const QPixmap loaded(QLatin1String(kImageFolder) + QLatin1String(file));
-    if (scaling && scaling->scaledWidth > 0 && scaling->scaledHeight > 0)
-        return new QPixmap(
-            loaded.scaled(scaling->scaledWidth, scaling->scaledHeight, scaling->aspect, scaling->transform));
-    return new QPixmap(loaded);
 }
 
 } // namespace
@@ -105,27 +94,20 @@ void CSwitchPanel::initPictureInfo()
 {
     for (const FrameChoice& frame : m_sheet.frames) {
         if (frame.variant == kAnyVariant || frame.variant == m_variant) {
-            m_pictureMap[0] = loadPicture(frame.file, nullptr);
+            loadPicture(0, QLatin1String(kSwitchImageFolder) + QLatin1String(frame.file));
             break;
         }
     }
-    for (const Picture& picture : m_sheet.pictures) {
-        QPixmap*& slot = m_pictureMap[picture.id];
-        delete slot; // an id named twice keeps its later picture
-        slot = loadPicture(picture.file, &picture);
-    }
+    // An id named twice keeps its later picture.
+    for (const Picture& picture : m_sheet.pictures)
+        loadPicture(picture.id, QLatin1String(kSwitchImageFolder) + QLatin1String(picture.file),
+                    QSize(picture.scaledWidth, picture.scaledHeight), picture.transform);
     if (m_sheet.logo) {
         delete m_svgMap[0];
         m_svgMap[0] = new QSvgRenderer();
         // A logo that does not load renders nothing.
-        m_svgMap[0]->load(QLatin1String(kImageFolder) + QLatin1String(m_sheet.logo));
+        m_svgMap[0]->load(QLatin1String(kSwitchImageFolder) + QLatin1String(m_sheet.logo));
     }
-}
-
-QSize CSwitchPanel::pictureSize(unsigned int id) const
-{
-    const auto it = m_pictureMap.find(id);
-    return it == m_pictureMap.end() || !it->second ? QSize(0, 0) : it->second->size();
 }
 
 int CSwitchPanel::length(const Length& l) const
@@ -178,31 +160,22 @@ void CSwitchPanel::initPaintInfo()
         m_logoPoint = QPoint(m_sheet.logoX, m_sheet.logoY);
 }
 
-bool CSwitchPanel::readWorkState(Abilex::SwitchesWorkState& state)
-{
-    return WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
-}
-
 void CSwitchPanel::setCurrent(unsigned int port, unsigned int picture)
 {
-    if (picture == kKeepPicture)
-        return;
-    const auto it = m_pictureMap.find(picture);
-    m_curPictureMap[port] = it == m_pictureMap.end() ? nullptr : it->second;
+    if (picture != kKeepPicture)
+        setCurrentPicture(port, picture);
 }
 
 void CSwitchPanel::showPanelStatus()
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!readWorkState(state))
-        return;
-    m_portKindMap.clear();
-    if (m_sheet.portOrder && m_sheet.portOrderRefreshed)
-        m_portNO1 = state.topLeftPort == kPortNO1;
-    for (const PortPicture& preset : m_sheet.presets)
-        setCurrent(preset.port, preset.picture);
-    applyPortStates(state);
-    update();
+    showWorkState([this](const Abilex::SwitchesWorkState& state) {
+        m_portKindMap.clear();
+        if (m_sheet.portOrder && m_sheet.portOrderRefreshed)
+            m_portNO1 = state.topLeftPort == kPortNO1;
+        for (const PortPicture& preset : m_sheet.presets)
+            setCurrent(preset.port, preset.picture);
+        applyPortStates(state);
+    });
 }
 
 void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)

@@ -6,8 +6,6 @@
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 #include "ui/DevicePanelStatus/SwitchPanelSheet.h"
 
-class QSize;
-
 namespace Abilex {
 struct SwitchesWorkState;
 }
@@ -48,13 +46,12 @@ protected:
     void initPaintInfo() override;
     void initPictureInfo() override;
 
-    static bool readWorkState(Abilex::SwitchesWorkState& state);
+    // setCurrentPicture(), except that kKeepPicture keeps the port's picture.
     void setCurrent(unsigned int port, unsigned int picture);
     // Records a kind by position; for classes with their own alarm rule.
     void setPortKind(unsigned int port, unsigned char kind) { m_portKindMap[port] = kind; }
 
 private:
-    QSize pictureSize(unsigned int id) const;
     int length(const switchpanel::Length& l) const;
     void applyPortStates(const Abilex::SwitchesWorkState& state);
     // The re-read of a combination port's kind (see switchpanel::Reread):

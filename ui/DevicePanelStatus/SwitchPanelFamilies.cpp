@@ -18,74 +18,74 @@ namespace ostrel {
 
 void registerSwitchPanels(CPanelFactoryRegistry& registry)
 {
-    registry.add<CKt256SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt256SwitchPanel);
 
-    registry.add<CKt101SwitchPanel>();
-    registry.add<CKt104SwitchPanel>();
-    registry.add<CKt109SerialSwitchPanel>();
-    registry.add<CKt112SwitchPanel>();
-    registry.add<CKt119SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt101SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt104SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt109SerialSwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt112SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt119SwitchPanel);
 
-    registry.add<CKv171SwitchPanel>("ostrel::CKv171SwitchPanel");
-    registry.add<CKv170SwitchPanel>("ostrel::CKv170SwitchPanel");
-    registry.add<CKv172SwitchPanel>("ostrel::CKv172SwitchPanel");
+    OSTREL_ADD_PANEL(registry, ostrel::CKv171SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKv170SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKv172SwitchPanel);
 
-    registry.add<CKt140SwitchPanel>();
-    registry.add<CKt135SwitchPanel>();
-    registry.add<CKt136SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt140SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt135SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt136SwitchPanel);
 
-    registry.add<CKt114SwitchPanel>();
-    registry.add<CKt121SwitchPanel>();
-    registry.add<CKt254SwitchPanel>();
-    registry.add<CKt255SwitchPanel>();
-    registry.add<CKt253SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt114SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt121SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt254SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt255SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt253SwitchPanel);
 
-    registry.add<CKt163SwitchPanel>("ostrel::CKt163SwitchPanel");
-    registry.add<CKt164SwitchPanel>("ostrel::CKt164SwitchPanel");
-    registry.add<CKt165SwitchPanel>("ostrel::CKt165SwitchPanel");
+    OSTREL_ADD_PANEL(registry, ostrel::CKt163SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt164SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt165SwitchPanel);
 
-    registry.add<CKt166SwitchPanel>("ostrel::CKt166SwitchPanel");
-    registry.add<CKt167SwitchPanel>();
-    registry.add<CKt168SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt166SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt167SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt168SwitchPanel);
 
-    registry.add<CKt111SerialSwitchPanel>();
-    registry.add<CKt117SerialSwitchPanel>();
-    registry.add<CKt124SerialSwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt111SerialSwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt117SerialSwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt124SerialSwitchPanel);
 
-    registry.add<CKt143SwitchPanel>();
-    registry.add<CKt138SwitchPanel>();
-    registry.add<CKt137SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt143SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt138SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt137SwitchPanel);
 
-    registry.add<CKt139SwitchPanel>();
-    registry.add<CKt169SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt139SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt169SwitchPanel);
 
-    registry.add<CKt145SwitchPanel>();
-    registry.add<CKt259SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt145SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt259SwitchPanel);
 
-    registry.add<CKt286SwitchPanel>("ostrel::CKt286SwitchPanel");
-    registry.add<CKt282SwitchPanel>("ostrel::CKt282SwitchPanel");
-    registry.add<CKt280SwitchPanel>("ostrel::CKt280SwitchPanel");
-    registry.add<CKt257SwitchPanel>();
-    registry.add<CKt281SwitchPanel>("ostrel::CKt281SwitchPanel");
+    OSTREL_ADD_PANEL(registry, ostrel::CKt286SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt282SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt280SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt257SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt281SwitchPanel);
 
-    registry.add<CKt283SwitchPanel>("ostrel::CKt283SwitchPanel");
-    registry.add<CKt284SwitchPanel>("ostrel::CKt284SwitchPanel");
+    OSTREL_ADD_PANEL(registry, ostrel::CKt283SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt284SwitchPanel);
 
-    registry.add<CKt147SwitchPanel>();
-    registry.add<CKt144SwitchPanel>();
-    registry.add<CKt285SwitchPanel>("ostrel::CKt285SwitchPanel");
-    registry.add<CKt149SwitchPanel>();
-    registry.add<CKt258SwitchPanel>();
-    registry.add<CKt146SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt147SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt144SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt285SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt149SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt258SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt146SwitchPanel);
 
-    registry.add<CKt173SwitchPanel>();
-    registry.add<CKt174SwitchPanel>();
-    registry.add<CKt175SwitchPanel>();
-    registry.add<CKt260SwitchPanel>();
-    registry.add<CKt177SwitchPanel>();
-    registry.add<CKt178SwitchPanel>();
-    registry.add<CKt179SwitchPanel>();
-    registry.add<CKt180SwitchPanel>();
+    OSTREL_ADD_PANEL(registry, ostrel::CKt173SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt174SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt175SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt260SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt177SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt178SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt179SwitchPanel);
+    OSTREL_ADD_PANEL(registry, ostrel::CKt180SwitchPanel);
 }
 
 } // namespace ostrel

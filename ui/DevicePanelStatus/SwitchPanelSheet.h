@@ -6,12 +6,21 @@
 // pictures, places the ports and applies the sheet's state and alarm rules.
 //
 // The sheets themselves stand next to their classes, one constant per class
-// named after it (kKt256Sheet for CKt256SwitchPanel).
+// named after it (kKt256Sheet for CKt256SwitchPanel), written with the
+// words of this header, so that a sheet reads as its model's table does:
+//   s.pictures = pictures({{1, kUpperCage19x14}, {4, kUpperCopper}, {7, kLowerCopper}});
+//   s.runs = {portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3))};
+//   s.positions = {{9, px(433), px(30)}, {12, px(473) + W(3), px(55)}};
+//   s.stateRules = {electrical(oddPorts()).shows(4), optical().shows(1)};
+//   s.alarmRules = {electrical(oddPorts()).marks(4), optical().marks(1)};
 
 #include <Qt>
 
 #include <climits>
+#include <initializer_list>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ostrel {
@@ -25,6 +34,17 @@ constexpr unsigned int kNoPicture = UINT_MAX;
 constexpr unsigned int kKeepPicture = UINT_MAX - 1;
 // A rule or a by-variant value that holds for every variant.
 constexpr int kAnyVariant = INT_MIN;
+// Where the sheets' picture files are.
+constexpr const char* kSwitchImageFolder = ":/Talora/Ostrel/Images/SwitchDevice/";
+
+// A copy of a sheet entry with one field set: what the entries' modifiers
+// (atPortPlus(), largerStepAfter() ...) are made of.
+template <class Entry, class Field>
+constexpr Entry with(Entry entry, Field Entry::*field, const typename std::decay<Field>::type& value)
+{
+    entry.*field = value;
+    return entry;
+}
 
 // The medium of a port: the kinds a port-kind map records (0 electrical,
 // 1 optical), and Any in alarm rules that go by the port number alone.
@@ -90,6 +110,18 @@ struct VariantValue
 };
 struct ByVariant
 {
+    // One value for every variant, or a fallback and its exceptions:
+    // 189, or {0, {{1, 255}, {0, 189}}}.
+    ByVariant(int value = 0)
+        : fallback(value)
+    {
+    }
+    ByVariant(int fallbackValue, std::vector<VariantValue> variantCases)
+        : fallback(fallbackValue)
+        , cases(std::move(variantCases))
+    {
+    }
+
     int fallback = 0;
     std::vector<VariantValue> cases;
 
@@ -108,19 +140,84 @@ struct ByVariant
 struct FrameChoice
 {
     int variant;
-    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* file; // below kSwitchImageFolder
 };
 
-// One port picture, loaded in table order; scaled where size is not empty.
+// One port picture, loaded in table order; scaled (aspect ratio ignored)
+// where the size is not empty.
 struct Picture
 {
     unsigned int id;
-    const char* file; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* file; // below kSwitchImageFolder
     int scaledWidth = 0;
     int scaledHeight = 0;
-    Qt::AspectRatioMode aspect = Qt::IgnoreAspectRatio;
     Qt::TransformationMode transform = Qt::FastTransformation;
 };
+
+// The three pictures of one kind of port, loaded under consecutive ids: not
+// connected, alarm, connected ("normal"). A rule names a family by the id of
+// its first picture (see shows() and marks() below).
+struct PictureFamily
+{
+    const char* unconnected;
+    const char* alarm;
+    const char* connected;
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+
+    // The same pictures stored scaled to width x height (aspect ratio
+    // ignored, fast).
+    constexpr PictureFamily scaledTo(int width, int height) const
+    {
+        return {unconnected, alarm, connected, width, height};
+    }
+};
+
+// The port pictures that models of several families share. Upper-row
+// pictures are the "positive" ones, lower-row pictures the "negative" ones;
+// the cages are named by their size.
+constexpr PictureFamily kUpperCopper = {"port_electrical_positive_unconnected.png",
+                                        "port_electrical_positive_alarm.png", "port_electrical_positive_connected.png"};
+constexpr PictureFamily kLowerCopper = {"port_electrical_negative_unconnected.png",
+                                        "port_electrical_negative_alarm.png", "port_electrical_negative_connected.png"};
+constexpr PictureFamily kOpticalPort = {"port_optical_unconnected.png", "port_optical_alarm.png",
+                                        "port_optical_connected.png"};
+constexpr PictureFamily kUpperCage19x14 = {"19_14_optional_disconnected_positive.png",
+                                           "19_14_optional_alarm_positive.png", "19_14_optional_normal_positive.png"};
+constexpr PictureFamily kLowerCage19x14 = {"19_14_optional_disconnected_negative.png",
+                                           "19_14_optional_alarm_negative.png", "19_14_optional_normal_negative.png"};
+constexpr PictureFamily kUpperCage21x16 = {"21_16_optional_disconnected_positive.png",
+                                           "21_16_optional_alarm_positive.png", "21_16_optional_normal_positive.png"};
+constexpr PictureFamily kLowerCage21x16 = {"21_16_optional_disconnected_negative.png",
+                                           "21_16_optional_alarm_negative.png", "21_16_optional_normal_negative.png"};
+constexpr PictureFamily kUpperCage23x18 = {"23_18_optional_disconnected_positive.png",
+                                           "23_18_optional_alarm_positive.png", "23_18_optional_normal_positive.png"};
+constexpr PictureFamily kLowerCage23x18 = {"23_18_optional_disconnected_negative.png",
+                                           "23_18_optional_alarm_negative.png", "23_18_optional_normal_negative.png"};
+constexpr PictureFamily kUpperOdmCage = {"odm_optional_disconnected_positive.png", "odm_optional_alram_positive.png",
+                                         "odm_optional_normal_positive.png"};
+
+// A family and the id of its first picture.
+struct FamilyAt
+{
+    unsigned int first;
+    PictureFamily family;
+};
+
+// The pictures of the families in the order given, each family under its
+// three ids: pictures({{1, kUpperCage19x14}, {4, kUpperCopper}, {7, kLowerCopper}})
+// loads 1 to 3, then 4 to 6, then 7 to 9.
+inline std::vector<Picture> pictures(std::initializer_list<FamilyAt> families)
+{
+    std::vector<Picture> list;
+    for (const FamilyAt& f : families) {
+        const PictureFamily& p = f.family;
+        list.push_back({f.first, p.unconnected, p.scaledWidth, p.scaledHeight});
+        list.push_back({f.first + 1, p.alarm, p.scaledWidth, p.scaledHeight});
+        list.push_back({f.first + 2, p.connected, p.scaledWidth, p.scaledHeight});
+    }
+    return list;
+}
 
 // A run of ports placed one after the other from a first x.
 //  - Single: one port per step, port n at (x, y); after port n the x grows
@@ -147,7 +244,30 @@ struct PortRun
     Length largePitch;
     unsigned int group = 0;
     bool evenUp = false;
+
+    // x grows by largerPitch instead after every port, or every pair, whose
+    // number is a multiple of everyGroup.
+    PortRun largerStepAfter(unsigned int everyGroup, Length largerPitch) const
+    {
+        return with(with(*this, &PortRun::group, everyGroup), &PortRun::largePitch, largerPitch);
+    }
+    // Pairs: the even port of each pair stands on the upper row.
+    PortRun evenPortsUp() const { return with(*this, &PortRun::evenUp, true); }
 };
+
+// Ports first..last on one line at height y, the first at x, each next one
+// pitch further right: portRow(49, 52, 500, px(45), W(9) + px(1)).
+inline PortRun portRow(unsigned int first, unsigned int last, ByVariant x, Length y, Length pitch)
+{
+    return {PortRun::Single, first, last, std::move(x), y, {}, pitch, pitch};
+}
+// The pairs of first..last side by side, the first pair at x, each next
+// pair pitch further right; the upper-row port of a pair at upperY, the
+// other at lowerY: portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3)).
+inline PortRun portPairs(unsigned int first, unsigned int last, ByVariant x, Length upperY, Length lowerY, Length pitch)
+{
+    return {PortRun::Pairs, first, last, std::move(x), upperY, lowerY, pitch, pitch};
+}
 
 // A position on its own; with onlyVariant set, it holds for that variant
 // alone and, standing later in the list, overrides a position for any
@@ -176,6 +296,33 @@ inline void addPortPictures(std::vector<PortPicture>& list, unsigned int first, 
         list.push_back({port, port % 2 ? oddPicture : evenPicture});
 }
 
+constexpr unsigned int kLastPort = UINT_MAX;
+
+// The port numbers a rule covers: a range and a parity.
+struct PortSet
+{
+    unsigned int first;
+    unsigned int last;
+    Parity parity;
+};
+
+constexpr PortSet ports(unsigned int first = 0, unsigned int last = kLastPort)
+{
+    return {first, last, Parity::Any};
+}
+constexpr PortSet oddPorts(unsigned int first = 0, unsigned int last = kLastPort)
+{
+    return {first, last, Parity::Odd};
+}
+constexpr PortSet evenPorts(unsigned int first = 0, unsigned int last = kLastPort)
+{
+    return {first, last, Parity::Even};
+}
+constexpr PortSet port(unsigned int number)
+{
+    return {number, number, Parity::Any};
+}
+
 // showPanelStatus(): the picture of a reported port. The first rule whose
 // medium, range and parity match the port wins; a port that no rule covers
 // is left alone. linked when the link text is "connected", else unlinked;
@@ -199,6 +346,24 @@ struct StateRule
     // With a shift: the picture the port's own position shows meanwhile
     // (the unused half of a port drawn elsewhere); kNoPicture leaves it.
     unsigned int ownPicture = kNoPicture;
+
+    // The picture goes to the position port + offset.
+    constexpr StateRule atPortPlus(int offset) const { return with(*this, &StateRule::shift, offset); }
+    // An unmarked port also puts `picture` at the position port + offset.
+    constexpr StateRule alsoShows(unsigned int picture, int offset) const
+    {
+        return with(with(*this, &StateRule::also, picture), &StateRule::alsoShift, offset);
+    }
+    // With atPortPlus(): the port's own position shows `picture`, marked
+    // or not.
+    constexpr StateRule ownPositionShows(unsigned int picture) const
+    {
+        return with(*this, &StateRule::ownPicture, picture);
+    }
+    // A port whose link is down keeps the picture it has (a preset).
+    constexpr StateRule keepingUnconnected() const { return with(*this, &StateRule::unlinked, kKeepPicture); }
+    // A marked port takes this picture (alarm-painting form).
+    constexpr StateRule markedShows(unsigned int picture) const { return with(*this, &StateRule::alarmed, picture); }
 };
 
 // setPortAlarmState(): the picture of a marked or cleared port. Panels with
@@ -219,7 +384,65 @@ struct AlarmRule
     unsigned int alsoAlarm = kNoPicture;
     unsigned int alsoClear = kNoPicture;
     int alsoShift = 0;
+
+    // The picture goes to the position port + offset.
+    constexpr AlarmRule atPortPlus(int offset) const { return with(*this, &AlarmRule::shift, offset); }
+    // Marking or clearing also puts `picture` at the position port + offset.
+    constexpr AlarmRule alsoSets(unsigned int picture, int offset) const
+    {
+        return with(alsoOnClear(picture, offset), &AlarmRule::alsoAlarm, picture);
+    }
+    // Clearing alone also puts `picture` at the position port + offset.
+    constexpr AlarmRule alsoOnClear(unsigned int picture, int offset) const
+    {
+        return with(with(*this, &AlarmRule::alsoClear, picture), &AlarmRule::alsoShift, offset);
+    }
 };
+
+// The ports of one medium that a rule is about, the start of every rule:
+//   electrical(oddPorts()).shows(4)   odd electrical ports: 6 when
+//                                     connected, else 4; 5 while marked
+//   optical().marks(1)                an optical port: alarm 2, clear 3
+//   byNumber(ports(9, 12)).marks(1)   ports 9 to 12, whatever their kind
+//                                     (panels without port kinds)
+// A family is named by the id of its first picture: `family` is the
+// unconnected picture, family + 1 the alarm one, family + 2 the connected
+// one.
+struct RuleScope
+{
+    Media media;
+    PortSet ports;
+
+    // showPanelStatus(): the family's pictures.
+    constexpr StateRule shows(unsigned int family) const
+    {
+        return {media, ports.first, ports.last, ports.parity, family, family + 2, family + 1};
+    }
+    // showPanelStatus(): the kind is recorded, the picture stays.
+    constexpr StateRule keepsPicture() const
+    {
+        return {media, ports.first, ports.last, ports.parity, kKeepPicture, kKeepPicture, kKeepPicture};
+    }
+    // setPortAlarmState(): the family's alarm picture, or on clear its
+    // connected one.
+    constexpr AlarmRule marks(unsigned int family) const
+    {
+        return {media, ports.first, ports.last, ports.parity, family + 1, family + 2};
+    }
+};
+
+constexpr RuleScope electrical(PortSet set = ports())
+{
+    return {Media::Electrical, set};
+}
+constexpr RuleScope optical(PortSet set = ports())
+{
+    return {Media::Optical, set};
+}
+constexpr RuleScope byNumber(PortSet set = ports())
+{
+    return {Media::Any, set};
+}
 
 // setPortAlarmState() on the combination ports first..last reads the work
 // state again and records the port's kind afresh from the entries with its
@@ -244,7 +467,23 @@ struct Reread
     int otherShift = 0;
 };
 
-constexpr unsigned int kLastPort = UINT_MAX;
+// The numbering of the fixed-port pattern, which most models keep: pictures
+// 1 to 3 the optical family, 4 to 6 the upper-row electrical family, 7 to 9
+// the lower-row one.
+inline std::vector<Picture> patternPictures(const PictureFamily& opticalFamily)
+{
+    return pictures({{1, opticalFamily}, {4, kUpperCopper}, {7, kLowerCopper}});
+}
+// Its rules with odd ports on the upper row: electrical ports by row,
+// optical ports with one family on either row.
+inline std::vector<StateRule> patternStateRules()
+{
+    return {electrical(oddPorts()).shows(4), electrical(evenPorts()).shows(7), optical().shows(1)};
+}
+inline std::vector<AlarmRule> patternAlarmRules()
+{
+    return {electrical(oddPorts()).marks(4), electrical(evenPorts()).marks(7), optical().marks(1)};
+}
 
 struct SwitchPanelSheet
 {
@@ -314,7 +553,7 @@ struct SwitchPanelSheet
     std::vector<AlarmRule> portNO1AlarmRules;
 
     // ---- Logo: an SVG file rendered at 48 x 7 at the logo point.
-    const char* logo = nullptr; // below ":/Talora/Ostrel/Images/SwitchDevice/"
+    const char* logo = nullptr; // below kSwitchImageFolder
     int logoX = 0;
     int logoY = 0;
 };
