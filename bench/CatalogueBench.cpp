@@ -136,5 +136,3 @@ OSTREL_CATALOGUE_BENCH(protocol::DeviceResponseListData, makeDevices)
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResultListData, makeResults)
 OSTREL_CATALOGUE_BENCH(protocol::PartitionZoneInfoData, makeZones)
 OSTREL_CATALOGUE_BENCH(protocol::SarvoRecFindResult, makeRecordings)
-
-BENCHMARK_MAIN();

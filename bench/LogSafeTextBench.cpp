@@ -79,5 +79,3 @@ BENCHMARK_TEMPLATE(BM_LogLine, xmlBody)->Name("LogSafeText/xml_1MB/log_line");
 BENCHMARK_TEMPLATE(BM_Whole, xmlBody)->Name("LogSafeText/xml_1MB/whole");
 BENCHMARK_TEMPLATE(BM_LogLine, carriedBody)->Name("LogSafeText/carried_json_1MB/log_line");
 BENCHMARK_TEMPLATE(BM_Whole, carriedBody)->Name("LogSafeText/carried_json_1MB/whole");
-
-BENCHMARK_MAIN();

@@ -231,5 +231,3 @@ void BM_CJsonCopyAndPrint(benchmark::State& state)
 OSTREL_PROTOCOL_BENCH(protocol::DeviceNode, makeNode)
 OSTREL_PROTOCOL_BENCH(protocol::SwitchAlarmListData, makeAlarms)
 BENCHMARK(BM_DeviceNodeByHand)->Name("protocol::DeviceNode/e_by_hand_Parse");
-
-BENCHMARK_MAIN();

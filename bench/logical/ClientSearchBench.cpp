@@ -123,5 +123,3 @@ void BM_ClientPageParse(benchmark::State& state)
 BENCHMARK(BM_ClientPageParse)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -157,5 +157,3 @@ BENCHMARK(BM_PageRecordRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyPageQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimulatorPageAnswer)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

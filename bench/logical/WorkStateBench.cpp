@@ -212,5 +212,3 @@ void BM_WorkState1000_BatchReadInPagesOf50(benchmark::State& state)
 BENCHMARK(BM_WorkState1000_BatchReadInPagesOf50)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

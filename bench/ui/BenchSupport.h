@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
@@ -47,39 +46,6 @@ private:
 inline benchmark::Counter perRow(double rows)
 {
     return benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// Runs the benchmarks that the command line selects, reported as
-// --benchmark_format asks. Returns 1 when one of them stopped with an error
-// (SkipWithError: a benchmark that filled nothing), so that such a run, and
-// with it the brief run CTest makes of each program, fails.
-inline int runBenchmarks()
-{
-    class Watch : public benchmark::BenchmarkReporter
-    {
-    public:
-        explicit Watch(benchmark::BenchmarkReporter* shown)
-            : m_shown(shown)
-        {
-        }
-        bool ReportContext(const Context& context) override { return m_shown->ReportContext(context); }
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const Run& run : runs)
-                failed = failed || run.error_occurred;
-            m_shown->ReportRuns(runs);
-        }
-        void Finalize() override { m_shown->Finalize(); }
-
-        bool failed = false;
-
-    private:
-        std::unique_ptr<benchmark::BenchmarkReporter> m_shown;
-    };
-    Watch watch(benchmark::CreateDefaultDisplayReporter());
-    benchmark::RunSpecifiedBenchmarks(&watch);
-    benchmark::Shutdown();
-    return watch.failed ? 1 : 0;
 }
 
 } // namespace bench_ui

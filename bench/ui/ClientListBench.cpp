@@ -23,6 +23,7 @@
 
 #include "Abilex/MacCompanyHelper.h"
 #include "Abilex/WirelessRecords.h"
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
@@ -196,14 +197,7 @@ void BM_VendorLookup(benchmark::State& state)
 }
 BENCHMARK(BM_VendorLookup)->Unit(benchmark::kNanosecond);
 
-} // namespace
+// Every benchmark of the program reads English texts.
+const bool kEnglish = ostrel_bench::atStart([] { HostResources::installEnglishTranslation(qApp); });
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::installEnglishTranslation(&app);
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

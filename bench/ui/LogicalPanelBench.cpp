@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "Abilex/SwitchRecords.h"
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
@@ -244,14 +244,7 @@ void BM_KavroStackLogicalRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_KavroStackLogicalRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+// The host's pictures; the texts stay as the sources write them.
+const bool kResources = ostrel_bench::atStart(HostResources::registerResources);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::registerResources();
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

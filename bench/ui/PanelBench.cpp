@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
@@ -117,14 +118,7 @@ BENCHMARK_CAPTURE(BM_PaintPanel, bridge, "panel-bridge")->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BM_PaintPanel, multi_port_bridge, "panel-bridge-multiport")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintPanel, fiber_card, "panel-fiber-receiver")->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// Every benchmark of the program reads English texts.
+const bool kEnglish = ostrel_bench::atStart([] { HostResources::installEnglishTranslation(qApp); });
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::installEnglishTranslation(&app);
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
@@ -74,14 +75,8 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_OpenStatusDialogToFirstPaint)->Unit(benchmark::kMillisecond);
 
-} // namespace
+// Every benchmark of the program (these and StatusPagesBench.cpp's) reads
+// English texts.
+const bool kEnglish = ostrel_bench::atStart([] { HostResources::installEnglishTranslation(qApp); });
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::installEnglishTranslation(&app);
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

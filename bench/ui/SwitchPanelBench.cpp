@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "JSONStruct/HTTP/SwitchCapabilitiesJSONStruct.h"
@@ -112,14 +112,7 @@ BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt143, "ostrel::CKt143SwitchPanel", "pane
 BENCHMARK_CAPTURE(BM_SwitchPanelPaint, Kt168, "ostrel::CKt168SwitchPanel", "panel-switch-kt167.json")
     ->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// The host's pictures; the texts stay as the sources write them.
+const bool kResources = ostrel_bench::atStart(HostResources::registerResources);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::registerResources();
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

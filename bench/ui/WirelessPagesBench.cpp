@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Abilex/WirelessRecords.h"
+#include "BenchMain.h"
 #include "BenchSupport.h"
 #include "HostResources/HostResources.h"
 #include "Simulator/Simulator.h"
@@ -193,14 +194,7 @@ void BM_FillSsidRows(benchmark::State& state)
 }
 BENCHMARK(BM_FillSsidRows)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+// Every benchmark of the program reads English texts.
+const bool kEnglish = ostrel_bench::atStart([] { HostResources::installEnglishTranslation(qApp); });
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HostResources::installEnglishTranslation(&app);
-    benchmark::Initialize(&argc, argv);
-    return bench_ui::runBenchmarks();
-}
+} // namespace

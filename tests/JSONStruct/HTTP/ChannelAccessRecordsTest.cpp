@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "CheckTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
@@ -295,26 +296,10 @@ TEST(CommandExchanges, EachCommandShapeReadsChecksAndAnswers)
     EXPECT_EQ(written(statusReply), R"({"doorStatusRsp":{"doorStatusList":[{"guid":"d1","status":"open"}]}})");
 }
 
-namespace {
-
-template <class R>
-std::string roundTrip(const std::string& text)
-{
-    return written(readFrom<R>(text));
-}
-
-} // namespace
-
 // Texts in write order that read into a record and write back unchanged.
 TEST(ChannelAccessRoundTrips, FilledRecordsWriteBackWhatTheyRead)
 {
-    struct Trip
-    {
-        const char* record;
-        std::string (*trip)(const std::string&);
-        const char* text;
-    };
-    const Trip trips[] = {
+    runRoundTrips({
         {"ChannelInfoData", &roundTrip<ChannelInfoData>,
          R"({"channelInfo":{"name":"Gate 1","type":2,"no":7,"enable":true,"online":true,"relatedServer":"srv",)"
          R"("fishEyeType":3,"ornvue":{"type":1,"axisX":"0.25","axisY":"-1","value":"v"},"support":-1,"support1":2,)"
@@ -381,7 +366,5 @@ TEST(ChannelAccessRoundTrips, FilledRecordsWriteBackWhatTheyRead)
          R"("supportStatus":["door","host"]})"},
         {"AlarmOutputStatusRspData", &roundTrip<AlarmOutputStatusRspData>,
          R"({"alarmOutputStatusRsp":{"status":"open"}})"},
-    };
-    for (const Trip& t : trips)
-        EXPECT_EQ(t.trip(t.text), t.text) << t.record;
+    });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "CheckTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
@@ -167,26 +168,10 @@ TEST(SarvoPlayback, BlanksBelongToTheKeysAndStopTimeIsSpeltPerRecord)
     EXPECT_EQ(written(playback.playBackbyTime), written(PlayBackbyTime()));
 }
 
-namespace {
-
-template <class R>
-std::string roundTrip(const std::string& text)
-{
-    return written(readFrom<R>(text));
-}
-
-} // namespace
-
 // Texts in write order that read into a record and write back unchanged.
 TEST(CloudStreamingRoundTrips, FilledRecordsWriteBackWhatTheyRead)
 {
-    struct Trip
-    {
-        const char* record;
-        std::string (*trip)(const std::string&);
-        const char* text;
-    };
-    const Trip trips[] = {
+    runRoundTrips({
         {"MekraFeedbackInfoResponseData", &roundTrip<MekraFeedbackInfoResponseData>,
          R"({"ErrorCode":-2,"ErrorMsg":"no"})"},
         {"SmsResultListData", &roundTrip<SmsResultListData>,
@@ -218,7 +203,5 @@ TEST(CloudStreamingRoundTrips, FilledRecordsWriteBackWhatTheyRead)
          R"("FileOffset":2,"FileSpan":3},"PlayBackbyTime":{"StartTime":"s","StopTime":"e","LocalOrUTC":1,)"
          R"("DuplicateSegment":0},"StreamSever":{"StreamIP":"10.0.0.5","StreamPlayBackPort":7000}})"},
         {"SarvoPlayBackOperateParam", &roundTrip<SarvoPlayBackOperateParam>, R"({"OperateMode":3,"SessionID":9})"},
-    };
-    for (const Trip& t : trips)
-        EXPECT_EQ(t.trip(t.text), t.text) << t.record;
+    });
 }

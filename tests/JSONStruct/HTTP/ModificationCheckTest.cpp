@@ -10,43 +10,13 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "CheckTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
 using namespace protocol;
 
 namespace {
-
-struct Case
-{
-    std::function<std::unique_ptr<IInboundData>()> make;
-    std::vector<std::string> reads; // read in turn into one request
-    bool ok;
-    const char* error;
-};
-
-template <class R>
-std::function<std::unique_ptr<IInboundData>()> make()
-{
-    return [] { return std::unique_ptr<IInboundData>(new R); };
-}
-
-void run(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        auto request = c.make();
-        std::string reads;
-        for (const std::string& text : c.reads) {
-            protocol::CJsonPtr json = protocol::parseJson(text);
-            ASSERT_TRUE(json) << text;
-            request->Parse(json.get());
-            reads += text + " ";
-        }
-        std::string error = "left from before";
-        EXPECT_EQ(request->check(error), c.ok) << request->getRootName() << " " << reads;
-        EXPECT_EQ(error, c.error) << request->getRootName() << " " << reads;
-    }
-}
 
 std::string with(const char* key, const std::string& value)
 {
@@ -59,7 +29,7 @@ TEST(ModificationChecks, DoorNameIsOptionalButLimitedAndTheLocationIsNeverExamin
 {
     const auto door = make<DoorModification>();
     const std::string name32(32, 'd');
-    run({
+    runChecks({
         {door, {R"({"name":"Front door"})"}, true, ""},
         {door, {with("name", name32)}, true, ""},
         {door, {with("name", name32 + "d")}, false, "name not match format!"},
@@ -92,7 +62,7 @@ TEST(ModificationChecks, DoorNameIsOptionalButLimitedAndTheLocationIsNeverExamin
 TEST(ModificationChecks, CardReaderNameIsRequiredButUnlimited)
 {
     const auto reader = make<CardReaderModification>();
-    run({
+    runChecks({
         {reader, {R"({"name":"Reader 1"})"}, true, ""},
         {reader, {with("name", std::string(100, 'r'))}, true, ""},
         {reader, {R"({"Name":"x"})"}, true, ""},
@@ -112,7 +82,7 @@ TEST(ModificationChecks, CardReaderNameIsRequiredButUnlimited)
 TEST(ModificationChecks, ServerListNeedsOneGuid)
 {
     const auto guids = make<SmsGuidList>();
-    run({
+    runChecks({
         {guids, {R"({"guidList":["s1"]})"}, true, ""},
         {guids, {R"({"guidList":[""]})"}, true, ""},
         {guids, {R"({"guidList":[]})"}, false, "guidList can't be empty!"},
@@ -131,7 +101,7 @@ TEST(ModificationChecks, ServerAliasThenAddressEachOnlyWhenRead)
 {
     const auto sms = make<SmsModificationReq>();
     const std::string alias32(32, 'a'), ip64(64, '1');
-    run({
+    runChecks({
         {sms, {R"({"alias":"Media 1","ip":"10.0.0.5","port":554})"}, true, ""},
         {sms, {R"({"port":70000})"}, true, ""},
         {sms, {R"({"port":-1})"}, true, ""},

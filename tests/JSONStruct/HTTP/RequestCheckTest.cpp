@@ -10,51 +10,17 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "CheckTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
 using namespace protocol;
 
-namespace {
-
-struct Case
-{
-    std::function<std::unique_ptr<IInboundData>()> make;
-    std::vector<const char*> reads; // read in turn into one request
-    bool ok;
-    const char* error;
-};
-
-template <class R>
-std::function<std::unique_ptr<IInboundData>()> make()
-{
-    return [] { return std::unique_ptr<IInboundData>(new R); };
-}
-
-void run(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        auto request = c.make();
-        std::string reads;
-        for (const char* text : c.reads) {
-            protocol::CJsonPtr json = protocol::parseJson(text);
-            ASSERT_TRUE(json) << text;
-            request->Parse(json.get());
-            reads += std::string(text) + " ";
-        }
-        std::string error = "left from before";
-        EXPECT_EQ(request->check(error), c.ok) << request->getRootName() << " " << reads;
-        EXPECT_EQ(error, c.error) << request->getRootName() << " " << reads;
-    }
-}
-
-} // namespace
-
 TEST(RequestChecks, ChannelExtraAndOrnvueValuesTestOnlyWhatWasRead)
 {
     const auto ornvue = make<OrnvueInfo>();
     const auto extra = make<ChannelExtra>();
-    run({
+    runChecks({
         {ornvue, {R"({"type":1})"}, true, ""},
         {ornvue, {R"({"type":0})"}, true, ""},
         {ornvue, {"{}"}, true, ""},
@@ -94,7 +60,7 @@ TEST(RequestChecks, ChannelExtraAndOrnvueValuesTestOnlyWhatWasRead)
 TEST(RequestChecks, AlarmOutputControlNeedsAnEnableThatWasRead)
 {
     const auto control = make<AlarmOutputControl>();
-    run({
+    runChecks({
         {control, {R"({"Enable":false})"}, true, ""},
         {control, {R"({"enable":"yes"})"}, true, ""},
         {control, {R"({"enable":true,"alarmOutPort":2})"}, true, ""},
@@ -116,7 +82,7 @@ TEST(RequestChecks, DoorCommandsAndStatusRequests)
 {
     const auto door = make<DoorControl>();
     const auto status = make<DoorStatusReq>();
-    run({
+    runChecks({
         {door, {R"({"cmd":"OPEN","guidList":["d1"]})"}, true, ""},
         {door, {R"({"cmd":"CLOSE","guidList":["d1","d2"]})"}, true, ""},
         {door, {R"({"cmd":"ALWAYSOPEN","guidList":["d1"]})"}, true, ""},
@@ -159,7 +125,7 @@ TEST(RequestChecks, DoorCommandsAndStatusRequests)
 TEST(RequestChecks, PartitionCommands)
 {
     const auto partition = make<PartitionControl>();
-    run({
+    runChecks({
         {partition, {R"({"cmd":"away","guidList":["p1"]})"}, true, ""},
         {partition, {R"({"cmd":"instant","guidList":["p1"]})"}, true, ""},
         {partition, {R"({"cmd":"stay","guidList":["p1"]})"}, true, ""},
@@ -183,7 +149,7 @@ TEST(RequestChecks, PartitionCommands)
 TEST(RequestChecks, RelayCommandsNameRelaysByNumber)
 {
     const auto relay = make<RelayControl>();
-    run({
+    runChecks({
         {relay, {R"({"cmd":"open","noList":[1]})"}, true, ""},
         {relay, {R"({"cmd":"close","noList":[1,2]})"}, true, ""},
         {relay, {R"({"cmd":"CLOSE","noList":[1]})"}, false, "Unknown cmd value."},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CatalogueTestUtil.h"
+#include "CheckTables.h"
 #include "JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 
 using namespace cattest;
@@ -186,29 +187,13 @@ TEST(ResourceQueries, FlagsAndChannelIndexes)
     EXPECT_EQ(written(alarm), R"({"needDeviceResponse":true,"type":2})");
 }
 
-namespace {
-
-template <class R>
-std::string roundTrip(const std::string& text)
-{
-    return written(readFrom<R>(text));
-}
-
-} // namespace
-
 // Texts in write order that read into a record and write back unchanged.
 TEST(ResourceWithDevice, FilledRecordsWriteBackWhatTheyRead)
 {
     // Without zones: a zone's detector type, written as text, reads back as 0.
     const std::string device = written(readFrom<DeviceResponse>(
         R"({"guid":"dev","alias":"Controller","isOnline":true,"channelList":[{"guid":"c"}],"doorList":[{"guid":"d"}]})"));
-    struct Trip
-    {
-        const char* record;
-        std::string (*trip)(const std::string&);
-        std::string text;
-    };
-    const Trip trips[] = {
+    runRoundTrips({
         {"ChannelAndDeviceInfoRspData", &roundTrip<ChannelAndDeviceInfoRspData>,
          R"({"channelAndDeviceInfoRsp":{"channel":{"type":1,"guid":"c","name":"Gate","no":2,"enable":true,)"
          R"("online":true,"enablePicture":true},"deviceResponse":)" + device + "}}"},
@@ -230,7 +215,5 @@ TEST(ResourceWithDevice, FilledRecordsWriteBackWhatTheyRead)
         {"DoorModification", &roundTrip<DoorModification>, R"({"name":"Front","location":"Hall"})"},
         {"AnalyzeChannelQueryReq", &roundTrip<AnalyzeChannelQueryReq>, R"({"subObjectID":"sub-1"})"},
         {"DownloadReq", &roundTrip<DownloadReq>, R"({"url":"https://10.0.0.1/a.bin"})"},
-    };
-    for (const Trip& t : trips)
-        EXPECT_EQ(t.trip(t.text), t.text) << t.record;
+    });
 }
