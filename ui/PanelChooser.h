@@ -31,6 +31,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Talora/DeviceCategory.h"
 #include "logical/OstrelExport.h"
 
 class QWidget;
@@ -47,7 +48,7 @@ enum class PanelMatch
 
 struct PanelModelEntry
 {
-    int kind;              // device kind (category)
+    talora::Device::DeviceCategory kind;
     PanelMatch match;
     const char* model;
     const char* className; // qualified: "ostrel::CLp261APPannel"
