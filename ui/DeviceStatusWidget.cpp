@@ -63,8 +63,7 @@ CDeviceStatusWidget::~CDeviceStatusWidget()
     m_pPortModel = nullptr;
     delete m_pMainPanel;
     m_pMainPanel = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
+    m_pUi.reset();
 }
 
 void CDeviceStatusWidget::initControl()

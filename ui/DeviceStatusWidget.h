@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     CPortDetailInfoModel* portDetailModel() const { return m_pPortModel; }
     CPanelStatusBase* mainPanel() const { return m_pMainPanel; }
     QVBoxLayout* panelLayout() const { return m_pPanelLayout; }
-    Ui::UiPanelStatusWidget* form() const { return m_pUi; }
+    Ui::UiPanelStatusWidget* form() const { return m_pUi.get(); }
     bool isWaitingForLogicalPanels() const { return m_bLogicalPanelsWaiting; }
 
 protected:
@@ -122,7 +123,7 @@ private:
     CPortDetailInfoModel* m_pPortModel = nullptr;
     CPanelStatusBase* m_pMainPanel = nullptr;
     QVBoxLayout* m_pPanelLayout = nullptr;
-    Ui::UiPanelStatusWidget* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiPanelStatusWidget> m_pUi;
     QTimer* m_pUtilizationTimer = nullptr;
     QTimer* m_pRefreshAllTimer = nullptr;
     // The logical road is waiting for a panel's port states; a rebuild
