@@ -15,18 +15,17 @@ namespace ostrel {
 
 CAcWirelessStatusWidget::CAcWirelessStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::AcWirelessStatusWidget())
     , m_pModel(new CAcSSIDStatusModel(this))
     , m_apGroupBssList(std::string())
     , m_pTimer(new QTimer(this))
 {
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
 
     m_pProxyModel = new TaloraGUIToolkit::CMutilColumnFilterProxyModel(this);
-    initSortProxy(m_pProxyModel, m_pModel, m_pUi->m_pConnectedDeviceTreeView);
+    initSortProxy(m_pProxyModel, m_pModel, m_ui.m_pConnectedDeviceTreeView);
     const int widths[CAcSSIDStatusModel::ColumnCount] = {200, 100, 100, 100, 100};
     for (int column = 0; column < CAcSSIDStatusModel::ColumnCount; ++column)
-        m_pUi->m_pConnectedDeviceTreeView->setColumnWidth(column, widths[column]);
+        m_ui.m_pConnectedDeviceTreeView->setColumnWidth(column, widths[column]);
 
     connectGroupCombo();
     connect(m_pTimer, &QTimer::timeout, this, &CAcWirelessStatusWidget::onRefreshWirelessPortInfo);
@@ -39,7 +38,6 @@ CAcWirelessStatusWidget::~CAcWirelessStatusWidget()
     m_pProxyModel = nullptr;
     delete m_pModel;
     m_pModel = nullptr;
-    delete m_pUi;
 }
 
 std::string CAcWirelessStatusWidget::deviceGuid() const
@@ -54,13 +52,13 @@ QT_WARNING_DISABLE_DEPRECATED
 
 void CAcWirelessStatusWidget::connectGroupCombo()
 {
-    connect(m_pUi->m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_ui.m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &CAcWirelessStatusWidget::onGroupChange);
 }
 
 void CAcWirelessStatusWidget::disconnectGroupCombo()
 {
-    disconnect(m_pUi->m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
+    disconnect(m_ui.m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
                &CAcWirelessStatusWidget::onGroupChange);
 }
 
@@ -85,7 +83,7 @@ void CAcWirelessStatusWidget::onRefreshWirelessPortInfo()
 {
     getApGroupList();
     fillGroupComboBox();
-    fillSsidTable(m_pUi->m_pGroupComBox->currentText().toUtf8().toStdString());
+    fillSsidTable(m_ui.m_pGroupComBox->currentText().toUtf8().toStdString());
 }
 
 void CAcWirelessStatusWidget::getApGroupList()
@@ -110,7 +108,7 @@ void CAcWirelessStatusWidget::getApGroupList()
 
 void CAcWirelessStatusWidget::fillGroupComboBox()
 {
-    TaloraGUIToolkit::CComboBox* combo = m_pUi->m_pGroupComBox;
+    TaloraGUIToolkit::CComboBox* combo = m_ui.m_pGroupComBox;
     const QString remembered = combo->currentText();
     // Still connected: the empty text that clearing reports is ignored.
     combo->clear();
@@ -173,7 +171,7 @@ void CAcWirelessStatusWidget::onGroupChange(QString strApGroup)
 {
     if (strApGroup.isEmpty())
         return;
-    m_pUi->m_pGroupComBox->setCurrentText(strApGroup);
+    m_ui.m_pGroupComBox->setCurrentText(strApGroup);
     fillSsidTable(strApGroup.toUtf8().toStdString());
 }
 

@@ -7,15 +7,12 @@
 #include "Abilex/WirelessRecords.h"
 #include "ui/AcSSIDStatusModel.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_AcWirelessStatusWidget.h"
 
 class QTimer;
 
 namespace TaloraGUIToolkit {
 class CMutilColumnFilterProxyModel;
-}
-
-namespace Ui {
-class AcWirelessStatusWidget;
 }
 
 namespace ostrel {
@@ -34,7 +31,7 @@ public:
     ~CAcWirelessStatusWidget() override;
 
     // Read access for owners and tests.
-    Ui::AcWirelessStatusWidget* form() const { return m_pUi; }
+    Ui::AcWirelessStatusWidget* form() { return &m_ui; }
     CAcSSIDStatusModel* model() const { return m_pModel; }
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxyModel() const { return m_pProxyModel; }
     QTimer* timer() const { return m_pTimer; }
@@ -56,7 +53,7 @@ private:
     void disconnectGroupCombo();
     std::string deviceGuid() const;
 
-    Ui::AcWirelessStatusWidget* m_pUi = nullptr;
+    Ui::AcWirelessStatusWidget m_ui{};
     CAcSSIDStatusModel* m_pModel = nullptr;
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxyModel = nullptr;
     Abilex::APGroupBSSList m_apGroupBssList;

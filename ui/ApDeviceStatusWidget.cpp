@@ -27,7 +27,8 @@ CApDeviceStatusWidget::CApDeviceStatusWidget(QWidget* parent)
 
 CApDeviceStatusWidget::~CApDeviceStatusWidget()
 {
-    delete m_pUi;
+    // The form goes first, then the other members.
+    m_pUi.reset();
 }
 
 std::string CApDeviceStatusWidget::deviceGuid() const

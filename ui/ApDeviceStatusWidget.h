@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "Abilex/WirelessRecords.h"
 #include "logical/OstrelExport.h"
 #include "ui/DeviceStatusOptionBase.h"
@@ -40,7 +42,7 @@ public:
     void showStatusPublic() override;
 
     // Read access for owners and tests.
-    Ui::UiApStatusWidget* form() const { return m_pUi; }
+    Ui::UiApStatusWidget* form() const { return m_pUi.get(); }
     TaloraGUIToolkit::CTabWidget* tabWidget() const { return m_pTabWidget; }
     CRfInfoTab* bandTab(int band) const;
     QTimer* timer() const { return m_pTimer; }
@@ -62,7 +64,7 @@ private:
     void initWorkStatusMode();
     std::string deviceGuid() const;
 
-    Ui::UiApStatusWidget* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiApStatusWidget> m_pUi;
     QString m_strApIP;
     TaloraGUIToolkit::CTabWidget* m_pTabWidget = nullptr;
     CRfInfoTab* m_pFirstBandTab = nullptr;

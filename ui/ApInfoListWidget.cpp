@@ -30,21 +30,20 @@ void setColumnWidths(QTreeView* view)
 
 CApInfoListWidget::CApInfoListWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::CApInfoListWidget())
     , m_pModel(new CApInfoListModel(this))
     , m_pTimer(new QTimer(this))
     , m_apInfoList(std::string())
 {
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
     initControl();
-    setColumnWidths(m_pUi->m_pPortStatisticsTreeView);
+    setColumnWidths(m_ui.m_pPortStatisticsTreeView);
     m_pTimer->start(kRefreshIntervalSeconds * 1000);
     connect(m_pTimer, &QTimer::timeout, this, &CApInfoListWidget::onRefreshPortStatisticData);
     // Always queued: the worker emits while it holds m_mutex, and a direct
     // call would lock it twice. That includes a fetch that a wait in the
     // destructor runs on the GUI thread itself.
     connect(this, &CApInfoListWidget::signalUpdateData, this, &CApInfoListWidget::onUpdateData, Qt::QueuedConnection);
-    connect(m_pUi->m_pPortStatisticsTreeView, &TaloraGUIToolkit::CAbstractItemView::SignalClicked, this,
+    connect(m_ui.m_pPortStatisticsTreeView, &TaloraGUIToolkit::CAbstractItemView::SignalClicked, this,
             &CApInfoListWidget::OnTableViewItemClicked);
 }
 
@@ -53,13 +52,12 @@ CApInfoListWidget::~CApInfoListWidget()
     // A fetch still queued or running uses the list, the mutex and the
     // signal; the queued signals it leaves die with the page.
     waitForFetches();
-    delete m_pUi;
 }
 
 void CApInfoListWidget::initControl()
 {
     m_pProxyModel = new TaloraGUIToolkit::CMutilColumnFilterProxyModel(this);
-    initSortProxy(m_pProxyModel, m_pModel, m_pUi->m_pPortStatisticsTreeView);
+    initSortProxy(m_pProxyModel, m_pModel, m_ui.m_pPortStatisticsTreeView);
 }
 
 void CApInfoListWidget::waitForFetches()
@@ -133,16 +131,16 @@ void CApInfoListWidget::onUpdateData()
             if (ap.status == "online")
                 ++online;
     }
-    m_pUi->m_ApCountLabel->setText(tr("NumberOfOnlineAPycQFRVlW") + QLatin1Char('/') + tr("TotalDeviceNum") +
-                                   QLatin1Char(':'));
-    m_pUi->label->setText(QString::number(online) + QLatin1Char('/') + QString::number(total));
+    m_ui.m_ApCountLabel->setText(tr("NumberOfOnlineAPycQFRVlW") + QLatin1Char('/') + tr("TotalDeviceNum") +
+                                 QLatin1Char(':'));
+    m_ui.label->setText(QString::number(online) + QLatin1Char('/') + QString::number(total));
 }
 
 void CApInfoListWidget::OnTableViewItemClicked(const QModelIndex&)
 {
     if (!m_pModel || !m_pProxyModel)
         return;
-    QItemSelectionModel* selection = m_pUi->m_pPortStatisticsTreeView->selectionModel();
+    QItemSelectionModel* selection = m_ui.m_pPortStatisticsTreeView->selectionModel();
     if (!selection)
         return;
     const QModelIndex index = m_pProxyModel->mapToSource(selection->currentIndex());

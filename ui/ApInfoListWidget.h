@@ -10,15 +10,12 @@
 
 #include "Abilex/WirelessRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_ApInfoListWidget.h"
 
 class QTimer;
 
 namespace TaloraGUIToolkit {
 class CMutilColumnFilterProxyModel;
-}
-
-namespace Ui {
-class CApInfoListWidget;
 }
 
 namespace ostrel {
@@ -49,7 +46,7 @@ public:
     void initControl();
 
     // Read access for owners and tests.
-    Ui::CApInfoListWidget* form() const { return m_pUi; }
+    Ui::CApInfoListWidget* form() { return &m_ui; }
     CApInfoListModel* model() const { return m_pModel; }
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxyModel() const { return m_pProxyModel; }
     QTimer* timer() const { return m_pTimer; }
@@ -73,7 +70,7 @@ private:
     void startFetch();
     void fetchApInfoList(const std::string& deviceGuid);
 
-    Ui::CApInfoListWidget* m_pUi = nullptr;
+    Ui::CApInfoListWidget m_ui{};
     CApInfoListModel* m_pModel = nullptr;
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxyModel = nullptr;
     QTimer* m_pTimer = nullptr;

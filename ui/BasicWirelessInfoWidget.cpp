@@ -37,11 +37,10 @@ QString wholeRate(float mbps)
 
 CBasicWirelessInfoWidget::CBasicWirelessInfoWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::UiBasicWirelessInfoWidget())
 {
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
     m_pModel = new CConnectedDeviceInfoModel(this);
-    TaloraGUIToolkit::CTableView* view = m_pUi->m_pConnectedDeviceTreeView;
+    TaloraGUIToolkit::CTableView* view = m_ui.m_pConnectedDeviceTreeView;
     view->setModel(m_pModel);
     for (int column = 0; column < CConnectedDeviceInfoModel::ColumnCount; ++column)
         view->setColumnWidth(column, kColumnWidths[column]);
@@ -50,10 +49,7 @@ CBasicWirelessInfoWidget::CBasicWirelessInfoWidget(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &CBasicWirelessInfoWidget::onRefreshWirelessPortInfo);
 }
 
-CBasicWirelessInfoWidget::~CBasicWirelessInfoWidget()
-{
-    delete m_pUi;
-}
+CBasicWirelessInfoWidget::~CBasicWirelessInfoWidget() = default;
 
 std::string CBasicWirelessInfoWidget::deviceGuid() const
 {
@@ -81,7 +77,7 @@ void CBasicWirelessInfoWidget::showWirelessInfo()
     // A failed query leaves the record empty: every field is then absent.
     ParamInterface::getNetworkPortWirelessInfo(wireless, deviceGuid(), m_caps.wirelessCardID);
 
-    Ui::UiBasicWirelessInfoWidget& ui = *m_pUi;
+    Ui::UiBasicWirelessInfoWidget& ui = m_ui;
     int shown = 0;
     // A present field shows its value and caption; an absent one hides both.
     // Without a text the value label keeps the one it has.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_BasicWirelessInfoWidget.h"
 
 class QTimer;
-
-namespace Ui {
-class UiBasicWirelessInfoWidget;
-}
 
 namespace ostrel {
 
@@ -30,7 +27,7 @@ public:
     void showWirelessInfo();
 
     // Read access for owners and tests.
-    Ui::UiBasicWirelessInfoWidget* form() const { return m_pUi; }
+    Ui::UiBasicWirelessInfoWidget* form() { return &m_ui; }
     CConnectedDeviceInfoModel* model() const { return m_pModel; }
     QTimer* timer() const { return m_pTimer; }
 
@@ -44,7 +41,7 @@ protected slots:
 private:
     std::string deviceGuid() const;
 
-    Ui::UiBasicWirelessInfoWidget* m_pUi = nullptr;
+    Ui::UiBasicWirelessInfoWidget m_ui{};
     CConnectedDeviceInfoModel* m_pModel = nullptr;
     QTimer* m_pTimer = nullptr;
 };

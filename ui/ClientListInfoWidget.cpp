@@ -79,10 +79,9 @@ CClientModel::ClientStruct clientTexts(const Client& client, const Abilex::CMacC
 
 CClientListInfoWidget::CClientListInfoWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::CClientListInfoWidget())
     , m_pTimer(new QTimer(this))
 {
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
 
     auto* layout = new QGridLayout(this);
     m_pTabWidget = new TaloraGUIToolkit::CTabWidget(this);
@@ -119,10 +118,7 @@ CClientListInfoWidget::CClientListInfoWidget(QWidget* parent)
     m_pTimer->start();
 }
 
-CClientListInfoWidget::~CClientListInfoWidget()
-{
-    delete m_pUi;
-}
+CClientListInfoWidget::~CClientListInfoWidget() = default;
 
 std::string CClientListInfoWidget::deviceGuid() const
 {

@@ -6,6 +6,7 @@
 
 #include "ui/ClientTab.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_ClientListInfoWidget.h"
 
 class QFrame;
 class QLabel;
@@ -13,10 +14,6 @@ class QTimer;
 
 namespace TaloraGUIToolkit {
 class CTabWidget;
-}
-
-namespace Ui {
-class CClientListInfoWidget;
 }
 
 namespace ostrel {
@@ -75,7 +72,7 @@ protected slots:
 private:
     std::string deviceGuid() const;
 
-    Ui::CClientListInfoWidget* m_pUi = nullptr;
+    Ui::CClientListInfoWidget m_ui{};
     QTimer* m_pTimer = nullptr;
     TaloraGUIToolkit::CTabWidget* m_pTabWidget = nullptr;
     QFrame* m_pNoDataFrame = nullptr;

@@ -17,15 +17,14 @@ const int kColumnWidths[] = {50, 140, 100, 130, 60, 105, 105};
 
 CClientTab::CClientTab(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::CCTab())
 {
-    m_ui->setupUi(this);
+    m_ui.setupUi(this);
     m_pModel = new CClientModel(this);
     m_pProxyModel = new TaloraGUIToolkit::CMutilColumnFilterProxyModel(this);
-    initSortProxy(m_pProxyModel, m_pModel, m_ui->treeView);
+    initSortProxy(m_pProxyModel, m_pModel, m_ui.treeView);
     for (int column = 0; column < static_cast<int>(sizeof(kColumnWidths) / sizeof(kColumnWidths[0])); ++column)
-        m_ui->treeView->setColumnWidth(column, kColumnWidths[column]);
-    connect(m_ui->comboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
+        m_ui.treeView->setColumnWidth(column, kColumnWidths[column]);
+    connect(m_ui.comboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
             &CClientTab::onSSIDChanged);
 }
 
@@ -33,18 +32,18 @@ CClientTab::~CClientTab() = default;
 
 void CClientTab::setClients(ClientMap clients)
 {
-    const QString remembered = m_ui->comboBox->currentText();
+    const QString remembered = m_ui.comboBox->currentText();
     // A combo box that held items reports the change with an empty text,
     // which empties the table.
-    m_ui->comboBox->clear();
+    m_ui.comboBox->clear();
     m_mapClients = std::move(clients);
     for (const auto& entry : m_mapClients) {
         const QString ssid = QString::fromStdString(entry.first);
-        m_ui->comboBox->AddItem(ssid, ssid, QVariant());
+        m_ui.comboBox->AddItem(ssid, ssid, QVariant());
     }
-    const int index = m_ui->comboBox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = m_ui.comboBox->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
-        m_ui->comboBox->setCurrentIndex(index);
+        m_ui.comboBox->setCurrentIndex(index);
 }
 
 void CClientTab::onSSIDChanged(QString ssid)

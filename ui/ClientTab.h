@@ -4,18 +4,14 @@
 #include <QWidget>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/ClientModel.h"
+#include "ui_ClientTab.h"
 
 namespace TaloraGUIToolkit {
 class CMutilColumnFilterProxyModel;
-}
-
-namespace Ui {
-class CCTab;
 }
 
 namespace ostrel {
@@ -37,7 +33,7 @@ public:
     void setClients(ClientMap clients);
 
     // Read access for owners and tests.
-    Ui::CCTab* form() const { return m_ui.get(); }
+    Ui::CCTab* form() { return &m_ui; }
     CClientModel* model() const { return m_pModel; }
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxyModel() const { return m_pProxyModel; }
     const ClientMap& clients() const { return m_mapClients; }
@@ -46,7 +42,7 @@ public slots:
     void onSSIDChanged(QString ssid);
 
 private:
-    std::unique_ptr<Ui::CCTab> m_ui;
+    Ui::CCTab m_ui{};
     CClientModel* m_pModel = nullptr;
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxyModel = nullptr;
     ClientMap m_mapClients;

@@ -15,6 +15,7 @@
 #include "ui/FiberPanelStatusWidget.h"
 #include "ui/POEPortStatusWidget.h"
 #include "ui/PPPoEStatusWidget.h"
+#include "ui/PageSupport.h"
 #include "ui/PortStatisticWidget.h"
 #include "ui/PortStatusWidget.h"
 #include "ui/WirelessStatusWidget.h"
@@ -63,7 +64,7 @@ QString CDeviceStatusFactory::optionTitle(DeviceStatusOption option)
 
 bool CDeviceStatusFactory::isPoeListed()
 {
-    if (m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO)
+    if (isKavroDevice(m_pDevice))
         return m_caps.isSupportPOEConfiguration;
     Abilex::PortPoeInfoListCap cap;
     const std::string guid = m_pDevice ? m_pDevice->getDeviceGuid() : std::string();

@@ -17,6 +17,7 @@
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
+#include "ui/PageSupport.h"
 #include "ui/PanelChooser.h"
 #include "ui/PortDetailInfoModel.h"
 #include "ui/UsageBar.h"
@@ -28,6 +29,9 @@ namespace {
 
 // A usage bar gives way down to this width when the row lacks room.
 constexpr int kNarrowestBar = 120;
+
+// The host's topology code of the ports that the port table leaves out.
+constexpr int kUnlistedPortType = 4;
 
 // Progress of a part against its whole; 0 when the whole is not above 0.
 int percentOf(float part, float whole)
@@ -59,8 +63,7 @@ CDeviceStatusWidget::~CDeviceStatusWidget()
     m_pPortModel = nullptr;
     delete m_pMainPanel;
     m_pMainPanel = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
+    m_pUi.reset();
 }
 
 void CDeviceStatusWidget::initControl()
@@ -193,8 +196,7 @@ void CDeviceStatusWidget::showProgressBarWidget()
         ++hidden;
     }
 
-    const bool kavro = m_pDevice && m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO;
-    const bool showPoe = !status.poeList.empty() && (!kavro || m_caps.isSupportPOEConfiguration);
+    const bool showPoe = !status.poeList.empty() && (!isKavroDevice(m_pDevice) || m_caps.isSupportPOEConfiguration);
     poe.setVisible(showPoe);
     if (showPoe) {
         const Abilex::POEPower& record = status.poeList.front();
@@ -236,7 +238,7 @@ void CDeviceStatusWidget::showPortDetailInfo()
             VANTEL_LOG_ERROR("Failed to Get Topo Config getOneDeviceNode.");
             continue;
         }
-        if (peer.deviceCategory == 123 || port.portType == 4)
+        if (peer.deviceCategory == talora::Device::EncodingDeviceEx || port.portType == kUnlistedPortType)
             continue;
         CPortDetailInfoModel::PortDetailInfo row;
         row.strSortKey = std::string(1, static_cast<char>(port.linkPort & 0xFF));
@@ -279,8 +281,7 @@ void CDeviceStatusWidget::showPanelStatus()
     VANTEL_LOG_INFO("CDeviceStatusWidget::showPanelStatus=============2");
 
     // Devices that describe their own front panel get logical panels.
-    const bool logical = !panelStatus.panelList.empty() &&
-                         (m_pDevice->getAccessProtocol() == talora::AccessProtocolKAVRO || m_caps.bIsSupportPanelStatus);
+    const bool logical = !panelStatus.panelList.empty() && (isKavroDevice(m_pDevice) || m_caps.bIsSupportPanelStatus);
 
     if (!m_pPanelLayout) {
         m_pPanelLayout = new QVBoxLayout(m_pUi->m_pPanelFrame);
@@ -304,7 +305,7 @@ void CDeviceStatusWidget::showModelPanel()
         return;
     }
 
-    const int kind = static_cast<int>(m_pDevice->getDeviceCategory());
+    const talora::Device::DeviceCategory kind = m_pDevice->getDeviceCategory();
     const PanelModelEntry* entry = CPanelChooser::choose(kind, deviceModel, basicInfo.model);
     if (!entry)
         return;

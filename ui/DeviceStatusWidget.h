@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ class QTimer;
 class QVBoxLayout;
 
 namespace Abilex {
+struct Panel;
 struct PanelStatus;
+struct SwitchSlotInfo;
 }
 
 namespace Ui {
@@ -23,6 +26,7 @@ namespace ostrel {
 
 class CPanelStatusBase;
 class CPortDetailInfoModel;
+class CSwitchLogicalPanel;
 
 // Page option 1: usage bars, the front panel picture and the table of ports
 // that lead to other devices. Refreshes the usage every 10 s and everything
@@ -58,7 +62,7 @@ public:
     CPortDetailInfoModel* portDetailModel() const { return m_pPortModel; }
     CPanelStatusBase* mainPanel() const { return m_pMainPanel; }
     QVBoxLayout* panelLayout() const { return m_pPanelLayout; }
-    Ui::UiPanelStatusWidget* form() const { return m_pUi; }
+    Ui::UiPanelStatusWidget* form() const { return m_pUi.get(); }
     bool isWaitingForLogicalPanels() const { return m_bLogicalPanelsWaiting; }
 
 protected:
@@ -77,6 +81,37 @@ private:
     void showModelPanel();
     void showLogicalPanels(const Abilex::PanelStatus& panels);
     void refreshUnConfirmedPortAlarmByDeviceGuid();
+
+    // The steps of the logical road, in their order. The two that draw a
+    // panel wait for its port states in a nested event loop, in which the
+    // host may destroy the page: they return false when it did, and their
+    // callers then return at once without touching the page.
+    struct LogicalRoad;
+    // The main panel made up front, the slot list, the facts of all panels.
+    void beginLogicalRoad(LogicalRoad& road, const Abilex::PanelStatus& panels);
+    // One reported layout with rows: drawn, discarded or left offline.
+    bool showLogicalPanel(LogicalRoad& road, const Abilex::Panel& reported);
+    // The main panel for the first layout with rows, a new one after it.
+    CSwitchLogicalPanel* nextLogicalPanel(LogicalRoad& road);
+    // Drawn without a slot list, as an online member.
+    bool drawUnlistedSlot(CSwitchLogicalPanel& panel, const Abilex::Panel& reported, bool isMain, bool firstShown,
+                          bool withGroup);
+    // Drawn for its entry of the slot list.
+    bool drawListedSlot(CSwitchLogicalPanel& panel, const Abilex::Panel& reported, const Abilex::SwitchSlotInfo& slot,
+                        bool isMain, bool firstShown, bool withGroup);
+    // A layout that the slot list does not hold.
+    void discardLogicalPanel(CSwitchLogicalPanel* panel);
+    // An offline member: room in the panel area, no drawing and no title.
+    void placeOfflinePanel(LogicalRoad& road, CSwitchLogicalPanel* panel, int slotNo, int groupNo);
+    void labelLogicalPanel(CSwitchLogicalPanel& panel, const Abilex::SwitchSlotInfo& slot, int slotNo, int groupNo,
+                           const LogicalRoad& road);
+    // At the end of the panel area, or on top for the stack master.
+    void placeLogicalPanel(LogicalRoad& road, CSwitchLogicalPanel& panel, const std::string& role);
+    void fixPanelAreaHeight(const LogicalRoad& road);
+    void alignLogicalNeighbours(const LogicalRoad& road);
+    void dropUnusedMainPanel(const LogicalRoad& road);
+    // The wait is over: a rebuild deferred during it runs.
+    void endLogicalPanelsWait();
     // The translated state of a slot or stack member; empty when unknown.
     static QString slotStateText(const std::string& state);
     void refreshContent();
@@ -88,7 +123,7 @@ private:
     CPortDetailInfoModel* m_pPortModel = nullptr;
     CPanelStatusBase* m_pMainPanel = nullptr;
     QVBoxLayout* m_pPanelLayout = nullptr;
-    Ui::UiPanelStatusWidget* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiPanelStatusWidget> m_pUi;
     QTimer* m_pUtilizationTimer = nullptr;
     QTimer* m_pRefreshAllTimer = nullptr;
     // The logical road is waiting for a panel's port states; a rebuild

@@ -39,7 +39,7 @@ CFiberPanelStatusWidget::CFiberPanelStatusWidget(QWidget* parent)
     , m_pModel(new CPanelSlotInfoModel(this))
     , m_pTimer(new QTimer(this))
 {
-    m_pUi = new (std::nothrow) Ui::UiFiberPanelStatusWidget();
+    m_pUi.reset(new (std::nothrow) Ui::UiFiberPanelStatusWidget());
     if (m_pUi)
         m_pUi->setupUi(this);
     else
@@ -59,8 +59,7 @@ CFiberPanelStatusWidget::~CFiberPanelStatusWidget()
     m_pModel = nullptr;
     delete m_pTimer;
     m_pTimer = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
+    m_pUi.reset();
 }
 
 void CFiberPanelStatusWidget::initControl()

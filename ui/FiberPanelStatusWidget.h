@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "Abilex/SwitchRecords.h"
 #include "logical/OstrelExport.h"
@@ -52,7 +53,7 @@ public:
     // Read access for owners and tests.
     CPanelSlotInfoModel* model() const { return m_pModel; }
     QTimer* refreshTimer() const { return m_pTimer; }
-    Ui::UiFiberPanelStatusWidget* form() const { return m_pUi; }
+    Ui::UiFiberPanelStatusWidget* form() const { return m_pUi.get(); }
     const std::map<std::uint32_t, QPoint>& slotPositions() const { return m_slotPositions; }
     const Abilex::FiberConvertSlotList& slotList() const { return m_slotList; }
     // Where picture 0 is drawn, in page coordinates.
@@ -71,7 +72,7 @@ protected slots:
 private:
     void showPanelInfoPrivate();
 
-    Ui::UiFiberPanelStatusWidget* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiFiberPanelStatusWidget> m_pUi;
     CPanelSlotInfoModel* m_pModel = nullptr;
     QTimer* m_pTimer = nullptr;
     std::map<int, QPixmap*> m_pictures;

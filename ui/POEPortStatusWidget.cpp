@@ -22,22 +22,19 @@ QString powerText(bool enabled, double watts)
 
 CPOEPortStatusWidget::CPOEPortStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::UiPOEPortStatusWidget())
     , m_pModel(new CPOEPortStatusModel(this))
 {
-    m_pUi->setupUi(this);
-    m_pUi->m_pPOEPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ui.setupUi(this);
+    m_ui.m_pPOEPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The width needs the model's columns in the header.
-    m_pUi->m_pPOEPortStatusTreeView->setModel(m_pModel);
-    m_pUi->m_pPOEPortStatusTreeView->setColumnWidth(0, 150);
+    m_ui.m_pPOEPortStatusTreeView->setModel(m_pModel);
+    m_ui.m_pPOEPortStatusTreeView->setColumnWidth(0, 150);
 }
 
 CPOEPortStatusWidget::~CPOEPortStatusWidget()
 {
     delete m_pModel;
     m_pModel = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
 }
 
 void CPOEPortStatusWidget::showStatus()

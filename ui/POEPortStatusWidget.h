@@ -1,10 +1,7 @@
 #pragma once
 
 #include "ui/DeviceStatusOptionBase.h"
-
-namespace Ui {
-class UiPOEPortStatusWidget;
-}
+#include "ui_POEPortStatusWidget.h"
 
 namespace ostrel {
 
@@ -22,7 +19,7 @@ public:
 
     // Read access for owners and tests.
     CPOEPortStatusModel* model() const { return m_pModel; }
-    Ui::UiPOEPortStatusWidget* form() const { return m_pUi; }
+    Ui::UiPOEPortStatusWidget* form() { return &m_ui; }
 
 protected:
     void showStatus() override;
@@ -31,7 +28,7 @@ private:
     void showKavroPorts();
     void showVexnaPorts();
 
-    Ui::UiPOEPortStatusWidget* m_pUi = nullptr;
+    Ui::UiPOEPortStatusWidget m_ui{};
     CPOEPortStatusModel* m_pModel = nullptr;
 };
 

@@ -32,22 +32,21 @@ void setColumnWidths(QTreeView* view)
 
 CPPPoEStatusWidget::CPPPoEStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::CPPPoEStatusWidget())
     , m_pModel(new CPPPoEStatusModel(this))
     , m_pTimer(new QTimer(this))
 {
     m_pTimer->setInterval(kRefreshIntervalMs);
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
     if (m_pModel) {
         m_pProxy = new TaloraGUIToolkit::CMutilColumnFilterProxyModel(this);
         m_pProxy->setDynamicSortFilter(false);
         m_pProxy->setSourceModel(m_pModel);
         m_pProxy->setSortRole(Qt::DisplayRole);
-        m_pUi->m_pPortStatisticsTreeView->setModel(m_pProxy);
+        m_ui.m_pPortStatisticsTreeView->setModel(m_pProxy);
     }
-    m_pUi->m_pPortStatisticsTreeView->setSortingEnabled(true);
-    m_pUi->m_pPortStatisticsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setColumnWidths(m_pUi->m_pPortStatisticsTreeView);
+    m_ui.m_pPortStatisticsTreeView->setSortingEnabled(true);
+    m_ui.m_pPortStatisticsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setColumnWidths(m_ui.m_pPortStatisticsTreeView);
     m_pTimer->start(kRefreshIntervalMs);
     connect(m_pTimer, &QTimer::timeout, this, &CPPPoEStatusWidget::onRefresh);
 }
@@ -55,15 +54,13 @@ CPPPoEStatusWidget::CPPPoEStatusWidget(QWidget* parent)
 CPPPoEStatusWidget::~CPPPoEStatusWidget()
 {
     // The view goes with the form's widgets; the proxy before the model.
-    m_pUi->m_pPortStatisticsTreeView->setModel(nullptr);
+    m_ui.m_pPortStatisticsTreeView->setModel(nullptr);
     delete m_pProxy;
     m_pProxy = nullptr;
     delete m_pModel;
     m_pModel = nullptr;
     delete m_pTimer;
     m_pTimer = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
 }
 
 int CPPPoEStatusWidget::portIdentifier(const std::string& text)

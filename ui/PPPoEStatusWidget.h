@@ -1,15 +1,12 @@
 #pragma once
 
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_PPPoEStatusWidget.h"
 
 class QTimer;
 
 namespace TaloraGUIToolkit {
 class CMutilColumnFilterProxyModel;
-}
-
-namespace Ui {
-class CPPPoEStatusWidget;
 }
 
 namespace ostrel {
@@ -32,7 +29,7 @@ public:
     CPPPoEStatusModel* model() const { return m_pModel; }
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* proxy() const { return m_pProxy; }
     QTimer* refreshTimer() const { return m_pTimer; }
-    Ui::CPPPoEStatusWidget* form() const { return m_pUi; }
+    Ui::CPPPoEStatusWidget* form() { return &m_ui; }
 
     // The WAN port identifier as a number: leading blanks, a sign and digits,
     // 0 without digits; a value beyond the int range is clamped to it.
@@ -49,7 +46,7 @@ protected slots:
     void onRefresh();
 
 private:
-    Ui::CPPPoEStatusWidget* m_pUi = nullptr;
+    Ui::CPPPoEStatusWidget m_ui{};
     CPPPoEStatusModel* m_pModel = nullptr;
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxy = nullptr;
     QTimer* m_pTimer = nullptr;

@@ -20,16 +20,15 @@ namespace ostrel {
 // The loading animation of the wait dialog.
 constexpr const char* kLoadingAnimation = ":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif";
 
-constexpr int kProtocolKavro = 8;
-
 inline std::string deviceGuidOf(const std::shared_ptr<talora::IAbstractDevice>& device)
 {
     return device ? device->getDeviceGuid() : std::string();
 }
 
+// Whether the device speaks KAVRO; false without a device record.
 inline bool isKavroDevice(const std::shared_ptr<talora::IAbstractDevice>& device)
 {
-    return device && device->getAccessProtocol() == kProtocolKavro;
+    return device && device->getAccessProtocol() == talora::AccessProtocolKAVRO;
 }
 
 // The name of the first basic-information port with this number; empty when

@@ -32,6 +32,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Talora/DeviceCategory.h"
 #include "logical/OstrelExport.h"
 
 class QWidget;
@@ -48,7 +49,7 @@ enum class PanelMatch
 
 struct PanelModelEntry
 {
-    int kind;              // device kind (category)
+    talora::Device::DeviceCategory kind;
     PanelMatch match;
     const char* model;
     const char* className; // qualified: "ostrel::CLp261APPannel"

@@ -63,29 +63,28 @@ int CPortStatisticWidget::rememberedRefreshRate()
 
 CPortStatisticWidget::CPortStatisticWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::UiPortStatisticWidget())
     , m_pModel(new CPortStatisticModel(this))
     , m_pTimer(new QTimer(this))
     , m_workState(std::string())
     , m_baseInfo(std::string())
 {
     VANTEL_LOG_INFO("CPortStatisticWidget::CPortStatisticWidget=============1");
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
     for (const auto& rate : kRefreshRates)
-        m_pUi->m_pRefreshRatecomboBox->addItem(QString::fromStdString(rate.first), rate.second);
-    m_pUi->m_pPortStatisticsTreeView->setModel(m_pModel);
-    m_pUi->m_pPortStatisticsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pUi->m_pPortStatisticsTreeView->setColumnWidth(7, 150);
-    m_pUi->m_pPortStatisticsTreeView->setColumnWidth(8, 150);
-    connect(m_pUi->m_pRefreshButton, &QPushButton::clicked, this, &CPortStatisticWidget::onRefreshPortStatisticData);
-    connect(m_pUi->m_pRefreshRatecomboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        m_ui.m_pRefreshRatecomboBox->addItem(QString::fromStdString(rate.first), rate.second);
+    m_ui.m_pPortStatisticsTreeView->setModel(m_pModel);
+    m_ui.m_pPortStatisticsTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ui.m_pPortStatisticsTreeView->setColumnWidth(7, 150);
+    m_ui.m_pPortStatisticsTreeView->setColumnWidth(8, 150);
+    connect(m_ui.m_pRefreshButton, &QPushButton::clicked, this, &CPortStatisticWidget::onRefreshPortStatisticData);
+    connect(m_ui.m_pRefreshRatecomboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CPortStatisticWidget::onRefreshRateChanged);
-    connect(m_pUi->m_pClearButton, &QPushButton::clicked, this, &CPortStatisticWidget::onClearPortStatisticData);
-    const int remembered = m_pUi->m_pRefreshRatecomboBox->findData(g_rememberedRate);
+    connect(m_ui.m_pClearButton, &QPushButton::clicked, this, &CPortStatisticWidget::onClearPortStatisticData);
+    const int remembered = m_ui.m_pRefreshRatecomboBox->findData(g_rememberedRate);
     if (remembered >= 0)
-        m_pUi->m_pRefreshRatecomboBox->setCurrentIndex(remembered);
-    m_pUi->m_pPortStatisticsTreeView->setColumnWidth(0, 150);
-    setCounterColumnWidths(m_pUi->m_pPortStatisticsTreeView);
+        m_ui.m_pRefreshRatecomboBox->setCurrentIndex(remembered);
+    m_ui.m_pPortStatisticsTreeView->setColumnWidth(0, 150);
+    setCounterColumnWidths(m_ui.m_pPortStatisticsTreeView);
     m_pTimer->start(currentRateSeconds() * 1000);
     connect(m_pTimer, &QTimer::timeout, this, &CPortStatisticWidget::onRefreshPortStatisticData);
     VANTEL_LOG_INFO("CPortStatisticWidget::CPortStatisticWidget=============2");
@@ -99,13 +98,11 @@ CPortStatisticWidget::~CPortStatisticWidget()
     m_pModel = nullptr;
     delete m_pTimer;
     m_pTimer = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
 }
 
 int CPortStatisticWidget::currentRateSeconds() const
 {
-    return m_pUi->m_pRefreshRatecomboBox->currentData().toInt();
+    return m_ui.m_pRefreshRatecomboBox->currentData().toInt();
 }
 
 void CPortStatisticWidget::getSwitchInfo()

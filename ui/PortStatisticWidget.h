@@ -7,12 +7,9 @@
 #include "Abilex/SwitchRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
 #include "ui/PortStatisticModel.h"
+#include "ui_PortStatisticWidget.h"
 
 class QTimer;
-
-namespace Ui {
-class UiPortStatisticWidget;
-}
 
 namespace ostrel {
 
@@ -43,7 +40,7 @@ public:
     // Read access for owners and tests.
     CPortStatisticModel* model() const { return m_pModel; }
     QTimer* refreshTimer() const { return m_pTimer; }
-    Ui::UiPortStatisticWidget* form() const { return m_pUi; }
+    Ui::UiPortStatisticWidget* form() { return &m_ui; }
     const std::vector<PortStatisticInfo>& shownRows() const { return m_rows; }
     bool isRestoreIntervalPending() const { return m_bRestoreInterval; }
     bool isFetching() const { return m_bFetching; }
@@ -62,7 +59,7 @@ private:
     void getSwitchInfo();
     int currentRateSeconds() const;
 
-    Ui::UiPortStatisticWidget* m_pUi = nullptr;
+    Ui::UiPortStatisticWidget m_ui{};
     CPortStatisticModel* m_pModel = nullptr;
     QTimer* m_pTimer = nullptr;
     std::vector<PortStatisticInfo> m_rows;

@@ -13,16 +13,15 @@ namespace ostrel {
 
 CPortStatusWidget::CPortStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::UiPortStatusWidget())
     , m_pModel(new CPortStatusModel(this))
     , m_workState(std::string())
     , m_baseInfo(std::string())
 {
     VANTEL_LOG_INFO("CPortStatusWidget::CPortStatusWidget=============1");
-    m_pUi->setupUi(this);
-    m_pUi->m_pPortStatusTreeView->setModel(m_pModel);
-    m_pUi->m_pPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pUi->m_pPortStatusTreeView->setColumnWidth(0, 150);
+    m_ui.setupUi(this);
+    m_ui.m_pPortStatusTreeView->setModel(m_pModel);
+    m_ui.m_pPortStatusTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ui.m_pPortStatusTreeView->setColumnWidth(0, 150);
     VANTEL_LOG_INFO("CPortStatusWidget::CPortStatusWidget=============2");
 }
 
@@ -32,8 +31,6 @@ CPortStatusWidget::~CPortStatusWidget()
     TaloraGUIToolkit::CWaitWatcher::waitForWorks(this);
     delete m_pModel;
     m_pModel = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
 }
 
 void CPortStatusWidget::getSwitchInfo()

@@ -2,10 +2,7 @@
 
 #include "Abilex/SwitchRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
-
-namespace Ui {
-class UiPortStatusWidget;
-}
+#include "ui_PortStatusWidget.h"
 
 namespace ostrel {
 
@@ -23,7 +20,7 @@ public:
 
     // Read access for owners and tests.
     CPortStatusModel* model() const { return m_pModel; }
-    Ui::UiPortStatusWidget* form() const { return m_pUi; }
+    Ui::UiPortStatusWidget* form() { return &m_ui; }
     // True while the page's fetch waits behind the wait dialog.
     bool isFetching() const { return m_bFetching; }
 
@@ -34,7 +31,7 @@ private:
     // The work: runs on a pool thread and writes only the two records.
     void getSwitchInfo();
 
-    Ui::UiPortStatusWidget* m_pUi = nullptr;
+    Ui::UiPortStatusWidget m_ui{};
     CPortStatusModel* m_pModel = nullptr;
     Abilex::SwitchesWorkState m_workState;
     Abilex::CSwitchBaseInfo m_baseInfo;

@@ -16,9 +16,8 @@ const char* const kInterferenceStyle = "color: rgb(203, 94, 94);font: bold 21px;
 
 CRfInfoTab::CRfInfoTab(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::RfInfoTab())
 {
-    m_ui->setupUi(this);
+    m_ui.setupUi(this);
     m_pixmaps[NormalPicture] = new QPixmap(QStringLiteral(":/Talora/Ostrel/Images/APDevice/channel_status_normal.png"));
     m_pixmaps[InterferencePicture] =
         new QPixmap(QStringLiteral(":/Talora/Ostrel/Images/APDevice/channel_status_interference.png"));
@@ -40,24 +39,24 @@ const QPixmap* CRfInfoTab::picture(int key) const
 
 void CRfInfoTab::setRfInfo(const Abilex::rfInfo& info)
 {
-    m_ui->m_pSendRateValueLabel->setValue(static_cast<double>(info.sendUsage));
-    m_ui->m_pReceiveRateLabel->setValue(static_cast<double>(info.receiveUsage));
-    m_ui->m_pTransmitPowerLabel->setText(QStringLiteral("%1").arg(info.transmitPower));
-    m_ui->m_pChannelLabel->setText(QStringLiteral("%1").arg(info.channel));
+    m_ui.m_pSendRateValueLabel->setValue(static_cast<double>(info.sendUsage));
+    m_ui.m_pReceiveRateLabel->setValue(static_cast<double>(info.receiveUsage));
+    m_ui.m_pTransmitPowerLabel->setText(QStringLiteral("%1").arg(info.transmitPower));
+    m_ui.m_pChannelLabel->setText(QStringLiteral("%1").arg(info.channel));
 
     const int level = info.interferenceLevel;
     if (level == 0 || (level >= 15 && level <= 20)) {
-        m_ui->m_pChannelStatusLabel->setText(tr("Normal"));
-        m_ui->m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[NormalPicture]);
-        m_ui->m_pChannelStatusLabel->setStyleSheet(QLatin1String(kNormalStyle));
+        m_ui.m_pChannelStatusLabel->setText(tr("Normal"));
+        m_ui.m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[NormalPicture]);
+        m_ui.m_pChannelStatusLabel->setStyleSheet(QLatin1String(kNormalStyle));
     } else if (level >= 10 && level <= 14) {
-        m_ui->m_pChannelStatusLabel->setText(tr("InterferenceULcuQKdYGZ"));
-        m_ui->m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[InterferencePicture]);
-        m_ui->m_pChannelStatusLabel->setStyleSheet(QLatin1String(kInterferenceStyle));
+        m_ui.m_pChannelStatusLabel->setText(tr("InterferenceULcuQKdYGZ"));
+        m_ui.m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[InterferencePicture]);
+        m_ui.m_pChannelStatusLabel->setStyleSheet(QLatin1String(kInterferenceStyle));
     } else {
         // The colour of the previous record stays.
-        m_ui->m_pChannelStatusLabel->setText(tr(""));
-        m_ui->m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[NoPicture]);
+        m_ui.m_pChannelStatusLabel->setText(tr(""));
+        m_ui.m_pChannelStatusPixLabel->setPixmap(*m_pixmaps[NoPicture]);
         VANTEL_LOG_ERROR("Out of channel interference range");
     }
 }

@@ -3,15 +3,11 @@
 #include <QWidget>
 
 #include <map>
-#include <memory>
 
 #include "Abilex/WirelessRecords.h"
+#include "ui_RfInfoTab.h"
 
 class QPixmap;
-
-namespace Ui {
-class RfInfoTab;
-}
 
 namespace ostrel {
 
@@ -36,12 +32,12 @@ public:
     void setRfInfo(const Abilex::rfInfo& info);
 
     // Read access for owners and tests.
-    Ui::RfInfoTab* form() const { return m_ui.get(); }
+    Ui::RfInfoTab* form() { return &m_ui; }
     const QPixmap* picture(int key) const;
 
 private:
-    // Owned here; its widgets belong to the tab through Qt parenthood.
-    std::unique_ptr<Ui::RfInfoTab> m_ui;
+    // A member of the tab; its widgets belong to the tab through Qt parenthood.
+    Ui::RfInfoTab m_ui{};
     std::map<int, QPixmap*> m_pixmaps;
 };
 

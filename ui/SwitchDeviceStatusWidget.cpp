@@ -92,15 +92,14 @@ CSwitchDeviceStatusWidget::~CSwitchDeviceStatusWidget()
     delete m_pFactory;
     m_pFactory = nullptr;
     m_pCurrentPage = nullptr;
-    delete m_pUi;
-    m_pUi = nullptr;
+    m_pUi.reset();
     delete m_pItemModel;
     m_pItemModel = nullptr;
 }
 
 bool CSwitchDeviceStatusWidget::setUpForm(const QSize& size)
 {
-    m_pUi = new (std::nothrow) Ui::UiSwitchDeviceStatusWidget();
+    m_pUi.reset(new (std::nothrow) Ui::UiSwitchDeviceStatusWidget());
     if (!m_pUi) {
         VANTEL_LOG_ERROR("struct Ui_UiSwitchDeviceStatusWidget failed.");
         return false;

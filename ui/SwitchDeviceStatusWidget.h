@@ -48,7 +48,7 @@ public:
     std::string getDeviceGuid();
 
     // Read access for owners and tests.
-    Ui::UiSwitchDeviceStatusWidget* form() const { return m_pUi; }
+    Ui::UiSwitchDeviceStatusWidget* form() const { return m_pUi.get(); }
     CDeviceStatusItemModel* itemModel() const { return m_pItemModel; }
     CDeviceStatusOptionBase* currentPage() const { return m_pCurrentPage; }
     const std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*>& tabButtons() const { return m_tabButtons; }
@@ -74,7 +74,7 @@ private:
     void showRunTime();
     void showApRunTime();
 
-    Ui::UiSwitchDeviceStatusWidget* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiSwitchDeviceStatusWidget> m_pUi;
     QString m_strNormalTabStyle;
     QString m_strSelectedTabStyle;
     CDeviceStatusOptionBase* m_pCurrentPage = nullptr;

@@ -38,14 +38,13 @@ QString utf8(const std::string& text)
 
 CWirelessStatusTab::CWirelessStatusTab(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::CWirelessStatusTab())
 {
-    m_ui->setupUi(this);
+    m_ui.setupUi(this);
     m_pModel = new CSSIDStatusModel(this);
-    m_ui->treeView->setModel(m_pModel);
+    m_ui.treeView->setModel(m_pModel);
     for (int column = 0; column < 3; ++column)
-        m_ui->treeView->setColumnWidth(column, kColumnWidths[column]);
-    m_ui->treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_ui.treeView->setColumnWidth(column, kColumnWidths[column]);
+    m_ui.treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 CWirelessStatusTab::~CWirelessStatusTab() = default;
@@ -59,12 +58,12 @@ void CWirelessStatusTab::setBandInfo(int band, Abilex::RfParaCfgList rfList, Abi
     for (const Abilex::RfParaCfg& radio : rfList.rfParaCfgList) {
         if (radio.band != band)
             continue;
-        m_ui->labelRfSwitch->setText(radio.enabled ? tr("OpenCUMN5SS7") : tr("ShutDown42HTMCDN"));
+        m_ui.labelRfSwitch->setText(radio.enabled ? tr("OpenCUMN5SS7") : tr("ShutDown42HTMCDN"));
         const QString mode = modeText(band, radio.wirelessMode);
         if (!mode.isNull())
-            m_ui->labelNetworkMode->setText(mode);
-        m_ui->labelChanWidth->setText(radio.channel == 0 ? QStringLiteral("N/A") : QString::number(radio.channel));
-        m_ui->labelPowerValue->setText(QStringLiteral("%1dBm").arg(radio.transmitPower));
+            m_ui.labelNetworkMode->setText(mode);
+        m_ui.labelChanWidth->setText(radio.channel == 0 ? QStringLiteral("N/A") : QString::number(radio.channel));
+        m_ui.labelPowerValue->setText(QStringLiteral("%1dBm").arg(radio.transmitPower));
     }
 
     std::vector<CSSIDStatusModel::SSIDStruct> rows;

@@ -2,13 +2,8 @@
 
 #include <QWidget>
 
-#include <memory>
-
 #include "Abilex/WirelessRecords.h"
-
-namespace Ui {
-class CWirelessStatusTab;
-}
+#include "ui_WirelessStatusTab.h"
 
 namespace ostrel {
 
@@ -30,11 +25,11 @@ public:
     void setBandInfo(int band, Abilex::RfParaCfgList rfList, Abilex::BssParaCfg bssCfg);
 
     // Read access for owners and tests.
-    Ui::CWirelessStatusTab* form() const { return m_ui.get(); }
+    Ui::CWirelessStatusTab* form() { return &m_ui; }
     CSSIDStatusModel* model() const { return m_pModel; }
 
 private:
-    std::unique_ptr<Ui::CWirelessStatusTab> m_ui;
+    Ui::CWirelessStatusTab m_ui{};
     CSSIDStatusModel* m_pModel = nullptr;
 };
 

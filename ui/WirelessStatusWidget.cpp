@@ -15,26 +15,22 @@ namespace ostrel {
 
 CWirelessStatusWidget::CWirelessStatusWidget(QWidget* parent)
     : CDeviceStatusOptionBase(parent)
-    , m_pUi(new Ui::CWirelessStatusWidget())
     , m_pTimer(new QTimer(this))
 {
-    m_pUi->setupUi(this);
+    m_ui.setupUi(this);
     // The tabs as wide as those of the other wireless pages.
-    m_pUi->tabWidget->TabBar()->setStyleSheet(QStringLiteral("QTabBar::tab{ min-width: 90px;}"));
+    m_ui.tabWidget->TabBar()->setStyleSheet(QStringLiteral("QTabBar::tab{ min-width: 90px;}"));
     connect(m_pTimer, &QTimer::timeout, this, &CWirelessStatusWidget::onRefreshPortStatisticData);
     m_pTimer->start(kRefreshIntervalMs);
 }
 
-CWirelessStatusWidget::~CWirelessStatusWidget()
-{
-    delete m_pUi;
-}
+CWirelessStatusWidget::~CWirelessStatusWidget() = default;
 
 CWirelessStatusTab* CWirelessStatusWidget::bandTab(int band) const
 {
     switch (band) {
-    case 0: return m_pUi->tab2_4;
-    case 1: return m_pUi->tab5;
+    case 0: return m_ui.tab2_4;
+    case 1: return m_ui.tab5;
     default: return nullptr;
     }
 }
@@ -50,8 +46,8 @@ void CWirelessStatusWidget::showStatus()
     Abilex::BssParaCfg ssids{std::string()};
     if (!ParamInterface::getBssParaCfg(ssids, guid))
         return;
-    m_pUi->tab2_4->setBandInfo(0, radios, ssids);
-    m_pUi->tab5->setBandInfo(1, radios, ssids);
+    m_ui.tab2_4->setBandInfo(0, radios, ssids);
+    m_ui.tab5->setBandInfo(1, radios, ssids);
 }
 
 void CWirelessStatusWidget::hideEvent(QHideEvent* event)

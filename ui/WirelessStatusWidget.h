@@ -1,12 +1,9 @@
 #pragma once
 
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui_WirelessStatusWidget.h"
 
 class QTimer;
-
-namespace Ui {
-class CWirelessStatusWidget;
-}
 
 namespace ostrel {
 
@@ -27,7 +24,7 @@ public:
     ~CWirelessStatusWidget() override;
 
     // Read access for owners and tests.
-    Ui::CWirelessStatusWidget* form() const { return m_pUi; }
+    Ui::CWirelessStatusWidget* form() { return &m_ui; }
     CWirelessStatusTab* bandTab(int band) const;
     QTimer* timer() const { return m_pTimer; }
 
@@ -39,7 +36,7 @@ protected slots:
     void onRefreshPortStatisticData();
 
 private:
-    Ui::CWirelessStatusWidget* m_pUi = nullptr;
+    Ui::CWirelessStatusWidget m_ui{};
     QTimer* m_pTimer = nullptr;
 };
 
