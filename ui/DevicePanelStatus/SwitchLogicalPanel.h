@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Abilex/SwitchRecords.h"
+#include "Talora/DeviceCategory.h"
 #include "logical/OstrelExport.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
@@ -213,7 +214,8 @@ private:
     // False when the panel was destroyed during the wait.
     bool runWorkStateFetch();
     void loadPictureSet(const std::vector<LogicalPictureFile>& files, std::initializer_list<int> kinds);
-    int deviceKind() const;
+    // The device handle's category; UnknownDevice without a handle.
+    talora::Device::DeviceCategory deviceKind() const;
 
     Abilex::Panel m_panel;
     std::unordered_map<PortKey, int, PortKeyHash> m_portMap;

@@ -144,12 +144,14 @@ void CSwitchLogicalPanel::loadPictureSet(const std::vector<LogicalPictureFile>& 
 
 void CSwitchLogicalPanel::loadSwitchPictures()
 {
-    loadPictureSet(logicalSwitchPictureFiles(), {120, 122, 124, 125, 130});
+    loadPictureSet(logicalSwitchPictureFiles(),
+                   {talora::Device::Switch, talora::Device::FiberConverter, talora::Device::WirelessController,
+                    talora::Device::WirelessAP, talora::Device::EnterpriseRouter});
 }
 
 void CSwitchLogicalPanel::loadBridgePictures()
 {
-    loadPictureSet(logicalBridgePictureFiles(), {121});
+    loadPictureSet(logicalBridgePictureFiles(), {talora::Device::NetworkBridge});
 }
 
 const QPixmap* CSwitchLogicalPanel::setPicture(int kind, int index) const
