@@ -193,6 +193,7 @@ TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
         int exitCode;
         const char* said; // on standard output when the page opens, on standard error otherwise
     };
+    // clang-format off
     const Case cases[] = {
         {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("1")}, 0, "page 1 (Device Status) of Lobby PoE switch is open, list form"},
         {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("4"), QStringLiteral("--tabs")}, 0, "page 4 (Port Status) of Lobby PoE switch is open, tab form"},
@@ -209,6 +210,7 @@ TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
         {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("10")}, 2, "its access point list is empty"},
         {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("11"), QStringLiteral("--tabs")}, 2, "its access point list is empty"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QFile::remove(file);
         const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QLatin1String(c.profile),

@@ -130,6 +130,7 @@ TEST_F(KavroSearchTest, PortCodeTables)
         int code;
         const char* text;  // the converted text
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"speed", 0, "auto"},      {"speed", 1, "10M"},       {"speed", 2, "40M"},     {"speed", 3, "100M"},
         {"speed", 4, "1000M"},     {"speed", 5, "10G"},       {"speed", 6, "25G"},     {"speed", 7, "40G"},
@@ -142,6 +143,7 @@ TEST_F(KavroSearchTest, PortCodeTables)
         {"linkStatus", 0, "disconnected"}, {"linkStatus", 1, "connected"}, {"linkStatus", -5, "connected"},
         {"internetStatus", 0, "notConnected"}, {"internetStatus", 2, "connected"},
     };
+    // clang-format on
     std::string list;
     for (std::size_t i = 0; i < cases.size(); ++i)
         list += std::string(i ? "," : "") + "{\"portNo\": " + std::to_string(i + 1) + ", \"" + cases[i].field +

@@ -43,6 +43,7 @@ Abilex::CBridgeRegion bridgeRegion()
 
 std::vector<Query> singleQueries()
 {
+    // clang-format off
     return {
         {"getSwitchDeviceStatus",
          [](const std::string& g) { Abilex::DeviceStatus r; return ParamInterface::getSwitchDeviceStatus(r, g); },
@@ -175,6 +176,7 @@ std::vector<Query> singleQueries()
          "GET /VEXNA/System/Network/POE/server?format=json\r\n", "Get Port Poe InfoCfg List:[%s].",
          "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d.", ""},
     };
+    // clang-format on
 }
 
 class VexnaQueryTest : public ostrel_test::SimulatorTest
@@ -284,6 +286,7 @@ TEST_F(VexnaQueryTest, PathsCarryTheirArgumentsVerbatim)
         std::function<bool()> call;
         std::string line;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {[&] { Abilex::PanelStatus r; return ParamInterface::getSwitchSlotPanelInfo(r, m_guid, 0); },
          "GET /VEXNA/Transfers/Switches/slotInfo/0/panelStatus?format=json"},
@@ -298,6 +301,7 @@ TEST_F(VexnaQueryTest, PathsCarryTheirArgumentsVerbatim)
         {[&] { Abilex::TransmissionList r; return ParamInterface::getWirelessTransmissionInfo(r, m_guid, ""); },
          "GET /VEXNA/System/Network/interfaces//wireless/transmissionList"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         m_sim->clearRequests();
         EXPECT_TRUE(c.call()) << c.line;

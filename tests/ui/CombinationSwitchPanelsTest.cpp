@@ -253,6 +253,7 @@ struct StateCase
 
 TEST_F(CombinationSwitchPanelTest, AReadShowsTheHalfInUseAndPresetsTheOther)
 {
+    // clang-format off
     const StateCase cases[] = {
         // Two trailing combination ports.
         {"optical C1 linked: optical half lit, copper half unlinked", kKt117, {{17, "optical", "connected"}},
@@ -327,6 +328,7 @@ TEST_F(CombinationSwitchPanelTest, AReadShowsTheHalfInUseAndPresetsTheOther)
         {"CKt168 alarmed by the reported port", kKt168, {{5, "optical", "up"}, {6, "optical", "up"}},
          {{5, 11}, {6, 8}}, {{5, 1}}, {5, 6}},
     };
+    // clang-format on
     for (const StateCase& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + ": " + c.what);
         answer(c.reported);
@@ -367,6 +369,7 @@ struct AlarmCase
 TEST_F(CombinationSwitchPanelTest, AMarkOnACombinationPortReReadsAndShowsOnTheHalfInUse)
 {
     const std::vector<ScriptedPort> same; // the device reports what the read saw
+    // clang-format off
     const AlarmCase cases[] = {
         {"CKt117 optical C1: the alarm on the optical half, cleared shows linked", kKt117,
          {{17, "optical", "connected"}},
@@ -436,6 +439,7 @@ TEST_F(CombinationSwitchPanelTest, AMarkOnACombinationPortReReadsAndShowsOnTheHa
         {"CKt168 multiplex 6 becomes copper at 14", kKt168, {{6, "multiplex", "up"}},
          {{6, true, same, {{14, 2}, {6, 7}}, {14}, {6}, 1}}},
     };
+    // clang-format on
     for (const AlarmCase& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + ": " + c.what);
         auto panel = shownWith(c.cls, 1, c.reported);

@@ -168,6 +168,7 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         int x, y;
         unsigned int xWidthOf, yHeightOf; // 0: none; else that picture's size added
     };
+    // clang-format off
     const Fixed fixed[] = {
         {"ostrel::CKt286SwitchPanel", 9, 433, 30, 0, 0},
         {"ostrel::CKt286SwitchPanel", 10, 433, 36, 0, 9},
@@ -194,6 +195,7 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         {"ostrel::CKt149SwitchPanel", 53, 513, 20, 0, 0},
         {"ostrel::CKt146SwitchPanel", 53, 513, 20, 0, 0},
     };
+    // clang-format on
     for (const Fixed& f : fixed) {
         auto panel = make(f.cls);
         const QPoint expected(f.x + (f.xWidthOf ? w(*panel, f.xWidthOf) : 0),
@@ -287,6 +289,7 @@ struct ShowCase
 
 TEST_F(SfpChassisPanelTest, ReportedPortsTakeThePictureOfTheirMediumRowAndLink)
 {
+    // clang-format off
     const ShowCase cases[] = {
         // Optical 9 and 10 are drawn in cages 11 and 12; their own places show
         // the other row's unconnected copper picture.
@@ -321,6 +324,7 @@ TEST_F(SfpChassisPanelTest, ReportedPortsTakeThePictureOfTheirMediumRowAndLink)
         {"ostrel::CKt149SwitchPanel", {{48, "electrical", "down"}, {52, "optical", "connected"}, {53, "electrical", "down"}},
          {{48, 7}, {52, 3}, {53, 4}}},
     };
+    // clang-format on
     for (const ShowCase& c : cases) {
         auto panel = shownWith(c.cls, c.ports);
         for (const auto& s : c.shows)
@@ -536,6 +540,7 @@ TEST_F(SfpChassisPanelTest, ChassisSlotsStandByTheSizesOfTheBoardPicturesAsStore
         const char* cls;
         std::vector<Slot> records;
     };
+    // clang-format off
     const Case cases[] = {
         {"ostrel::CKt173SwitchPanel", {{0, 4, 63, 0, 0, 0}, {1, 9, 63, 1, 0, 0}, {2, 4, 136, 0, 0, 0}, {3, 4, 141, 0, 0, 1}}},
         {"ostrel::CKt174SwitchPanel", {{1, 9, 63, 1, 0, 0}, {4, 4, 146, 0, 0, 2}}},
@@ -549,6 +554,7 @@ TEST_F(SfpChassisPanelTest, ChassisSlotsStandByTheSizesOfTheBoardPicturesAsStore
         {"ostrel::CKt179SwitchPanel", {{1, 7, 58, 1, 0, 0}, {2, 5, 120, 0, 0, 0}, {4, 5, 124, 0, 0, 2}}},
         {"ostrel::CKt180SwitchPanel", {{2, 5, 62, 0, 0, 2}, {3, 5, 211, 0, 0, 0}, {4, 5, 213, 0, 1, 0}, {7, 5, 339, 0, 0, 2}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto panel = chassisPanel(c.cls);
         const QSize main = size(*panel, 1), interface = size(*panel, 3);

@@ -677,6 +677,7 @@ void addModelPanelPictures(std::vector<Entry>& list)
 
     using S = FrameStyle;
     // Sockets as the panels place their ports: {W steps, x, y}.
+    // clang-format off
     const std::vector<FrameArt> frames = {
         {"APDevice/ap45Pannel.png", 320, 72, S::AccessPoint, 30, 24, {{0, 229, 24}}, {}},
         {"APDevice/ap1Pannel.png", 460, 80, S::AccessPoint, 28, 22, {{0, 133, 15}, {1, 364, 35}}, {}},
@@ -735,6 +736,7 @@ void addModelPanelPictures(std::vector<Entry>& list)
         {"FiberDevice/fiber_sendmachine_frame.png", 560, 80, S::FiberCard, 34, 28, {{0, 475, 34}},
          {QRect(87, 36, 40, 26)}},
     };
+    // clang-format on
     for (const FrameArt& art : frames)
         list.push_back({images + QLatin1String(art.file), [art] { return png(deviceFrame(art)); }});
 }
@@ -808,8 +810,10 @@ QImage switchFrame(int w, int h, bool poe, qreal lightsTop = kLightsTop)
 void addSwitchPanelPictures(std::vector<Entry>& list)
 {
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
+    // clang-format off
     const struct { const char* name; PortState state; } states[] = {
         {"disconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"normal", PortState::Linked}};
+    // clang-format on
     auto optical = [&](const QString& pattern, int w, int h, CageRow row) {
         for (const auto& s : states) {
             const PortState state = s.state;
@@ -819,7 +823,9 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     };
     // SFP cages by row (drawn sizes above), then cages of one picture for
     // both rows.
+    // clang-format off
     const struct { const char* code; int w; int h; } cages[] = {{"19_14", 19, 14}, {"21_16", 18, 16}, {"23_18", 22, 18}};
+    // clang-format on
     for (const auto& c : cages) {
         optical(QStringLiteral("%1_optional_%2_positive.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w, c.h,
                 CageRow::Upper);
@@ -830,8 +836,10 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     optical(QStringLiteral("27_18_optical_%1.png"), 27, 18, CageRow::Any);
     optical(QStringLiteral("21_13_optical_%1.png"), 21, 13, CageRow::Any);
     // Large copper ports; the alarm picture's name is spelt "alram".
+    // clang-format off
     const struct { const char* name; PortState state; } copper[] = {
         {"disconnected", PortState::Unlinked}, {"alram", PortState::Alarm}, {"normal", PortState::Linked}};
+    // clang-format on
     for (const auto& c : copper) {
         const PortState state = c.state;
         for (bool negative : {false, true})
@@ -841,6 +849,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
                             [=] { return png(electricalPort(35, 27, state, negative)); }});
     }
 
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } frames[] = {
         {"switch_kt150.png", 580, 90, true},
         {"5_port_switch_frame.png", 330, 72, true},
@@ -858,6 +867,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt279.png", 600, 80, false},
         {"switch_kt136.png", 610, 76, false},
     };
+    // clang-format on
     for (const auto& f : frames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -872,6 +882,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         list.push_back({sw + QStringLiteral("mid_port_optional_%1.png").arg(QLatin1String(s.name)),
                         [=] { return png(opticalPort(26, 18, state)); }});
     }
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; qreal lightsTop; } moreFrames[] = {
         {"18_port_switch_frame_sp.png", 480, 90, false, kLightsTop},
         {"switch_frame_sp.png", 580, 90, false, kLightsTop},
@@ -888,6 +899,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt167.png", 600, 80, false, kLightsBelowLogo},
         {"switch_kt168.png", 600, 80, false, kLightsBelowLogo},
     };
+    // clang-format on
     for (const auto& f : moreFrames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -896,6 +908,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     }
 
     // The models with combination ports and the mixed 52-port models.
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } combinationFrames[] = {
         {"switch_kt111.png", 595, 85, true},
         {"18_port_switch_frame.png", 570, 84, true},
@@ -910,6 +923,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt145.png", 570, 74, false},
         {"switch_kt259.png", 530, 76, false},
     };
+    // clang-format on
     for (const auto& f : combinationFrames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -993,17 +1007,20 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
     // The alarm pictures of these cages are spelt "alram"; the unconnected
     // upper-row cage also comes without its row in the name.
+    // clang-format off
     const struct { const char* name; PortState state; } cages[] = {
         {"odm_optional_disconnected_positive.png", PortState::Unlinked},
         {"odm_optional_disconnected.png", PortState::Unlinked},
         {"odm_optional_alram_positive.png", PortState::Alarm},
         {"odm_optional_normal_positive.png", PortState::Linked},
     };
+    // clang-format on
     for (const auto& c : cages) {
         const PortState state = c.state;
         list.push_back({sw + QLatin1String(c.name), [=] { return png(opticalPort(23, 18, state, CageRow::Upper)); }});
     }
 
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } frames[] = {
         {"switch_kt153.png", 580, 90, true},
         {"switch_kt157.png", 560, 90, true},
@@ -1018,6 +1035,7 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
         {"switch_kt258.png", 610, 76, true},
         {"switch_kt146.png", 610, 76, true},
     };
+    // clang-format on
     for (const auto& f : frames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -1026,20 +1044,24 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
 
     // Chassis fronts, and the board pictures by family. The kt173 and kt177
     // chassis are scaled by their panels; they are drawn at that size.
+    // clang-format off
     const struct { const char* file; int w; int h; } chassis[] = {
         {"switch_kt173.png", 594, 248}, {"switch_kt174.png", 594, 301}, {"switch_kt175.png", 594, 499},
         {"switch_kt260.png", 594, 596}, {"switch_kt177.png", 594, 636}, {"switch_kt178.png", 594, 240},
         {"switch_kt179.png", 594, 280}, {"switch_kt180.png", 594, 495},
     };
+    // clang-format on
     for (const auto& c : chassis) {
         const int w = c.w, h = c.h;
         list.push_back({sw + QLatin1String(c.file), [=] { return png(chassisFrame(w, h)); }});
     }
+    // clang-format off
     const struct { const char* family; bool main; int w; int h; } boards[] = {
         {"kt173", true, 268, 69},  {"kt175", true, 584, 60},  {"kt175", false, 584, 48},
         {"kt178", true, 584, 56},  {"kt178", false, 584, 52}, {"kt179", true, 290, 56},
         {"kt179", false, 584, 48}, {"kt180", true, 584, 60},  {"kt180", false, 584, 48},
     };
+    // clang-format on
     for (const auto& b : boards) {
         const int w = b.w, h = b.h;
         const bool main = b.main;
@@ -1222,8 +1244,10 @@ std::vector<Entry> entries()
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.
+    // clang-format off
     const struct { const char* name; PortState state; } states[] = {
         {"unconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"connected", PortState::Linked}};
+    // clang-format on
     for (const auto& s : states) {
         const PortState state = s.state;
         // The optical cage and the small copper ports of the switch fronts

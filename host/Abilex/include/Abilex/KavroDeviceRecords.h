@@ -136,7 +136,7 @@ struct WirelessConfigListData : protocol::ReturnRecord<WirelessConfigListData>
 
 } // namespace WirelessConfigList
 
-// ---------------------------------------------------------------- "WIFIMgr" / "GetWiFiTransmissionStatusList" / "OPERATE"
+// ------------------------------------------------------------ "WIFIMgr" / "GetWiFiTransmissionStatusList" / "OPERATE"
 namespace GetWiFiTransmissionStatusList {
 
 // The request body: which radio.
