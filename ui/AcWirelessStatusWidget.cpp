@@ -152,14 +152,9 @@ void CAcWirelessStatusWidget::fillSsidTable(std::string groupName)
                                       ? tr("None")
                                       : TaloraGUIToolkit::ConvertToUnicode(entry.securityMode.c_str(), nullptr);
                 break;
-            case 1:
-                row.strSecondBand = state;
-                break;
-            case 2:
-                row.strThirdBand = state;
-                break;
-            default:
-                break;
+            case 1: row.strSecondBand = state; break;
+            case 2: row.strThirdBand = state; break;
+            default: break;
             }
         }
     }

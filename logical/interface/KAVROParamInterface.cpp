@@ -82,10 +82,9 @@ bool send(protocol::KavroPassThroughRspData& reply, const protocol::KavroPassThr
 // The capability query of a resource: asks for the resource's functions and
 // reads the operation / section / sub-section object into the payload.
 // False when the request is refused or the reply is empty or no JSON.
-bool queryCapability(const std::string& deviceGuid, const char* resource, const char* operation,
-                     const char* section, const char* subSection,
-                     const std::shared_ptr<protocol::IReturnData>& payload, const char* failureText,
-                     const LogLocation& where)
+bool queryCapability(const std::string& deviceGuid, const char* resource, const char* operation, const char* section,
+                     const char* subSection, const std::shared_ptr<protocol::IReturnData>& payload,
+                     const char* failureText, const LogLocation& where)
 {
     protocol::GetFunctionsData functions;
     functions.identifier = resource;
@@ -202,11 +201,11 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
     Abilex::PortMgr::SearchPortStatus::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchPortStatus",
-                          "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
-                          "Get Switch Work State:[%s].",
-                          "Port status search",
-                          false};
+                                "SearchPortStatus",
+                                "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
+                                "Get Switch Work State:[%s].",
+                                "Port status search",
+                                false};
     return pagedSearch<Abilex::PortMgr::SearchPortStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state](const Abilex::PortMgr::SearchPortStatus::ResponseStatusData& page) {
@@ -388,11 +387,11 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
     cond.maxResults = kSearchPageSize;
     cond.slotNo = static_cast<double>(slotNo);
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchSlotPanelStatus",
-                          "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
-                          "Get Switch Panel Info List:[%s].",
-                          "Slot panel search",
-                          false};
+                                "SearchSlotPanelStatus",
+                                "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
+                                "Get Switch Panel Info List:[%s].",
+                                "Slot panel search",
+                                false};
     return pagedSearch<Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&panel](const Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData& page) {
@@ -534,11 +533,11 @@ bool KAVROParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::R
     Abilex::POE::SearchPortPoeInfo::SearchIDData cond;
     cond.maxResults = ability->maxResults;
     const SearchSpec searchSpec{"POE",
-                          "SearchPortPoeInfo",
-                          "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
-                          "Get Port Poe Info:[%s].",
-                          "Port PoE search",
-                          true};
+                                "SearchPortPoeInfo",
+                                "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
+                                "Get Port Poe Info:[%s].",
+                                "Port PoE search",
+                                true};
     return pagedSearch<Abilex::POE::SearchPortPoeInfo::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&data](const Abilex::POE::SearchPortPoeInfo::ResponseStatusData& page) {
@@ -560,11 +559,11 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
     Abilex::PortMgr::SearchPortStatistics::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchPortStatistics",
-                          "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
-                          "Get Port Statistics:[%s].",
-                          "Port statistics search",
-                          false};
+                                "SearchPortStatistics",
+                                "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
+                                "Get Port Statistics:[%s].",
+                                "Port statistics search",
+                                false};
     const bool done = pagedSearch<Abilex::PortMgr::SearchPortStatistics::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state, &known](const Abilex::PortMgr::SearchPortStatistics::ResponseStatusData& page) {
@@ -593,8 +592,7 @@ bool KAVROParamInterface::getAcCapabilities(Abilex::AcCapabilities& caps, const 
     return true;
 }
 
-bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config,
-                                                  const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config, const std::string& deviceGuid)
 {
     return true;
 }

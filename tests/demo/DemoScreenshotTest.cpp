@@ -87,7 +87,7 @@ TEST(Demo, ListsProfilesAndRefusesAnUnknownOne)
         << help.out.toStdString();
 
     const DemoRun unknown = runDemo({QStringLiteral("--profile"), QStringLiteral("no-such-device"),
-                                 QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
+                                     QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown profile")));
 }
@@ -213,9 +213,9 @@ TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
     // clang-format on
     for (const Case& c : cases) {
         QFile::remove(file);
-        const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QLatin1String(c.profile),
-                                                QStringLiteral("--screenshot"), file}
-                                    << c.arguments);
+        const DemoRun run = runDemo(
+            QStringList{QStringLiteral("--profile"), QLatin1String(c.profile), QStringLiteral("--screenshot"), file}
+            << c.arguments);
         const std::string what = std::string(c.profile) + " " + c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(file), c.exitCode == 0) << what;

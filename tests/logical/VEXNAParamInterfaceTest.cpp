@@ -22,7 +22,7 @@ struct Query
     std::string line;
     const char* success; // null: nothing logged on success
     const char* failure;
-    std::string body;    // the request body expected
+    std::string body; // the request body expected
 };
 
 Abilex::SwitchesWorkStateSearchCond workStateCond()
@@ -480,8 +480,7 @@ TEST_F(VexnaQueryTest, BrokenXmlBodies)
         {"not xml", "this is not a document", 0, 0},
         {"json instead of xml", "{\"portStates\":[{\"portNo\":3}]}", 0, 0},
         {"truncated", body.substr(0, body.size() / 2), 0, 0},
-        {"wrong root", replaced(replaced(body, root, "<Other"), "</" + root.substr(1) + ">", "</Other>"),
-         0, 0},
+        {"wrong root", replaced(replaced(body, root, "<Other"), "</" + root.substr(1) + ">", "</Other>"), 0, 0},
         {"wrong types", replaced(body, "<portNo>3</portNo>", "<portNo>three</portNo>"), 2, 0},
         {"number out of range", replaced(body, "<portNo>3</portNo>", "<portNo>99999999999</portNo>"), 2, 0},
         {"10 MB text", huge.render(), 2, 3},

@@ -49,9 +49,8 @@ struct Built
     const char* cls;
     int variant;
 };
-const Built kAllBuilt[] = {{kKt111, 0}, {kKt117, 1}, {kKt117, 0}, {kKt124, 1}, {kKt124, 0}, {kKt143, 0},
-                           {kKt138, 0}, {kKt137, 0}, {kKt139, 0}, {kKt169, 0}, {kKt145, 0}, {kKt259, 0},
-                           {kKt167, 0}, {kKt168, 0}};
+const Built kAllBuilt[] = {{kKt111, 0}, {kKt117, 1}, {kKt117, 0}, {kKt124, 1}, {kKt124, 0}, {kKt143, 0}, {kKt138, 0},
+                           {kKt137, 0}, {kKt139, 0}, {kKt169, 0}, {kKt145, 0}, {kKt259, 0}, {kKt167, 0}, {kKt168, 0}};
 
 class CombinationSwitchPanelTest : public PanelHarness
 {
@@ -218,10 +217,10 @@ TEST_F(CombinationSwitchPanelTest, ScaledPicturesKeepTheirSizesAndTheExtraPortsS
         const char* cls;
         std::vector<std::pair<unsigned int, int>> shows;
     };
-    for (const Extra& e : {Extra{kKt143, {{55, 7}}}, Extra{kKt138, {{39, 1}, {40, 1}}},
-                           Extra{kKt137, {{37, 4}, {38, 4}}}, Extra{kKt139, {{53, 4}, {54, 4}}},
-                           Extra{kKt169, {{53, 4}}}, Extra{kKt145, {{39, 4}}}, Extra{kKt259, {{39, 1}, {40, 1}}},
-                           Extra{kKt167, {{37, 4}}}, Extra{kKt168, {{37, 4}}}, Extra{kKt117, {}}}) {
+    for (const Extra& e :
+         {Extra{kKt143, {{55, 7}}}, Extra{kKt138, {{39, 1}, {40, 1}}}, Extra{kKt137, {{37, 4}, {38, 4}}},
+          Extra{kKt139, {{53, 4}, {54, 4}}}, Extra{kKt169, {{53, 4}}}, Extra{kKt145, {{39, 4}}},
+          Extra{kKt259, {{39, 1}, {40, 1}}}, Extra{kKt167, {{37, 4}}}, Extra{kKt168, {{37, 4}}}, Extra{kKt117, {}}}) {
         auto panel = make(e.cls, 1);
         std::size_t pictures = 0;
         for (const auto& pos : panel->portPositions())

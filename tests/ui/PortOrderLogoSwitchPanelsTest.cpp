@@ -251,19 +251,14 @@ TEST_F(OrderLogoPanelTest, LogoPanelsPlaceScaledPortsAndChooseTheirFrameByVarian
         unsigned int port;
         QPoint where;
     };
-    for (const Case& c : {Case{"ostrel::CKt163SwitchPanel", 1, 2, {166, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 1, {166, 51}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 10, {280, 24}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 23, {475, 51}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 26, {567, 64}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 27, {511, 51}},
-                          Case{"ostrel::CKt164SwitchPanel", 3, 8, {282, 20}},
-                          Case{"ostrel::CKt164SwitchPanel", 0, 10, {409, 64}},
-                          Case{"ostrel::CKt165SwitchPanel", 0, 3, {327, 51}},
-                          Case{"ostrel::CKt165SwitchPanel", 3, 10, {543, 64}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 10, {226, 28}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 27, {454, 51}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 32, {571, 61}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 33, {489, 51}}}) {
+    for (const Case& c :
+         {Case{"ostrel::CKt163SwitchPanel", 1, 2, {166, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 1, {166, 51}},
+          Case{"ostrel::CKt163SwitchPanel", 0, 10, {280, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 23, {475, 51}},
+          Case{"ostrel::CKt163SwitchPanel", 0, 26, {567, 64}}, Case{"ostrel::CKt163SwitchPanel", 0, 27, {511, 51}},
+          Case{"ostrel::CKt164SwitchPanel", 3, 8, {282, 20}}, Case{"ostrel::CKt164SwitchPanel", 0, 10, {409, 64}},
+          Case{"ostrel::CKt165SwitchPanel", 0, 3, {327, 51}}, Case{"ostrel::CKt165SwitchPanel", 3, 10, {543, 64}},
+          Case{"ostrel::CKt166SwitchPanel", 0, 10, {226, 28}}, Case{"ostrel::CKt166SwitchPanel", 0, 27, {454, 51}},
+          Case{"ostrel::CKt166SwitchPanel", 0, 32, {571, 61}}, Case{"ostrel::CKt166SwitchPanel", 0, 33, {489, 51}}}) {
         auto panel = built(c.cls, "", {}, c.variant);
         EXPECT_EQ(at(*panel, c.port), c.where) << c.cls << " port " << c.port;
     }
@@ -375,8 +370,9 @@ TEST_F(OrderLogoPanelTest, TheLogoIsDrawnOverThePortsAtItsPointAndOwnedOnce)
         int variant;
         QPoint point;
     };
-    for (const Case& c : {Case{"ostrel::CKt163SwitchPanel", 0, {5, 15}}, Case{"ostrel::CKt164SwitchPanel", 0, {535, 15}},
-                          Case{"ostrel::CKt165SwitchPanel", 3, {12, 15}}, Case{"ostrel::CKt166SwitchPanel", 0, {5, 15}}}) {
+    for (const Case& c :
+         {Case{"ostrel::CKt163SwitchPanel", 0, {5, 15}}, Case{"ostrel::CKt164SwitchPanel", 0, {535, 15}},
+          Case{"ostrel::CKt165SwitchPanel", 3, {12, 15}}, Case{"ostrel::CKt166SwitchPanel", 0, {5, 15}}}) {
         SCOPED_TRACE(c.cls);
         auto panel = make(c.cls, c.variant);
         ASSERT_EQ(panel->logos().size(), 1u);

@@ -214,11 +214,11 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         unsigned int pitchOf;
         int gap;
     };
-    for (const Cages& c : {Cages{"ostrel::CKt147SwitchPanel", 25, 315, 44, 9, 20},
-                           Cages{"ostrel::CKt144SwitchPanel", 25, 315, 44, 3, 17},
-                           Cages{"ostrel::CKt285SwitchPanel", 25, 453, 55, 3, 1},
-                           Cages{"ostrel::CKt149SwitchPanel", 49, 499, 45, 3, 0},
-                           Cages{"ostrel::CKt258SwitchPanel", 49, 499, 45, 3, 0}}) {
+    for (const Cages& c :
+         {Cages{"ostrel::CKt147SwitchPanel", 25, 315, 44, 9, 20},
+          Cages{"ostrel::CKt144SwitchPanel", 25, 315, 44, 3, 17}, Cages{"ostrel::CKt285SwitchPanel", 25, 453, 55, 3, 1},
+          Cages{"ostrel::CKt149SwitchPanel", 49, 499, 45, 3, 0},
+          Cages{"ostrel::CKt258SwitchPanel", 49, 499, 45, 3, 0}}) {
         auto panel = make(c.cls);
         const int pitch = w(*panel, c.pitchOf) + c.gap;
         for (unsigned int i = 0; i < 4; ++i)
@@ -415,7 +415,8 @@ TEST_F(SfpChassisPanelTest, AnAlarmOnAPortWithoutAPictureReachesTheBaseWhereTheM
         SCOPED_TRACE(std::string(c.cls) + " port " + std::to_string(c.marked));
         auto panel = shownWith(c.cls, {c.port});
         const int before = shown(*panel, c.marked);
-        EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(c.marked, true, false); }), c.reachesBase ? 1 : 0);
+        EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(c.marked, true, false); }),
+                  c.reachesBase ? 1 : 0);
         EXPECT_EQ(panel->alarmedPorts().count(c.marked), c.reachesBase ? 1u : 0u);
         EXPECT_EQ(shown(*panel, c.marked), before);
     }
@@ -450,7 +451,8 @@ TEST_F(SfpChassisPanelTest, TheAlarmPaintingModelsRepaintMarkedPortsOnTheNextRea
     // set: a marked "multiplex" port keeps its picture and loses its kind,
     // so clearing its mark changes nothing; a marked "electrical" port is
     // painted and keeps its kind.
-    auto kt280 = shownWith("ostrel::CKt280SwitchPanel", {{3, "multiplex", "connected"}, {5, "electrical", "connected"}});
+    auto kt280 =
+        shownWith("ostrel::CKt280SwitchPanel", {{3, "multiplex", "connected"}, {5, "electrical", "connected"}});
     kt280->setPortAlarmState(3, true, false);
     kt280->setPortAlarmState(5, true, false);
     EXPECT_EQ(shown(*kt280, 3), 5);
@@ -503,11 +505,11 @@ TEST_F(SfpChassisPanelTest, EveryPortFitsItsFrame)
         copper.push_back({port, "electrical", "connected"});
         optical.push_back({port, "optical", "connected"});
     }
-    for (const char* cls :
-         {"ostrel::CKt286SwitchPanel", "ostrel::CKt282SwitchPanel", "ostrel::CKt280SwitchPanel", "ostrel::CKt257SwitchPanel",
-          "ostrel::CKt281SwitchPanel", "ostrel::CKt283SwitchPanel", "ostrel::CKt284SwitchPanel", "ostrel::CKt147SwitchPanel",
-          "ostrel::CKt144SwitchPanel", "ostrel::CKt285SwitchPanel", "ostrel::CKt149SwitchPanel", "ostrel::CKt258SwitchPanel",
-          "ostrel::CKt146SwitchPanel"}) {
+    for (const char* cls : {"ostrel::CKt286SwitchPanel", "ostrel::CKt282SwitchPanel", "ostrel::CKt280SwitchPanel",
+                            "ostrel::CKt257SwitchPanel", "ostrel::CKt281SwitchPanel", "ostrel::CKt283SwitchPanel",
+                            "ostrel::CKt284SwitchPanel", "ostrel::CKt147SwitchPanel", "ostrel::CKt144SwitchPanel",
+                            "ostrel::CKt285SwitchPanel", "ostrel::CKt149SwitchPanel", "ostrel::CKt258SwitchPanel",
+                            "ostrel::CKt146SwitchPanel"}) {
         for (const auto* ports : {&copper, &optical}) {
             auto panel = shownWith(cls, *ports);
             const QRect frame(QPoint(0, 0), size(*panel, 0));

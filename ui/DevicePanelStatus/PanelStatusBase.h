@@ -17,7 +17,7 @@ class QSvgRenderer;
 namespace Abilex {
 struct Panel;
 struct SwitchesWorkState;
-}
+} // namespace Abilex
 
 namespace talora {
 class IAbstractDevice;

@@ -126,8 +126,8 @@ bool CSwitchLogicalPanel::runWorkStateFetch()
     QPointer<CSwitchLogicalPanel> alive(this);
     m_bFetching = true;
     TaloraGUIToolkit::CUiSingleton<TaloraGUIToolkit::CWaitWatcher>::Instance()->runWithChase(
-        this, &CSwitchLogicalPanel::fetchWorkState, owner, QStringLiteral(":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"),
-        tr("InTheProcessing"));
+        this, &CSwitchLogicalPanel::fetchWorkState, owner,
+        QStringLiteral(":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"), tr("InTheProcessing"));
     // The wait ran a nested event loop: the panel may be gone.
     if (!alive)
         return false;
