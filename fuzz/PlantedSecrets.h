@@ -382,7 +382,7 @@ private:
 
     // A secret member in one of the forms the masker hides; `keyPlace`: it
     // stands where an object's key stands, so the colon may be missing.
-    std::string plantedMember(int level, int embedding, bool keyPlace)
+    std::string plantedMember(int level, int /*embedding*/, bool keyPlace)
     {
         m_planted = true;
         std::string out = jsonKey(secretName(), true);

@@ -184,12 +184,12 @@ bool KAVROParamInterface::getSwitchDeviceStatus(Abilex::DeviceStatus& status, co
     return true;
 }
 
-bool KAVROParamInterface::getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchPortBasicList(Abilex::PortBasicList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchPortRateList(Abilex::PortRateList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -217,14 +217,14 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
         });
 }
 
-bool KAVROParamInterface::getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                                 Abilex::SwitchesWorkStateSearchCond& cond,
-                                                 const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& /*page*/,
+                                                 Abilex::SwitchesWorkStateSearchCond& /*cond*/,
+                                                 const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& /*info*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -308,18 +308,19 @@ bool KAVROParamInterface::getWirelessTransmissionInfo(Abilex::TransmissionList& 
     return true;
 }
 
-bool KAVROParamInterface::getFiberConvertSlotList(Abilex::FiberConvertSlotList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getFiberConvertSlotList(Abilex::FiberConvertSlotList& /*list*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchesWorkStateSearchAbility(Abilex::SwitchesWorkStateSearchCap& cap,
-                                                            const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesWorkStateSearchAbility(Abilex::SwitchesWorkStateSearchCap& /*cap*/,
+                                                            const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPortPoeInfoCfgList(Abilex::PortPoeInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPoeInfoCfgList(Abilex::PortPoeInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -338,7 +339,7 @@ bool KAVROParamInterface::getSwitchBasicInfoConfig(Abilex::CSwitchBaseInfo& info
     return true;
 }
 
-bool KAVROParamInterface::getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& cap, const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& /*cap*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -421,58 +422,59 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
         });
 }
 
-bool KAVROParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& /*list*/,
+                                                   const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getBssClientInfoList(Abilex::BssClientInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getBssClientInfoList(Abilex::BssClientInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getRfParaCfgList(Abilex::RfParaCfgList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid)
+bool KAVROParamInterface::getBssParaCfg(Abilex::BssParaCfg& /*cfg*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::GetAPGroupBSSList(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::GetAPGroupBSSList(Abilex::APGroupBSSList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid,
-                                         const std::string& condition)
+bool KAVROParamInterface::PostBssParaCfg(Abilex::BssParaCfg& /*cfg*/, const std::string& /*deviceGuid*/,
+                                         const std::string& /*condition*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApInfoList(Abilex::ApInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApGroupList(Abilex::APGroupInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApGroupList(Abilex::APGroupInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPPPoEStatusList(Abilex::PPPoEStatusList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getPPPoEStatusList(Abilex::PPPoEStatusList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -495,7 +497,7 @@ bool KAVROParamInterface::getBridgeRegion(Abilex::CBridgeRegion& region, const s
     return true;
 }
 
-bool KAVROParamInterface::setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& result,
+bool KAVROParamInterface::setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& /*result*/,
                                           const std::string& deviceGuid)
 {
     Abilex::DynamicCapability::BridgeRegion::BridgeRegionData data;
@@ -587,12 +589,13 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
     return true;
 }
 
-bool KAVROParamInterface::getAcCapabilities(Abilex::AcCapabilities& caps, const std::string& deviceGuid)
+bool KAVROParamInterface::getAcCapabilities(Abilex::AcCapabilities& /*caps*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config, const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& /*config*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true;
 }

@@ -24,7 +24,7 @@
 
 namespace ostrel {
 
-class OSTREL_EXPORT KAVROParamInterface : public ParamInterfaceCom
+class OSTREL_EXPORT KAVROParamInterface final : public ParamInterfaceCom
 {
 public:
     // Results asked for per page by the port status, statistics and panel

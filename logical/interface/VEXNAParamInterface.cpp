@@ -424,13 +424,14 @@ bool VEXNAParamInterface::getBridgeRegionCapabilities(Abilex::CBridgeRegionCapab
         VANTEL_LOG_LOCATION);
 }
 
-bool VEXNAParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& data,
-                                               const std::string& deviceGuid)
+bool VEXNAParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& /*data*/,
+                                               const std::string& /*deviceGuid*/)
 {
     return true; // not answered over VEXNA
 }
 
-bool VEXNAParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& state, const std::string& deviceGuid)
+bool VEXNAParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& /*state*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true; // not answered over VEXNA
 }

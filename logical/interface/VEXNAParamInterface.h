@@ -17,7 +17,7 @@
 
 namespace ostrel {
 
-class OSTREL_EXPORT VEXNAParamInterface : public ParamInterfaceCom
+class OSTREL_EXPORT VEXNAParamInterface final : public ParamInterfaceCom
 {
 public:
     // A search whose device keeps answering "MORE" is not asked for more

@@ -356,8 +356,8 @@ TEST_F(ClientListPageTest, NoDataFrameAndFailures)
     EXPECT_TRUE(page.tabWidget()->isHidden());
     auto* picture = page.noDataFrame()->findChildren<QLabel*>().value(0);
     ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture->pixmap(), nullptr);
-    EXPECT_EQ(picture->pixmap()->size(), QSize(121, 120));
+    ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).size(), QSize(121, 120));
     bool hasText = false;
     for (QLabel* label : page.noDataFrame()->findChildren<QLabel*>())
         hasText = hasText || label->text() == QStringLiteral("No data");

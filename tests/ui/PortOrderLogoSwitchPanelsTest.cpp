@@ -207,7 +207,6 @@ TEST_F(OrderLogoPanelTest, APortWithoutAKindOnlyReachesTheBase)
         EXPECT_EQ(panel->alarmedPorts().count(1), 1u) << cls;
     }
     // Without kinds the number decides, reported or not.
-    const int before = reads();
     auto kt253 = built("ostrel::CKt253SwitchPanel", "");
     kt253->setPortAlarmState(9, true, false);
     EXPECT_EQ(shown(*kt253, 9), 5);
@@ -435,13 +434,15 @@ TEST_F(OrderLogoPanelTest, EveryPortFitsItsFrameUnderEitherOrder)
                     EXPECT_FALSE(panel->picture(id)->isNull()) << b.cls << " picture " << id;
                 for (const auto& pos : panel->portPositions()) {
                     const QPixmap* current = panel->currentPicture(pos.first);
-                    if (current)
+                    if (current) {
                         EXPECT_TRUE(frame.contains(QRect(pos.second, current->size())))
                             << b.cls << " " << b.variant << " port " << pos.first;
+                    }
                 }
                 const QRect logo(panel->logoPoint(), QSize(48, 7));
-                if (!panel->logos().empty())
+                if (!panel->logos().empty()) {
                     EXPECT_TRUE(frame.contains(logo)) << b.cls;
+                }
             }
         }
     }
@@ -493,8 +494,9 @@ TEST_F(OrderLogoPanelTest, TheChooserMakesEachClassFromItsModelStrings)
         // Only the electrical and optical legends stay.
         panel->show();
         auto* fiber = panel->findChild<QWidget*>(QStringLiteral("fiberOptionalIconLabel"));
-        if (fiber)
+        if (fiber) {
             EXPECT_FALSE(fiber->isVisible()) << c.model;
+        }
         panel->hide();
     }
 }

@@ -151,9 +151,10 @@ TEST_F(SwitchPanelTest, EveryPictureIsThereAndEveryPortFitsItsFrame)
             // Whatever a position shows stays inside the frame.
             for (const auto& pos : panel->portPositions()) {
                 const QPixmap* current = panel->currentPicture(pos.first);
-                if (current)
+                if (current) {
                     EXPECT_TRUE(frame.contains(QRect(pos.second, current->size())))
                         << b.cls << " " << b.variant << " port " << pos.first;
+                }
             }
         }
     }

@@ -54,7 +54,7 @@ public:
         error = failure;
         return ok;
     }
-    bool getPortAlarms(protocol::SwitchAlarmListData& alarms, const std::string& guid,
+    bool getPortAlarms(protocol::SwitchAlarmListData& alarms, const std::string& /*guid*/,
                        Vantel::Error::ErrorCode& error) override
     {
         ++calls;

@@ -464,7 +464,7 @@ using InboundRecord = Record<T, IInboundData>;
 // template: its description is compiled with the record.
 #define PROTOCOL_LOCAL_RECORD(T) \
     PROTOCOL_RECORD_CONSTRUCTORS(T) \
-    static void describe(::protocol::Schema<Self>& s)
+    static void describe([[maybe_unused]] ::protocol::Schema<Self>& s)
 
 #define PROTOCOL_RECORD_CONSTRUCTORS(T) \
 public: \
