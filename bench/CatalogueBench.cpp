@@ -32,8 +32,8 @@ protocol::DeviceResponseListData makeDevices()
         d.alias = "Camera " + std::to_string(i);
         d.deviceCategory = 1;
         d.deviceType = 30 + i % 7;
-        d.address = "10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." +
-                    std::to_string(i % 256);
+        d.address =
+            "10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." + std::to_string(i % 256);
         d.port = 8000;
         d.username = "admin";
         d.serialNo = "SN" + std::to_string(900000 + i);
@@ -124,12 +124,12 @@ protocol::SarvoRecFindResult makeRecordings()
 
 } // namespace
 
-#define OSTREL_CATALOGUE_BENCH(R, make)                                                                                \
-    BENCHMARK_TEMPLATE(BM_CJsonParse, R, make)->Name(#R "/a_cJSON_Parse")->Unit(benchmark::kMillisecond);             \
-    BENCHMARK_TEMPLATE(BM_RecordParse, R, make)->Name(#R "/b_Record_Parse")->Unit(benchmark::kMillisecond);           \
-    BENCHMARK_TEMPLATE(BM_RecordWriteAndPrint, R, make)                                                                \
-        ->Name(#R "/c_CJSONPtr_and_print")                                                                             \
-        ->Unit(benchmark::kMillisecond);                                                                               \
+#define OSTREL_CATALOGUE_BENCH(R, make) \
+    BENCHMARK_TEMPLATE(BM_CJsonParse, R, make)->Name(#R "/a_cJSON_Parse")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_RecordParse, R, make)->Name(#R "/b_Record_Parse")->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_RecordWriteAndPrint, R, make) \
+        ->Name(#R "/c_CJSONPtr_and_print") \
+        ->Unit(benchmark::kMillisecond); \
     BENCHMARK_TEMPLATE(BM_CJsonPrint, R, make)->Name(#R "/d_cJSON_Print")->Unit(benchmark::kMillisecond);
 
 OSTREL_CATALOGUE_BENCH(protocol::DeviceResponseListData, makeDevices)

@@ -221,11 +221,11 @@ void BM_CJsonCopyAndPrint(benchmark::State& state)
 
 } // namespace
 
-#define OSTREL_PROTOCOL_BENCH(R, make)                                                                                 \
-    BENCHMARK_TEMPLATE(BM_CJsonParse, R, make)->Name(#R "/a_cJSON_Parse");                                             \
-    BENCHMARK_TEMPLATE(BM_RecordParse, R, make)->Name(#R "/b_Record_Parse");                                           \
-    BENCHMARK_TEMPLATE(BM_RecordWriteAndPrint, R, make)->Name(#R "/c_CJSONPtr_and_print");                             \
-    BENCHMARK_TEMPLATE(BM_CJsonPrint, R, make)->Name(#R "/d_cJSON_Print");                                             \
+#define OSTREL_PROTOCOL_BENCH(R, make) \
+    BENCHMARK_TEMPLATE(BM_CJsonParse, R, make)->Name(#R "/a_cJSON_Parse"); \
+    BENCHMARK_TEMPLATE(BM_RecordParse, R, make)->Name(#R "/b_Record_Parse"); \
+    BENCHMARK_TEMPLATE(BM_RecordWriteAndPrint, R, make)->Name(#R "/c_CJSONPtr_and_print"); \
+    BENCHMARK_TEMPLATE(BM_CJsonPrint, R, make)->Name(#R "/d_cJSON_Print"); \
     BENCHMARK_TEMPLATE(BM_CJsonCopyAndPrint, R, make)->Name(#R "/f_cJSON_copy_and_print");
 
 OSTREL_PROTOCOL_BENCH(protocol::DeviceNode, makeNode)

@@ -32,7 +32,12 @@ struct Fixture
     R record;
     std::string text;
     cJSON* tree;
-    explicit Fixture(R r) : record(std::move(r)), text(textOf(record)), tree(cJSON_Parse(text.c_str())) {}
+    explicit Fixture(R r)
+        : record(std::move(r))
+        , text(textOf(record))
+        , tree(cJSON_Parse(text.c_str()))
+    {
+    }
     ~Fixture() { cJSON_Delete(tree); }
 };
 

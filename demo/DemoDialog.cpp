@@ -12,8 +12,8 @@
 #include "TaloraGUIToolkit/TabWidget.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/ApInfoListModel.h"
-#include "ui/DeviceStatusOptionBase.h"
 #include "ui/DeviceStatusItemModel.h"
+#include "ui/DeviceStatusOptionBase.h"
 #include "ui/SwitchDeviceStatusWidget.h"
 
 namespace demo {
@@ -72,7 +72,8 @@ std::vector<int> DialogSession::options() const
 QString DialogSession::title(int option) const
 {
     if (m_form == Form::Tabs) {
-        const auto it = m_dialog->tabButtons().find(static_cast<ostrel::CDeviceStatusFactory::DeviceStatusOption>(option));
+        const auto it =
+            m_dialog->tabButtons().find(static_cast<ostrel::CDeviceStatusFactory::DeviceStatusOption>(option));
         if (it != m_dialog->tabButtons().end())
             return it->second->text();
     }
@@ -112,8 +113,8 @@ Selection DialogSession::openAccessPointView()
     if (list != Selection::Shown)
         return list;
     ostrel::CDeviceStatusOptionBase* page = m_dialog->currentPage();
-    auto* view = page ? page->findChild<TaloraGUIToolkit::CTableView*>(QStringLiteral("m_pPortStatisticsTreeView"))
-                      : nullptr;
+    auto* view =
+        page ? page->findChild<TaloraGUIToolkit::CTableView*>(QStringLiteral("m_pPortStatisticsTreeView")) : nullptr;
     if (!view || !view->model())
         return refuse(Selection::NoAccessPointView, "its access point list shows no table");
     // The list arrives from a fetch on the global thread pool: wait for it,
@@ -122,7 +123,8 @@ Selection DialogSession::openAccessPointView()
     QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
     const QAbstractItemModel* rows = view->model();
     if (rows->rowCount() == 0)
-        return refuse(Selection::NoAccessPointView, "its access point list is empty, so there is no access point to open");
+        return refuse(Selection::NoAccessPointView,
+                      "its access point list is empty, so there is no access point to open");
 
     const QModelIndex name = rows->index(0, ostrel::CApInfoListModel::DeviceNameColumn);
     const QString apName = name.data(Qt::DisplayRole).toString();
@@ -146,9 +148,10 @@ Selection DialogSession::openAccessPointView()
 Selection DialogSession::select(int option)
 {
     m_refusal.clear();
-    const bool accessPointPage =
-        option == ostrel::CDeviceStatusFactory::ApDeviceStatus || option == ostrel::CDeviceStatusFactory::ClientListInfo;
-    if (accessPointPage && !offers(option) && !inAccessPointView() && offers(ostrel::CDeviceStatusFactory::ApInfoList)) {
+    const bool accessPointPage = option == ostrel::CDeviceStatusFactory::ApDeviceStatus ||
+                                 option == ostrel::CDeviceStatusFactory::ClientListInfo;
+    if (accessPointPage && !offers(option) && !inAccessPointView() &&
+        offers(ostrel::CDeviceStatusFactory::ApInfoList)) {
         const Selection opened = openAccessPointView();
         if (opened != Selection::Shown)
             return opened;

@@ -76,7 +76,8 @@ bool writeGallery(const std::vector<ProfileEntry>& profiles, const QString& fold
             if (device != Selection::Shown) {
                 if (form == Form::List)
                     notes.push_back({baseName(entry.file), "pages 10 and 11, the pages of one access point, are not "
-                                                           "pictured: " + session.refusal()});
+                                                           "pictured: " +
+                                                               session.refusal()});
                 continue;
             }
             const std::vector<QString> radios = session.radioTabs();
@@ -123,8 +124,8 @@ QString galleryIndex(const std::vector<GalleryShot>& shots, const std::vector<Ga
         html += QStringLiteral("</div>\n");
         for (const GalleryNote& note : notes) {
             if (note.profile == profile)
-                html += QStringLiteral("<p class=\"note\">%1</p>\n")
-                            .arg(QString::fromStdString(note.text).toHtmlEscaped());
+                html +=
+                    QStringLiteral("<p class=\"note\">%1</p>\n").arg(QString::fromStdString(note.text).toHtmlEscaped());
         }
     };
     std::string profile;

@@ -22,7 +22,7 @@ struct GalleryShot
     int option = 0;
     QString title;
     QString form;
-    QString file;   // file name inside the gallery folder
+    QString file;        // file name inside the gallery folder
     bool hasPage = true; // false: the option is listed, but no page is made for it yet
     // The pages of one access point under a controller: which access point
     // ("AP-Office-52, 10.20.2.11"), and on its device page the radio tab on

@@ -331,8 +331,8 @@ int main(int argc, char** argv)
             if (session.inAccessPointView())
                 device = "access point " + session.accessPointName().toStdString() + " (" +
                          session.accessPointIP().toStdString() + ") under " + deviceName;
-            std::printf("page %d (%s) of %s is open, %s form\n", page, qPrintable(session.title(page)),
-                        device.c_str(), form == demo::Form::Tabs ? "tab" : "list");
+            std::printf("page %d (%s) of %s is open, %s form\n", page, qPrintable(session.title(page)), device.c_str(),
+                        form == demo::Form::Tabs ? "tab" : "list");
             break;
         }
         case demo::Selection::NotListed:

@@ -19,6 +19,7 @@ struct RecordTag
 template <class F>
 void catalogueReadCases(F&& each)
 {
+    // clang-format off
     each(RecordTag<protocol::ChannelInfoData>(), R"({"channelInfo":{"name":"gate","ornvue":{"type":1,"axisX":"0.5"}}})");
     each(RecordTag<protocol::ChannelInfo>(), R"({"support2":2,"support3":3,"support4":4})");
     each(RecordTag<protocol::QrCodesRsp>(), R"({"imageData":"iVBOR","deviceFailureList":[{"alias":"a","guid":"g1","code":"3-1"},{"guid":"g2"}]})");
@@ -111,6 +112,7 @@ void catalogueReadCases(F&& each)
     each(RecordTag<protocol::DevicePELVOModelData>(), R"({"PELVOModelParamList":[{"MPID":"m","engineList":[1,"2",3.5],"descriptionList":[{"model":"x","mapLabel":[{"strKey":"k","strValue":"v"},{"strKey":"k","strValue":"w"}],"mapLabelChild":[{"strKey":"c","mapValueChild":[{"strKey":"a","strValue":"b"}]}]}]}],"PELVOCoordinationModelParamList":[{"MPID":"c1","SuperPrecisionMPID":"s1","strSuperPrecisionMPID":"s2"}]})");
     each(RecordTag<protocol::SarvoRecFindResult>(), R"({" RecFileInfoList":[{" FileName ":"a.mp4","StartTime":"1"},{"FileName":"b.mp4"}]})");
     each(RecordTag<protocol::AppListData>(), R"({"AppList":{"AppInfoList":[{},7]}})");
+    // clang-format on
 }
 
 } // namespace ostrel_fuzz

@@ -23,6 +23,7 @@ struct DeviceQuery
 inline const std::vector<DeviceQuery>& deviceQueries()
 {
     using ostrel::ParamInterface;
+    // clang-format off
     static const std::vector<DeviceQuery> queries = {
         {"getSwitchDeviceStatus", [](const std::string& g) { Abilex::DeviceStatus r; ParamInterface::getSwitchDeviceStatus(r, g); }},
         {"getSwitchPortBasicList", [](const std::string& g) { Abilex::PortBasicList r; ParamInterface::getSwitchPortBasicList(r, g); }},
@@ -79,6 +80,7 @@ inline const std::vector<DeviceQuery>& deviceQueries()
              reader->getSwitchesWorkState(r);
          }},
     };
+    // clang-format on
     return queries;
 }
 

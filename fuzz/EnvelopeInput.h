@@ -33,10 +33,7 @@ struct EnvelopeInput
         return true;
     }
 
-    std::string encode() const
-    {
-        return std::string(1, rapid ? '\x01' : '\x00') + encodeRecordPosition(body) + text;
-    }
+    std::string encode() const { return std::string(1, rapid ? '\x01' : '\x00') + encodeRecordPosition(body) + text; }
 };
 
 } // namespace ostrel_fuzz

@@ -20,21 +20,18 @@ std::vector<std::pair<std::string, TargetFunction>>& registeredTargets();
 
 struct TargetRegistration
 {
-    TargetRegistration(const char* name, TargetFunction function)
-    {
-        registeredTargets().emplace_back(name, function);
-    }
+    TargetRegistration(const char* name, TargetFunction function) { registeredTargets().emplace_back(name, function); }
 };
 
 } // namespace ostrel_fuzz
 
 #ifdef OSTREL_FUZZ_LIBFUZZER
-#define OSTREL_FUZZ_TARGET(name, function)                                                                   \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)                        \
-    {                                                                                                        \
-        return function(data, size);                                                                         \
+#define OSTREL_FUZZ_TARGET(name, function) \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) \
+    { \
+        return function(data, size); \
     }
 #else
-#define OSTREL_FUZZ_TARGET(name, function)                                                                   \
+#define OSTREL_FUZZ_TARGET(name, function) \
     static const ::ostrel_fuzz::TargetRegistration ostrel_fuzz_registration_##name(#name, function);
 #endif

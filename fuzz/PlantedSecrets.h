@@ -382,7 +382,7 @@ private:
 
     // A secret member in one of the forms the masker hides; `keyPlace`: it
     // stands where an object's key stands, so the colon may be missing.
-    std::string plantedMember(int level, int embedding, bool keyPlace)
+    std::string plantedMember(int level, int /*embedding*/, bool keyPlace)
     {
         m_planted = true;
         std::string out = jsonKey(secretName(), true);
@@ -399,12 +399,9 @@ private:
     std::string secretValue(int level)
     {
         switch (m_c.next(7)) {
-        case 0:
-            return secretNumber();
-        case 1:
-            return jsonString(rawText(true), '\'');
-        case 2:
-            return "QZbare" + std::string(m_c.chance(2) ? "_word" : "") + "QZ";
+        case 0: return secretNumber();
+        case 1: return jsonString(rawText(true), '\'');
+        case 2: return "QZbare" + std::string(m_c.chance(2) ? "_word" : "") + "QZ";
         case 3:
         case 4: { // an array or an object of secrets, with ordinary names inside
             const bool array = m_c.chance(2);
@@ -419,8 +416,7 @@ private:
             }
             return out + (array ? "]" : "}");
         }
-        default:
-            return jsonString(rawText(true));
+        default: return jsonString(rawText(true));
         }
     }
 
@@ -467,16 +463,13 @@ private:
             if (deeper)
                 return jsonArray(level, embedding, plantHere);
             break;
-        case 2:
-            return ordinaryNumber();
-        case 3:
-            return pick({"true", "false", "null"});
+        case 2: return ordinaryNumber();
+        case 3: return pick({"true", "false", "null"});
         case 4: // a body carried in a string
             if (embedding < kMaxEmbedding)
                 return jsonString(m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1));
             break;
-        default:
-            break;
+        default: break;
         }
         return jsonString(rawText(false));
     }
@@ -551,8 +544,7 @@ private:
                 return "<![CDATA[" + text + "]]>";
             break;
         }
-        case 3:
-            return "<!-- note -->";
+        case 3: return "<!-- note -->";
         case 4: // a body carried in a CDATA section or a text of its own
             if (embedding < kMaxEmbedding) {
                 const std::string body = m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1);
@@ -562,8 +554,7 @@ private:
                 return "<" + name + ">" + xmlEscaped(body, false) + "</" + name + ">";
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return xmlEscaped(rawText(false), false);
     }
@@ -579,8 +570,7 @@ private:
                 c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         const std::string open = "<" + name + (m_c.chance(3) ? attributes(true) : std::string());
         switch (m_c.next(6)) {
-        case 0:
-            return open + "/>";
+        case 0: return open + "/>";
         case 1: // a CDATA section that holds what looks like the closing tag
             return open + "><![CDATA[" + cdataText() + "</" + name + ">" + cdataText() + "]]></" + closeName + ">";
         case 2: { // children
@@ -600,8 +590,7 @@ private:
                 return open + "><!-- c --><" + ordinaryName() + ">" + xmlEscaped(rawText(true), false) + "</x></" +
                        closeName + ">";
             break;
-        default:
-            break;
+        default: break;
         }
         return open + ">" + xmlEscaped(rawText(true), false) + "</" + closeName + ">";
     }

@@ -23,11 +23,11 @@ struct LossyRoundTrip
     static std::vector<const char*> paths() { return {}; }
 };
 
-#define OSTREL_FUZZ_LOSSY(Record, ...)                                                                       \
-    template <>                                                                                              \
-    struct LossyRoundTrip<protocol::Record>                                                                  \
-    {                                                                                                        \
-        static std::vector<const char*> paths() { return {__VA_ARGS__}; }                                    \
+#define OSTREL_FUZZ_LOSSY(Record, ...) \
+    template <> \
+    struct LossyRoundTrip<protocol::Record> \
+    { \
+        static std::vector<const char*> paths() { return {__VA_ARGS__}; } \
     };
 
 // A zone's "detectorType" is read as a number and written as its text,

@@ -23,14 +23,22 @@ constexpr std::size_t kRecordSlices = 8;
 
 template <std::size_t Slice>
 std::vector<RecordEntry> recordSlice();
-template <> std::vector<RecordEntry> recordSlice<0>();
-template <> std::vector<RecordEntry> recordSlice<1>();
-template <> std::vector<RecordEntry> recordSlice<2>();
-template <> std::vector<RecordEntry> recordSlice<3>();
-template <> std::vector<RecordEntry> recordSlice<4>();
-template <> std::vector<RecordEntry> recordSlice<5>();
-template <> std::vector<RecordEntry> recordSlice<6>();
-template <> std::vector<RecordEntry> recordSlice<7>();
+template <>
+std::vector<RecordEntry> recordSlice<0>();
+template <>
+std::vector<RecordEntry> recordSlice<1>();
+template <>
+std::vector<RecordEntry> recordSlice<2>();
+template <>
+std::vector<RecordEntry> recordSlice<3>();
+template <>
+std::vector<RecordEntry> recordSlice<4>();
+template <>
+std::vector<RecordEntry> recordSlice<5>();
+template <>
+std::vector<RecordEntry> recordSlice<6>();
+template <>
+std::vector<RecordEntry> recordSlice<7>();
 
 template <class R>
 RecordEntry entryOf()

@@ -19,6 +19,7 @@ struct RecordTypes
     static constexpr std::size_t count = sizeof...(R);
 };
 
+// clang-format off
 using FuzzedRecords = RecordTypes<
     protocol::DeviceNode
     , protocol::SwitchCapabilities
@@ -371,6 +372,7 @@ using FuzzedRecords = RecordTypes<
     , protocol::ModelIDReq
     , protocol::ModelIDDescReq
     >;
+// clang-format on
 
 // The position of a record type in FuzzedRecords.
 template <class T, class List>

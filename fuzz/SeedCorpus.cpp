@@ -29,8 +29,8 @@
 #include "DeviceQueries.h"
 #include "DeviceReplyInput.h"
 #include "EnvelopeInput.h"
-#include "RecordTable.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
+#include "RecordTable.h"
 #include "RecordTypes.h"
 #include "Simulator/Simulator.h"
 #include "Vantel/Log.h"
@@ -55,7 +55,11 @@ std::string hashName(const std::string& bytes)
 class SeedWriter
 {
 public:
-    explicit SeedWriter(std::string folder) : m_folder(std::move(folder)) { ::mkdir(m_folder.c_str(), 0755); }
+    explicit SeedWriter(std::string folder)
+        : m_folder(std::move(folder))
+    {
+        ::mkdir(m_folder.c_str(), 0755);
+    }
 
     void write(const std::string& bytes)
     {
@@ -121,7 +125,8 @@ void writeEnvelopeCases(SeedWriter& envelopes)
         R"({"msg":"nul \u0000 inside","data":{"deviceResultList":[1,"x",null]}})",
     };
     for (const char* text : cases)
-        writeEnvelopes(envelopes, ostrel_fuzz::RecordIndex<protocol::DeviceResultListData, ostrel_fuzz::FuzzedRecords>::value,
+        writeEnvelopes(envelopes,
+                       ostrel_fuzz::RecordIndex<protocol::DeviceResultListData, ostrel_fuzz::FuzzedRecords>::value,
                        text);
 }
 
@@ -129,7 +134,10 @@ void writeEnvelopeCases(SeedWriter& envelopes)
 class RecordingTransport : public relvar::ITransport
 {
 public:
-    explicit RecordingTransport(std::shared_ptr<simulator::CSimulator> sim) : m_sim(std::move(sim)) {}
+    explicit RecordingTransport(std::shared_ptr<simulator::CSimulator> sim)
+        : m_sim(std::move(sim))
+    {
+    }
 
     std::vector<std::string> bodies;
     std::vector<std::string> records;
@@ -160,8 +168,7 @@ public:
         return ok;
     }
 
-    bool getOneDeviceNode(const std::string& guid, protocol::DeviceNode& node,
-                          Vantel::Error::ErrorCode& error) override
+    bool getOneDeviceNode(const std::string& guid, protocol::DeviceNode& node, Vantel::Error::ErrorCode& error) override
     {
         return m_sim->getOneDeviceNode(guid, node, error);
     }
@@ -261,7 +268,7 @@ int main(int argc, char** argv)
     writeEnvelopeCases(envelopes);
     writeMaskerSeeds(masker);
     std::cout << guids.size() << " devices: " << replies.count() << " reply seeds, " << records.count()
-              << " record seeds, " << envelopes.count() << " envelope seeds, " << masker.count()
-              << " masker seeds in " << corpus << "\n";
+              << " record seeds, " << envelopes.count() << " envelope seeds, " << masker.count() << " masker seeds in "
+              << corpus << "\n";
     return 0;
 }

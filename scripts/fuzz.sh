@@ -13,6 +13,8 @@ usage: scripts/fuzz.sh [SECONDS]
 A finding fails the run. Its input is copied to fuzz/regressions/<target>/,
 which the normal test run replays (fuzz_replay_tests): commit it with the fix.
 OSTREL_JOBS=N sets the number of build jobs (default: one per core).
+OSTREL_WERROR=ON|OFF turns warnings into errors (.ci/run sets ON); unset, the
+build folder keeps what it was configured with (OFF at first).
 EOF
 }
 set -euo pipefail
@@ -28,7 +30,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 
 # The "fuzz" preset: clang, OSTREL_FUZZ with ASan and UBSan, build-fuzz/.
 build=build-fuzz
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz ${OSTREL_WERROR:+"-DOSTREL_WERROR=$OSTREL_WERROR"} >/dev/null
 targets=(fuzz_protocol_records fuzz_device_replies fuzz_reply_envelopes fuzz_log_masker)
 cmake --build --preset fuzz -j "${OSTREL_JOBS:-$(nproc)}" --target "${targets[@]}"
 

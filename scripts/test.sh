@@ -11,6 +11,8 @@ usage: scripts/test.sh [--sanitize|--fuzz]
   --fuzz      preset "fuzz": builds the libFuzzer targets with clang in
               build-fuzz/ (scripts/fuzz.sh runs them)
 OSTREL_JOBS=N sets the number of build and test jobs (default: one per core).
+OSTREL_WERROR=ON|OFF turns warnings into errors (.ci/run sets ON); unset, the
+build folder keeps what it was configured with (OFF at first).
 EOF
 }
 set -euo pipefail
@@ -31,7 +33,7 @@ else
   bash scripts/setup.sh
 fi
 jobs=${OSTREL_JOBS:-$(nproc)}
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" ${OSTREL_WERROR:+"-DOSTREL_WERROR=$OSTREL_WERROR"} >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 if [ "$preset" != fuzz ]; then
   ctest --preset "$preset" -j "$jobs"

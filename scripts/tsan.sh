@@ -13,6 +13,8 @@ usage: scripts/tsan.sh
   (TSAN_OPTIONS with scripts/tsan.supp) is the preset's, for the build and
   the tests alike.
 OSTREL_JOBS=N sets the number of build and test jobs (default: one per core).
+OSTREL_WERROR=ON|OFF turns warnings into errors (.ci/run sets ON); unset, the
+build folder keeps what it was configured with (OFF at first).
 EOF2
 }
 set -euo pipefail
@@ -25,6 +27,6 @@ esac
 
 bash scripts/setup.sh clang libclang-rt-14-dev
 jobs=${OSTREL_JOBS:-$(nproc)}
-cmake --preset tsan >/dev/null
+cmake --preset tsan ${OSTREL_WERROR:+"-DOSTREL_WERROR=$OSTREL_WERROR"} >/dev/null
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"

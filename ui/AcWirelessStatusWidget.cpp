@@ -47,22 +47,18 @@ std::string CAcWirelessStatusWidget::deviceGuid() const
 
 // The combo box reports the chosen group by its text, as the page has always
 // taken it; Qt 5.15 marks that signal deprecated.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-
+// The group box reports a change by index; the slot takes the group's text,
+// which is empty when the box has no current item.
 void CAcWirelessStatusWidget::connectGroupCombo()
 {
-    connect(m_ui.m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &CAcWirelessStatusWidget::onGroupChange);
+    m_groupComboConnection = connect(m_ui.m_pGroupComBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                                     [this](int index) { onGroupChange(m_ui.m_pGroupComBox->itemText(index)); });
 }
 
 void CAcWirelessStatusWidget::disconnectGroupCombo()
 {
-    disconnect(m_ui.m_pGroupComBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-               &CAcWirelessStatusWidget::onGroupChange);
+    disconnect(m_groupComboConnection);
 }
-
-QT_WARNING_POP
 
 void CAcWirelessStatusWidget::showStatus()
 {
@@ -152,14 +148,9 @@ void CAcWirelessStatusWidget::fillSsidTable(std::string groupName)
                                       ? tr("None")
                                       : TaloraGUIToolkit::ConvertToUnicode(entry.securityMode.c_str(), nullptr);
                 break;
-            case 1:
-                row.strSecondBand = state;
-                break;
-            case 2:
-                row.strThirdBand = state;
-                break;
-            default:
-                break;
+            case 1: row.strSecondBand = state; break;
+            case 2: row.strThirdBand = state; break;
+            default: break;
             }
         }
     }

@@ -54,6 +54,7 @@ private:
     std::string deviceGuid() const;
 
     Ui::AcWirelessStatusWidget m_ui{};
+    QMetaObject::Connection m_groupComboConnection;
     CAcSSIDStatusModel* m_pModel = nullptr;
     TaloraGUIToolkit::CMutilColumnFilterProxyModel* m_pProxyModel = nullptr;
     Abilex::APGroupBSSList m_apGroupBssList;

@@ -54,7 +54,8 @@ void CApDeviceStatusWidget::setApIP(QString ip)
 void CApDeviceStatusWidget::initControl()
 {
     Ui::UiApStatusWidget& ui = *m_pUi;
-    for (QProgressBar* bar : {ui.m_memoryProgressBar, ui.m_cpuProgressBar, ui.m_poeProgressBar, ui.m_wholePOEProgressBar})
+    for (QProgressBar* bar :
+         {ui.m_memoryProgressBar, ui.m_cpuProgressBar, ui.m_poeProgressBar, ui.m_wholePOEProgressBar})
         bar->setTextVisible(false);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              ui.memoryLabel, ui.m_memoryProgressBar, ui.memoryPercentLabel, ui.cpuLabel, ui.m_cpuProgressBar,
@@ -169,8 +170,7 @@ void CApDeviceStatusWidget::showRfStatus()
             tab = &m_pThirdBandTab;
             title = tr("GHZFrequencyBandxmrbPirNUV");
             break;
-        default:
-            continue;
+        default: continue;
         }
         if (!*tab)
             *tab = new CRfInfoTab(this);

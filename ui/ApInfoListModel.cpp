@@ -57,8 +57,7 @@ CApInfoListModel::CApInfoListModel(QObject* parent)
 {
     setHeaderTexts(this, {tr("APModelybyVeEBj"), tr("DeviceName"), tr("SoftwareVersion"), tr("DeviceSerialNo"),
                           tr("IPAddress"), tr("TheMACAddress"), tr("SupportTheSpectrumzvEoouqq"),
-                          tr("SendThePowernyjbsHqe"), tr("ChannelOX54KMQ8"), tr("OnlineDevices"),
-                          tr("State67D76BB9")});
+                          tr("SendThePowernyjbsHqe"), tr("ChannelOX54KMQ8"), tr("OnlineDevices"), tr("State67D76BB9")});
     KeyMapping().AddMapping(ModelColumn, kIPAddressRole, IPAddressColumn, Qt::DisplayRole);
     KeyMapping().AddMapping(ModelColumn, kMACAddressRole, MACAddressColumn, Qt::DisplayRole);
 }

@@ -37,8 +37,7 @@ QString rateText(double kbps)
     if (!(whole >= 0.0))
         whole = 0.0;
     whole = std::min(whole, static_cast<double>(std::numeric_limits<unsigned>::max()));
-    return SpeedDataUintconvert::speedDataAdaptiveUintconvert(static_cast<unsigned>(whole),
-                                                              SpeedDataUintconvert::Kbps);
+    return SpeedDataUintconvert::speedDataAdaptiveUintconvert(static_cast<unsigned>(whole), SpeedDataUintconvert::Kbps);
 }
 
 // Hours (unbounded), minutes and seconds, each at least two digits.

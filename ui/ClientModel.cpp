@@ -10,8 +10,8 @@ namespace ostrel {
 CClientModel::CClientModel(QObject* parent)
     : TaloraGUIToolkit::CStandardItemModel(parent)
 {
-    setHeaderTexts(this, {tr("Index"), tr("TheMACAddress"), tr("IPAddress"), tr("TerminalType"),
-                          QStringLiteral("RSSI"), tr("SendingRate"), tr("ReceivingRate"), tr("TheConnectionTime")});
+    setHeaderTexts(this, {tr("Index"), tr("TheMACAddress"), tr("IPAddress"), tr("TerminalType"), QStringLiteral("RSSI"),
+                          tr("SendingRate"), tr("ReceivingRate"), tr("TheConnectionTime")});
 }
 
 void CClientModel::setClientList(const std::vector<ClientStruct>& clients)

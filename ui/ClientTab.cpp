@@ -24,8 +24,10 @@ CClientTab::CClientTab(QWidget* parent)
     initSortProxy(m_pProxyModel, m_pModel, m_ui.treeView);
     for (int column = 0; column < static_cast<int>(sizeof(kColumnWidths) / sizeof(kColumnWidths[0])); ++column)
         m_ui.treeView->setColumnWidth(column, kColumnWidths[column]);
-    connect(m_ui.comboBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &CClientTab::onSSIDChanged);
+    // The box reports a change by index; the slot takes the SSID's text,
+    // which is empty when the box has no current item.
+    connect(m_ui.comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onSSIDChanged(m_ui.comboBox->itemText(index)); });
 }
 
 CClientTab::~CClientTab() = default;

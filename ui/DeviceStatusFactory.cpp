@@ -120,8 +120,7 @@ std::map<CDeviceStatusFactory::DeviceStatusOption, QString> CDeviceStatusFactory
         add(DeviceStatus);
         add(PPPoEStatus);
         break;
-    default:
-        break;
+    default: break;
     }
     return items;
 }
@@ -139,38 +138,26 @@ void CDeviceStatusFactory::setApDeviceItem(CDeviceStatusItemModel* model)
 {
     if (!model)
         return;
-    model->setItems({{ApDeviceStatus, QObject::tr("DeviceStatus")}, {ClientListInfo, QObject::tr("ClientListxBJDUZFw")}});
+    model->setItems(
+        {{ApDeviceStatus, QObject::tr("DeviceStatus")}, {ClientListInfo, QObject::tr("ClientListxBJDUZFw")}});
 }
 
 CDeviceStatusOptionBase* CDeviceStatusFactory::createPage(DeviceStatusOption option, QWidget* parent)
 {
     switch (option) {
-    case DeviceStatus:
-        return new CDeviceStatusWidget(parent);
-    case FiberPanelStatus:
-        return new CFiberPanelStatusWidget(parent);
-    case PortStatus:
-        return new CPortStatusWidget(parent);
-    case PortStatistic:
-        return new CPortStatisticWidget(parent);
-    case POEPortStatus:
-        return new CPOEPortStatusWidget(parent);
-    case PPPoEStatus:
-        return new CPPPoEStatusWidget(parent);
-    case AcWirelessStatus:
-        return new CAcWirelessStatusWidget(parent);
-    case ApDeviceStatus:
-        return new CApDeviceStatusWidget(parent);
-    case ApInfoList:
-        return new CApInfoListWidget(parent);
-    case BasicWirelessInfo:
-        return new CBasicWirelessInfoWidget(parent);
-    case WirelessStatus:
-        return new CWirelessStatusWidget(parent);
-    case ClientListInfo:
-        return new CClientListInfoWidget(parent);
-    default:
-        return nullptr;
+    case DeviceStatus: return new CDeviceStatusWidget(parent);
+    case FiberPanelStatus: return new CFiberPanelStatusWidget(parent);
+    case PortStatus: return new CPortStatusWidget(parent);
+    case PortStatistic: return new CPortStatisticWidget(parent);
+    case POEPortStatus: return new CPOEPortStatusWidget(parent);
+    case PPPoEStatus: return new CPPPoEStatusWidget(parent);
+    case AcWirelessStatus: return new CAcWirelessStatusWidget(parent);
+    case ApDeviceStatus: return new CApDeviceStatusWidget(parent);
+    case ApInfoList: return new CApInfoListWidget(parent);
+    case BasicWirelessInfo: return new CBasicWirelessInfoWidget(parent);
+    case WirelessStatus: return new CWirelessStatusWidget(parent);
+    case ClientListInfo: return new CClientListInfoWidget(parent);
+    default: return nullptr;
     }
 }
 

@@ -84,11 +84,11 @@ void CDeviceStatusWidget::initControl()
     // the columns give way instead, down to 120 and 0. Where there is room
     // the row takes it before its side spacers do, so the bars and gaps get
     // their full 240 and 120.
-    for (QLabel* value : {m_pUi->memoryPercentLabel, m_pUi->cpuPercentLabel, m_pUi->poePercentLabel,
-                          m_pUi->wholeMachinePOEValue})
+    for (QLabel* value :
+         {m_pUi->memoryPercentLabel, m_pUi->cpuPercentLabel, m_pUi->poePercentLabel, m_pUi->wholeMachinePOEValue})
         value->setMinimumWidth(0);
-    for (QProgressBar* bar : {m_pUi->m_memoryProgressBar, m_pUi->m_cpuProgressBar, m_pUi->m_poeProgressBar,
-                              m_pUi->m_wholePOEProgressBar}) {
+    for (QProgressBar* bar :
+         {m_pUi->m_memoryProgressBar, m_pUi->m_cpuProgressBar, m_pUi->m_poeProgressBar, m_pUi->m_wholePOEProgressBar}) {
         bar->setMinimumWidth(kNarrowestBar);
         bar->setSizePolicy(QSizePolicy::Expanding, bar->sizePolicy().verticalPolicy());
     }
@@ -300,8 +300,7 @@ void CDeviceStatusWidget::showModelPanel()
     const std::string deviceModel = m_pDevice->getDeviceModel();
     Abilex::CSwitchBaseInfo basicInfo;
     if (!ParamInterface::getSwitchBasicInfoConfig(basicInfo, deviceGuid())) {
-        VANTEL_LOG_ERROR("call getSwitchBasicInfoConfig failed[%s, %s].", deviceModel.c_str(),
-                         basicInfo.model.c_str());
+        VANTEL_LOG_ERROR("call getSwitchBasicInfoConfig failed[%s, %s].", deviceModel.c_str(), basicInfo.model.c_str());
         return;
     }
 

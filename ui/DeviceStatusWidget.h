@@ -16,7 +16,7 @@ namespace Abilex {
 struct Panel;
 struct PanelStatus;
 struct SwitchSlotInfo;
-}
+} // namespace Abilex
 
 namespace Ui {
 class UiPanelStatusWidget;

@@ -71,8 +71,8 @@ void CFiberPanelStatusWidget::initControl()
     for (int column = 0; column < 6; ++column)
         m_pUi->m_pPanelInfoTreeView->setColumnWidth(column, kColumnWidths[column]);
     m_pUi->m_pPanelInfoTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (QLabel* label : {m_pUi->label_5, m_pUi->label_6, m_pUi->label_7, m_pUi->label_8, m_pUi->label_9,
-                          m_pUi->label_10})
+    for (QLabel* label :
+         {m_pUi->label_5, m_pUi->label_6, m_pUi->label_7, m_pUi->label_8, m_pUi->label_9, m_pUi->label_10})
         label->hide();
 }
 

@@ -15,7 +15,8 @@ void CPOEPortStatusModel::setPortList(const std::vector<POEPortStatusInfo>& port
     removeRows(0, rowCount());
     for (const POEPortStatusInfo& port : ports)
         appendTextRow<QStandardItem>(
-            *this, {port.strPortName, port.bEnabled ? tr("OpenWSYVR9KO") : tr("ShutDownN1AOOJOC"), port.strOutputPower});
+            *this,
+            {port.strPortName, port.bEnabled ? tr("OpenWSYVR9KO") : tr("ShutDownN1AOOJOC"), port.strOutputPower});
 }
 
 } // namespace ostrel

@@ -106,12 +106,12 @@ void CPPPoEStatusWidget::showStatus()
         row.strGateway = wan.gateway;
         row.strPrimaryDNS = wan.primaryDNS;
         row.strSecondaryDNS = wan.secondaryDNS;
-        row.strUpRate = SpeedDataUintconvert::speedDataAdaptiveUintconvert(rateValue(wan.upRate),
-                                                                          SpeedDataUintconvert::Kbps)
-                            .toStdString();
-        row.strDownRate = SpeedDataUintconvert::speedDataAdaptiveUintconvert(rateValue(wan.downRate),
-                                                                            SpeedDataUintconvert::Kbps)
-                              .toStdString();
+        row.strUpRate =
+            SpeedDataUintconvert::speedDataAdaptiveUintconvert(rateValue(wan.upRate), SpeedDataUintconvert::Kbps)
+                .toStdString();
+        row.strDownRate =
+            SpeedDataUintconvert::speedDataAdaptiveUintconvert(rateValue(wan.downRate), SpeedDataUintconvert::Kbps)
+                .toStdString();
         rows.push_back(row);
     }
     m_pModel->setPortList(rows);

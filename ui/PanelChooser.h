@@ -102,8 +102,7 @@ public:
 
     // The first row of the kind that matches and whose class exists; null
     // when none does.
-    static const PanelModelEntry* choose(int kind, const std::string& deviceModel,
-                                         const std::string& basicInfoModel);
+    static const PanelModelEntry* choose(int kind, const std::string& deviceModel, const std::string& basicInfoModel);
     // A new panel of the row's class with the parent; null when the class
     // has no factory.
     static CPanelStatusBase* create(const PanelModelEntry& entry, QWidget* parent);

@@ -16,9 +16,10 @@ void CPanelSlotInfoModel::setSlotList(const Abilex::FiberConvertSlotList& list)
     removeRows(0, rowCount());
     for (const Abilex::FiberConvertSlot& slot : list.slotList) {
         appendTextRow<TaloraGUIToolkit::CStandardItem>(
-            *this, {QString::number(slot.slotNo), QString::fromStdString(slot.receiverIpAddress),
-                    QString::fromStdString(slot.receiverSerialNumber), QString::fromStdString(slot.transmitterIpAddress),
-                    QString::fromStdString(slot.transmitterSerialNumber), QString::fromStdString(slot.senderName)});
+            *this,
+            {QString::number(slot.slotNo), QString::fromStdString(slot.receiverIpAddress),
+             QString::fromStdString(slot.receiverSerialNumber), QString::fromStdString(slot.transmitterIpAddress),
+             QString::fromStdString(slot.transmitterSerialNumber), QString::fromStdString(slot.senderName)});
     }
 }
 

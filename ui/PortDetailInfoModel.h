@@ -24,7 +24,7 @@ public:
 
     struct PortDetailInfo
     {
-        std::string strSortKey;  // one character: the low byte of the port's linkPort
+        std::string strSortKey; // one character: the low byte of the port's linkPort
         std::string strPortName;
         int nDeviceCategory = -1;
         int nDeviceClassType = 0;

@@ -141,7 +141,7 @@ void CPortStatisticWidget::showStatus()
 }
 
 std::vector<PortStatisticInfo> CPortStatisticWidget::portRows(const Abilex::SwitchesWorkState& workState,
-                                                             const Abilex::CSwitchBaseInfo& baseInfo, bool kavro)
+                                                              const Abilex::CSwitchBaseInfo& baseInfo, bool kavro)
 {
     std::vector<PortStatisticInfo> rows;
     rows.reserve(workState.portStates.size());

@@ -135,8 +135,8 @@ void CSwitchDeviceStatusWidget::setDeviceHeader(const QString& name)
     const QString prefix = tr("Device") + QLatin1Char(' ');
     const QFontMetrics metrics(label->font());
     const QMargins margins = label->contentsMargins();
-    const int room = label->width() - margins.left() - margins.right() - 2 * label->margin() -
-                     metrics.horizontalAdvance(prefix);
+    const int room =
+        label->width() - margins.left() - margins.right() - 2 * label->margin() - metrics.horizontalAdvance(prefix);
     label->setText(prefix + metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)));
     label->setToolTip(name);
 }
@@ -276,8 +276,8 @@ void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOptio
     if (!alive)
         return;
 
-    if (m_pDevice && m_pDevice->getDeviceCategory() == talora::Device::WirelessController &&
-        m_caps.isSupportAPGroup && option == CDeviceStatusFactory::ApInfoList) {
+    if (m_pDevice && m_pDevice->getDeviceCategory() == talora::Device::WirelessController && m_caps.isSupportAPGroup &&
+        option == CDeviceStatusFactory::ApInfoList) {
         // Connected once, however often the list is shown.
         if (auto* listPage = qobject_cast<CApInfoListWidget*>(page))
             connect(listPage, &CApInfoListWidget::signalUpdateToApStatus, this,
@@ -360,8 +360,7 @@ void CSwitchDeviceStatusWidget::showRunTime()
     Abilex::DeviceStatus status;
     if (!ParamInterface::getSwitchDeviceStatus(status, m_pDevice ? m_pDevice->getDeviceGuid() : std::string()))
         return;
-    m_pUi->runTime->setText(tr("RunTime") + QLatin1Char(' ') +
-                            formatDurationMinutes(static_cast<int>(status.runTime)));
+    m_pUi->runTime->setText(tr("RunTime") + QLatin1Char(' ') + formatDurationMinutes(static_cast<int>(status.runTime)));
 }
 
 void CSwitchDeviceStatusWidget::showApRunTime()

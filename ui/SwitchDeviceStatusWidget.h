@@ -51,7 +51,10 @@ public:
     Ui::UiSwitchDeviceStatusWidget* form() const { return m_pUi.get(); }
     CDeviceStatusItemModel* itemModel() const { return m_pItemModel; }
     CDeviceStatusOptionBase* currentPage() const { return m_pCurrentPage; }
-    const std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*>& tabButtons() const { return m_tabButtons; }
+    const std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*>& tabButtons() const
+    {
+        return m_tabButtons;
+    }
 
 signals:
     void signalDeviceRemoteCfg(std::string strDeviceGuid);

@@ -41,10 +41,7 @@ struct AlarmOutputControl : InboundRecord<AlarmOutputControl>
     const char* getRootName() const override { return "alarmOutputControl"; }
     bool check(std::string& error) override;
 
-    PROTOCOL_RECORD(AlarmOutputControl)
-    {
-        s.field(&Self::enable, "enable").field(&Self::alarmOutPort, "alarmOutPort");
-    }
+    PROTOCOL_RECORD(AlarmOutputControl) { s.field(&Self::enable, "enable").field(&Self::alarmOutPort, "alarmOutPort"); }
 };
 
 // The door element's keys, as a type of its own.

@@ -21,10 +21,7 @@ struct AudioInAndDeviceInfoRspData : ReturnRecord<AudioInAndDeviceInfoRspData>
 {
     AudioInAndDeviceInfoRsp audioInAndDeviceInfoRsp;
 
-    PROTOCOL_RECORD(AudioInAndDeviceInfoRspData)
-    {
-        s.field(&Self::audioInAndDeviceInfoRsp, "audioInAndDeviceInfoRsp");
-    }
+    PROTOCOL_RECORD(AudioInAndDeviceInfoRspData) { s.field(&Self::audioInAndDeviceInfoRsp, "audioInAndDeviceInfoRsp"); }
 };
 
 struct BroadcastAndDeviceInfoRsp : ResourceWithDevice<BroadcastAndDeviceInfoRsp>

@@ -19,8 +19,10 @@ struct Ornvue : ReturnRecord<Ornvue>
 
     PROTOCOL_RECORD(Ornvue)
     {
-        s.field(&Self::type, "type").field(&Self::axisX, "axisX").field(&Self::axisY, "axisY").field(&Self::value,
-                                                                                                      "value");
+        s.field(&Self::type, "type")
+            .field(&Self::axisX, "axisX")
+            .field(&Self::axisY, "axisY")
+            .field(&Self::value, "value");
     }
 };
 
@@ -104,8 +106,10 @@ struct OrnvueInfo : InboundRecord<OrnvueInfo>
 
     PROTOCOL_RECORD(OrnvueInfo)
     {
-        s.field(&Self::type, "type").field(&Self::axisX, "axisX").field(&Self::axisY, "axisY").field(&Self::value,
-                                                                                                      "value");
+        s.field(&Self::type, "type")
+            .field(&Self::axisX, "axisX")
+            .field(&Self::axisY, "axisY")
+            .field(&Self::value, "value");
     }
 };
 

@@ -59,9 +59,11 @@ struct DeviceAddReq : InboundRecord<DeviceAddReq>
             .field(&Self::useTls, "useTls")
             .field(&Self::orbiskAddType, "orbiskAddType");
         const std::initializer_list<const char*> order = {
-            "alias", "addMode", "addressList", "port", "deviceInfo", "username", "password", "isOffline",
-            "importGroup", "offlineCameras", "offlineAlarmInputs", "timeSynchronization", "shortSerialNo",
-            "verificationCode", "enableDDNS", "upnpMappingMode", "useTls", "remark", "orbiskAddType"};
+            "alias",         "addMode",          "addressList",        "port",
+            "deviceInfo",    "username",         "password",           "isOffline",
+            "importGroup",   "offlineCameras",   "offlineAlarmInputs", "timeSynchronization",
+            "shortSerialNo", "verificationCode", "enableDDNS",         "upnpMappingMode",
+            "useTls",        "remark",           "orbiskAddType"};
         s.readOrder(order).writeOrder(order);
     }
 

@@ -64,10 +64,7 @@ struct DeviceAutoRefreshConfigData : ReturnRecord<DeviceAutoRefreshConfigData>
 {
     DeviceAutoRefreshConfig deviceAutoRefreshConfig;
 
-    PROTOCOL_RECORD(DeviceAutoRefreshConfigData)
-    {
-        s.field(&Self::deviceAutoRefreshConfig, "deviceAutoRefreshConfig");
-    }
+    PROTOCOL_RECORD(DeviceAutoRefreshConfigData) { s.field(&Self::deviceAutoRefreshConfig, "deviceAutoRefreshConfig"); }
 };
 
 } // namespace protocol

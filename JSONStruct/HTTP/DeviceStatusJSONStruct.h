@@ -42,8 +42,7 @@ struct SecurityCPZoneStatus : ReturnRecord<SecurityCPZoneStatus>
             .field(&Self::name, "name")
             .field(&Self::status, "status")
             .field(&Self::isAlarming, "isAlarming")
-            .derive(&Self::isAlarmingText,
-                    [](const Self& r) { return std::string(r.isAlarming ? "true" : "false"); });
+            .derive(&Self::isAlarmingText, [](const Self& r) { return std::string(r.isAlarming ? "true" : "false"); });
     }
 };
 
@@ -79,8 +78,8 @@ struct SecurityCPStatus : ReturnRecord<SecurityCPStatus>
             .field(&Self::ACConnect, "ACConnect")
             .field(&Self::ZoneList, "ZoneList");
         const std::initializer_list<const char*> order = {
-            "wired", "wired2", "wifi",      "wifiSignal",    "mobile",    "mobileSignal", "flow",
-            "monFlowLimit",    "cloud",     "sirenList",     "tamperEvident", "ACConnect", "ZoneList"};
+            "wired",        "wired2", "wifi",      "wifiSignal",    "mobile",    "mobileSignal", "flow",
+            "monFlowLimit", "cloud",  "sirenList", "tamperEvident", "ACConnect", "ZoneList"};
         s.readOrder(order).writeOrder(order);
     }
 };

@@ -26,10 +26,7 @@ struct PELVODescriptionLabel : ReturnRecord<PELVODescriptionLabel>
     std::string strKey;
     std::string strValue;
 
-    PROTOCOL_RECORD(PELVODescriptionLabel)
-    {
-        s.field(&Self::strKey, "strKey").field(&Self::strValue, "strValue");
-    }
+    PROTOCOL_RECORD(PELVODescriptionLabel) { s.field(&Self::strKey, "strKey").field(&Self::strValue, "strValue"); }
 };
 
 // One entry of a nested label map on the wire.

@@ -47,9 +47,9 @@ struct VexnaPassThroughReq : InboundRecord<VexnaPassThroughReq>
         s.readOrder({"requestUrl", "FileName", "FilePath", "inBuffer", "inBufferEncoding", "outBufferEncoding",
                      "picBuffer", "jsonBuffer", "recvTimeOut", "numOfMultiPart", "forceEncrypt", "operateType",
                      "contentType"});
-        s.writeOrder({"requestUrl", "FileName", "FilePath", "inBuffer", "picBuffer", "jsonBuffer",
-                      "inBufferEncoding", "outBufferEncoding", "recvTimeOut", "numOfMultiPart", "forceEncrypt",
-                      "operateType", "contentType"});
+        s.writeOrder({"requestUrl", "FileName", "FilePath", "inBuffer", "picBuffer", "jsonBuffer", "inBufferEncoding",
+                      "outBufferEncoding", "recvTimeOut", "numOfMultiPart", "forceEncrypt", "operateType",
+                      "contentType"});
     }
 };
 
@@ -69,10 +69,7 @@ struct VexnaPassThroughRspData : ReturnRecord<VexnaPassThroughRspData>
 {
     VexnaPassThroughRsp vexnaPassThroughRsp;
 
-    PROTOCOL_RECORD(VexnaPassThroughRspData)
-    {
-        s.field(&Self::vexnaPassThroughRsp, "vexnaPassThroughRsp");
-    }
+    PROTOCOL_RECORD(VexnaPassThroughRspData) { s.field(&Self::vexnaPassThroughRsp, "vexnaPassThroughRsp"); }
 };
 
 // A KAVRO request: resource (domain), operation identifier and method, with

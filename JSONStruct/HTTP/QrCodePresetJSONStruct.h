@@ -52,8 +52,10 @@ struct PresetInfo : InboundRecord<PresetInfo>
 
     PROTOCOL_RECORD(PresetInfo)
     {
-        s.field(&Self::guid, "guid").field(&Self::name, "name").field(&Self::no, "no").field(&Self::cloudP2PNo,
-                                                                                              "cloudP2PNo");
+        s.field(&Self::guid, "guid")
+            .field(&Self::name, "name")
+            .field(&Self::no, "no")
+            .field(&Self::cloudP2PNo, "cloudP2PNo");
     }
 };
 

@@ -24,10 +24,7 @@ struct ChannelAndDeviceInfoRspData : ReturnRecord<ChannelAndDeviceInfoRspData>
 {
     ChannelAndDeviceInfoRsp channelAndDeviceInfoRsp;
 
-    PROTOCOL_RECORD(ChannelAndDeviceInfoRspData)
-    {
-        s.field(&Self::channelAndDeviceInfoRsp, "channelAndDeviceInfoRsp");
-    }
+    PROTOCOL_RECORD(ChannelAndDeviceInfoRspData) { s.field(&Self::channelAndDeviceInfoRsp, "channelAndDeviceInfoRsp"); }
 };
 
 struct TaskAndDeviceInfoRsp : ResourceWithDevice<TaskAndDeviceInfoRsp>

@@ -163,7 +163,10 @@ Vantel::Error::ErrorCode Str2ErrorCode(const std::string& text)
     return code;
 }
 
-ReturnData::ReturnData(const std::shared_ptr<IReturnData>& body) : data(body) {}
+ReturnData::ReturnData(const std::shared_ptr<IReturnData>& body)
+    : data(body)
+{
+}
 
 bool ReturnData::Parse(const std::string& text)
 {
@@ -207,7 +210,10 @@ std::string ReturnData::Serialize() const
     return printJsonFormatted(object.get());
 }
 
-RJReturnData::RJReturnData(const std::shared_ptr<IRJReturnData>& body) : data(body) {}
+RJReturnData::RJReturnData(const std::shared_ptr<IRJReturnData>& body)
+    : data(body)
+{
+}
 
 bool RJReturnData::parse(const std::string& text)
 {

@@ -98,7 +98,10 @@ public:
 class RJRecordBody : public IRJReturnData
 {
 public:
-    explicit RJRecordBody(const std::shared_ptr<IReturnData>& record) : m_record(record) {}
+    explicit RJRecordBody(const std::shared_ptr<IReturnData>& record)
+        : m_record(record)
+    {
+    }
 
     void parse(const rapidjson::Value& value) override;
     rapidjson::Value toValue(rapidjson::Document::AllocatorType& allocator) const override;

@@ -39,10 +39,7 @@ struct SdkPassThroughResponseData : ReturnRecord<SdkPassThroughResponseData>
 {
     SdkPassThroughResponse sdkPassThroughResponse;
 
-    PROTOCOL_RECORD(SdkPassThroughResponseData)
-    {
-        s.field(&Self::sdkPassThroughResponse, "sdkPassThroughResponse");
-    }
+    PROTOCOL_RECORD(SdkPassThroughResponseData) { s.field(&Self::sdkPassThroughResponse, "sdkPassThroughResponse"); }
 };
 
 } // namespace protocol

@@ -91,8 +91,9 @@ struct SmsModificationReq : InboundRecord<SmsModificationReq>
     const char* getRootName() const override { return "smsModificationReq"; }
     bool check(std::string& error) override
     {
-        return checkRules(error, *this,
-                          {anyFieldRead(), formatIfRead("alias", alias, "^.{1,32}$"), formatIfRead("ip", ip, "^.{1,64}$")});
+        return checkRules(
+            error, *this,
+            {anyFieldRead(), formatIfRead("alias", alias, "^.{1,32}$"), formatIfRead("ip", ip, "^.{1,64}$")});
     }
 
     PROTOCOL_RECORD(SmsModificationReq)

@@ -50,11 +50,14 @@ struct SwitchCapabilities : ReturnRecord<SwitchCapabilities>
             .field(&Self::isSupportAutoSecurityEntry, "isSupportAutoSecurityEntry")
             .field(&Self::isSupportLinkNeighbors, "isSupportLinkNeighbors")
             .field(&Self::isSupportPOEConfiguration, "isSupportPOEConfiguration");
-        const std::initializer_list<const char*> order = {
-            "supportBasicInfo", "supportWorkStatusBatch", "supportCrateSlotStatus", "wirelessCardID",
-            "supportPortStatistic", "isLayer3Switch", "isDiscoveryMode", "bIsChassisDevice",
-            "bIsSupportPanelStatus", "deviceTypeName", "switchPriority", "supportRegion", "isSupportAPGroup",
-            "isSupportAutoSecurityEntry", "isSupportLinkNeighbors", "isSupportPOEConfiguration"};
+        const std::initializer_list<const char*> order = {"supportBasicInfo",       "supportWorkStatusBatch",
+                                                          "supportCrateSlotStatus", "wirelessCardID",
+                                                          "supportPortStatistic",   "isLayer3Switch",
+                                                          "isDiscoveryMode",        "bIsChassisDevice",
+                                                          "bIsSupportPanelStatus",  "deviceTypeName",
+                                                          "switchPriority",         "supportRegion",
+                                                          "isSupportAPGroup",       "isSupportAutoSecurityEntry",
+                                                          "isSupportLinkNeighbors", "isSupportPOEConfiguration"};
         s.readOrder(order).writeOrder(order);
     }
 };
@@ -62,6 +65,5 @@ struct SwitchCapabilities : ReturnRecord<SwitchCapabilities>
 } // namespace protocol
 
 // The records of this header, compiled once in SwitchCapabilitiesJSONStruct.cpp.
-#define PROTOCOL_SWITCH_CAPABILITIES_RECORDS(X) \
-    X(SwitchCapabilities)
+#define PROTOCOL_SWITCH_CAPABILITIES_RECORDS(X) X(SwitchCapabilities)
 PROTOCOL_SWITCH_CAPABILITIES_RECORDS(PROTOCOL_EXTERN_RECORD)

@@ -55,8 +55,8 @@ struct TaskChannelInfo : ReturnRecord<TaskChannelInfo>
             .field(&Self::streamID, "streamID")
             .field(&Self::taskChannelType, "taskChannelType")
             .field(&Self::ruleInfoList, "ruleInfoList");
-        const std::initializer_list<const char*> order = {"channelGuid", "channelName", "channelNo", "recordID",
-                                                          "taskChannelType", "streamID", "ruleInfoList"};
+        const std::initializer_list<const char*> order = {"channelGuid",     "channelName", "channelNo",   "recordID",
+                                                          "taskChannelType", "streamID",    "ruleInfoList"};
         s.readOrder(order).writeOrder(order);
     }
 };
@@ -89,9 +89,16 @@ struct TaskInfo : ReturnRecord<TaskInfo>
             .field(&Self::algorithmType, "algorithmType")
             .appending(&Self::TaskChannelInfoList, "TaskChannelInfoList")
             .field(&Self::taskType, "taskType");
-        const std::initializer_list<const char*> order = {
-            "guid", "name", "ID", "relatedServer", "monitorPointIndex", "channelNo", "relateChannelNo",
-            "TaskChannelInfoList", "algorithmType", "taskType"};
+        const std::initializer_list<const char*> order = {"guid",
+                                                          "name",
+                                                          "ID",
+                                                          "relatedServer",
+                                                          "monitorPointIndex",
+                                                          "channelNo",
+                                                          "relateChannelNo",
+                                                          "TaskChannelInfoList",
+                                                          "algorithmType",
+                                                          "taskType"};
         s.readOrder(order).writeOrder(order);
     }
 };

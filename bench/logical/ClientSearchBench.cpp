@@ -96,8 +96,8 @@ void BM_ClientSearch(benchmark::State& state)
     for (auto _ : state) {
         transport->next = 0;
         Abilex::AcTerminalInfoList list;
-        if (!vexna.getApTerminalInfoList(list, "{bench-controller}")
-            || list.terminalList.size() != static_cast<std::size_t>(clients))
+        if (!vexna.getApTerminalInfoList(list, "{bench-controller}") ||
+            list.terminalList.size() != static_cast<std::size_t>(clients))
             state.SkipWithError("client search failed");
         benchmark::DoNotOptimize(list);
     }

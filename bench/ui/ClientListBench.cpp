@@ -58,8 +58,8 @@ void BM_RefreshClientList(benchmark::State& state)
     bench_ui::OwnSimulator sim;
     simulator::DeviceProfile profile;
     const std::string guid = controller ? "{BENCH-CLIENTS-AC}" : "{BENCH-CLIENTS-AP}";
-    profile.device = talora::CDevice(guid, 0, static_cast<talora::Device::DeviceCategory>(controller ? 124 : 125),
-                                     "VK", "bench");
+    profile.device =
+        talora::CDevice(guid, 0, static_cast<talora::Device::DeviceCategory>(controller ? 124 : 125), "VK", "bench");
     const int clients = 1500;
     if (controller) {
         Abilex::AcTerminalInfoList list;

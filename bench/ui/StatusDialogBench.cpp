@@ -38,8 +38,8 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
     // The devices of the dialog's host, in a simulator of this benchmark's
     // own: the other benchmarks of the program neither see nor remove them.
     bench_ui::OwnSimulator sim;
-    for (const char* name : {"switch-28-poe", "router", "switch-52", "access-point", "controller-ac", "bridge",
-                             "fiber-converter"})
+    for (const char* name :
+         {"switch-28-poe", "router", "switch-52", "access-point", "controller-ac", "bridge", "fiber-converter"})
         sim->loadProfile(simulator::profilePath(std::string(name) + ".json"));
     const std::string guid = sim->loadProfile(simulator::profilePath("switch-28-poe.json"));
     if (guid.empty()) {
@@ -70,8 +70,7 @@ void BM_OpenStatusDialogToFirstPaint(benchmark::State& state)
         ++openings;
         state.ResumeTiming();
     }
-    state.counters["requests_per_open"] =
-        benchmark::Counter(openings ? double(requests) / double(openings) : 0.0);
+    state.counters["requests_per_open"] = benchmark::Counter(openings ? double(requests) / double(openings) : 0.0);
 }
 BENCHMARK(BM_OpenStatusDialogToFirstPaint)->Unit(benchmark::kMillisecond);
 

@@ -20,13 +20,13 @@
 #include "logical/interface/WorkStatusInferface.h"
 #include "ui/FiberPanelStatusWidget.h"
 #include "ui/POEPortStatusModel.h"
-#include "ui/PPPoEStatusModel.h"
-#include "ui/PanelSlotInfoModel.h"
-#include "ui/PortStatusModel.h"
 #include "ui/POEPortStatusWidget.h"
+#include "ui/PPPoEStatusModel.h"
 #include "ui/PPPoEStatusWidget.h"
+#include "ui/PanelSlotInfoModel.h"
 #include "ui/PortStatisticModel.h"
 #include "ui/PortStatisticWidget.h"
+#include "ui/PortStatusModel.h"
 #include "ui/PortStatusWidget.h"
 
 namespace {
@@ -119,9 +119,18 @@ void withPoeOnCopperPorts(simulator::DeviceProfile& profile)
     profile.poeCapabilities = caps;
 }
 
-void BM_OpenPortStatus_Vexna52(benchmark::State& s) { openPage<ostrel::CPortStatusWidget>(s, "switch-52.json"); }
-void BM_OpenPortStatus_Kavro52(benchmark::State& s) { openPage<ostrel::CPortStatusWidget>(s, "kavro-stack-switch-52.json"); }
-void BM_OpenPortStatistic_Vexna52(benchmark::State& s) { openPage<ostrel::CPortStatisticWidget>(s, "switch-52.json"); }
+void BM_OpenPortStatus_Vexna52(benchmark::State& s)
+{
+    openPage<ostrel::CPortStatusWidget>(s, "switch-52.json");
+}
+void BM_OpenPortStatus_Kavro52(benchmark::State& s)
+{
+    openPage<ostrel::CPortStatusWidget>(s, "kavro-stack-switch-52.json");
+}
+void BM_OpenPortStatistic_Vexna52(benchmark::State& s)
+{
+    openPage<ostrel::CPortStatisticWidget>(s, "switch-52.json");
+}
 void BM_OpenPortStatistic_Kavro52(benchmark::State& s)
 {
     openPage<ostrel::CPortStatisticWidget>(s, "kavro-stack-switch-52.json");
@@ -138,7 +147,10 @@ void BM_OpenFiberPanel_FiberChassis(benchmark::State& s)
 {
     openPage<ostrel::CFiberPanelStatusWidget>(s, "fiber-converter.json");
 }
-void BM_OpenPPPoEStatus_Router(benchmark::State& s) { openPage<ostrel::CPPPoEStatusWidget>(s, "router.json"); }
+void BM_OpenPPPoEStatus_Router(benchmark::State& s)
+{
+    openPage<ostrel::CPPPoEStatusWidget>(s, "router.json");
+}
 
 BENCHMARK(BM_OpenPortStatus_Vexna52)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenPortStatus_Kavro52)->Unit(benchmark::kMillisecond)->UseRealTime();

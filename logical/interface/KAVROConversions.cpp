@@ -65,10 +65,8 @@ const char* mediaText(int code)
     switch (code) {
     case 1:
     case 4:
-    case 5:
-        return "optical";
-    case 2:
-        return "wireless";
+    case 5: return "optical";
+    case 2: return "wireless";
     default: // 0, 3 and every unknown code
         return "electrical";
     }
@@ -77,68 +75,46 @@ const char* mediaText(int code)
 const char* duplexText(int code)
 {
     switch (code) {
-    case 0:
-        return "halfDuplex";
-    case 1:
-        return "duplex";
-    case 3:
-        return "auto";
-    default:
-        return "";
+    case 0: return "halfDuplex";
+    case 1: return "duplex";
+    case 3: return "auto";
+    default: return "";
     }
 }
 
 const char* speedText(int code)
 {
     switch (code) {
-    case 0:
-        return "auto";
-    case 1:
-        return "10M";
-    case 2:
-        return "40M";
-    case 3:
-        return "100M";
-    case 4:
-        return "1000M";
-    case 5:
-        return "10G";
-    case 6:
-        return "25G";
-    case 7:
-        return "40G";
-    case 8:
-        return "100G";
-    default:
-        return "";
+    case 0: return "auto";
+    case 1: return "10M";
+    case 2: return "40M";
+    case 3: return "100M";
+    case 4: return "1000M";
+    case 5: return "10G";
+    case 6: return "25G";
+    case 7: return "40G";
+    case 8: return "100G";
+    default: return "";
     }
 }
 
 const char* elementKindText(int code)
 {
     switch (code) {
-    case 0:
-        return "none";
-    case 1:
-        return "border";
-    case 2:
-        return "septalSpace";
-    case 3:
-        return "port";
-    default:
-        return "";
+    case 0: return "none";
+    case 1: return "border";
+    case 2: return "septalSpace";
+    case 3: return "port";
+    default: return "";
     }
 }
 
 const char* elementMediaText(int code)
 {
     switch (code) {
-    case 0:
-        return "electrical";
-    case 1:
-        return "optical";
-    default:
-        return "";
+    case 0: return "electrical";
+    case 1: return "optical";
+    default: return "";
     }
 }
 

@@ -82,10 +82,9 @@ bool send(protocol::KavroPassThroughRspData& reply, const protocol::KavroPassThr
 // The capability query of a resource: asks for the resource's functions and
 // reads the operation / section / sub-section object into the payload.
 // False when the request is refused or the reply is empty or no JSON.
-bool queryCapability(const std::string& deviceGuid, const char* resource, const char* operation,
-                     const char* section, const char* subSection,
-                     const std::shared_ptr<protocol::IReturnData>& payload, const char* failureText,
-                     const LogLocation& where)
+bool queryCapability(const std::string& deviceGuid, const char* resource, const char* operation, const char* section,
+                     const char* subSection, const std::shared_ptr<protocol::IReturnData>& payload,
+                     const char* failureText, const LogLocation& where)
 {
     protocol::GetFunctionsData functions;
     functions.identifier = resource;
@@ -185,12 +184,12 @@ bool KAVROParamInterface::getSwitchDeviceStatus(Abilex::DeviceStatus& status, co
     return true;
 }
 
-bool KAVROParamInterface::getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchPortBasicList(Abilex::PortBasicList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchPortRateList(Abilex::PortRateList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -202,11 +201,11 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
     Abilex::PortMgr::SearchPortStatus::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchPortStatus",
-                          "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
-                          "Get Switch Work State:[%s].",
-                          "Port status search",
-                          false};
+                                "SearchPortStatus",
+                                "Failed to Get Switch Work State:[%s].Error code is %d-%d.",
+                                "Get Switch Work State:[%s].",
+                                "Port status search",
+                                false};
     return pagedSearch<Abilex::PortMgr::SearchPortStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state](const Abilex::PortMgr::SearchPortStatus::ResponseStatusData& page) {
@@ -218,14 +217,14 @@ bool KAVROParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state,
         });
 }
 
-bool KAVROParamInterface::getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                                 Abilex::SwitchesWorkStateSearchCond& cond,
-                                                 const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& /*page*/,
+                                                 Abilex::SwitchesWorkStateSearchCond& /*cond*/,
+                                                 const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& /*info*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -309,18 +308,19 @@ bool KAVROParamInterface::getWirelessTransmissionInfo(Abilex::TransmissionList& 
     return true;
 }
 
-bool KAVROParamInterface::getFiberConvertSlotList(Abilex::FiberConvertSlotList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getFiberConvertSlotList(Abilex::FiberConvertSlotList& /*list*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getSwitchesWorkStateSearchAbility(Abilex::SwitchesWorkStateSearchCap& cap,
-                                                            const std::string& deviceGuid)
+bool KAVROParamInterface::getSwitchesWorkStateSearchAbility(Abilex::SwitchesWorkStateSearchCap& /*cap*/,
+                                                            const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPortPoeInfoCfgList(Abilex::PortPoeInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPoeInfoCfgList(Abilex::PortPoeInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -339,7 +339,7 @@ bool KAVROParamInterface::getSwitchBasicInfoConfig(Abilex::CSwitchBaseInfo& info
     return true;
 }
 
-bool KAVROParamInterface::getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& cap, const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& /*cap*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -388,11 +388,11 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
     cond.maxResults = kSearchPageSize;
     cond.slotNo = static_cast<double>(slotNo);
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchSlotPanelStatus",
-                          "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
-                          "Get Switch Panel Info List:[%s].",
-                          "Slot panel search",
-                          false};
+                                "SearchSlotPanelStatus",
+                                "Failed To Get Switch Slot Panel Info:[%s].Error code is %d-%d.",
+                                "Get Switch Panel Info List:[%s].",
+                                "Slot panel search",
+                                false};
     return pagedSearch<Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&panel](const Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData& page) {
@@ -422,58 +422,59 @@ bool KAVROParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
         });
 }
 
-bool KAVROParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& /*list*/,
+                                                   const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getBssClientInfoList(Abilex::BssClientInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getBssClientInfoList(Abilex::BssClientInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getRfParaCfgList(Abilex::RfParaCfgList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid)
+bool KAVROParamInterface::getBssParaCfg(Abilex::BssParaCfg& /*cfg*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::GetAPGroupBSSList(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::GetAPGroupBSSList(Abilex::APGroupBSSList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid,
-                                         const std::string& condition)
+bool KAVROParamInterface::PostBssParaCfg(Abilex::BssParaCfg& /*cfg*/, const std::string& /*deviceGuid*/,
+                                         const std::string& /*condition*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApInfoList(Abilex::ApInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getApGroupList(Abilex::APGroupInfoList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getApGroupList(Abilex::APGroupInfoList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPPPoEStatusList(Abilex::PPPoEStatusList& list, const std::string& deviceGuid)
+bool KAVROParamInterface::getPPPoEStatusList(Abilex::PPPoEStatusList& /*list*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
@@ -496,7 +497,7 @@ bool KAVROParamInterface::getBridgeRegion(Abilex::CBridgeRegion& region, const s
     return true;
 }
 
-bool KAVROParamInterface::setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& result,
+bool KAVROParamInterface::setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& /*result*/,
                                           const std::string& deviceGuid)
 {
     Abilex::DynamicCapability::BridgeRegion::BridgeRegionData data;
@@ -534,11 +535,11 @@ bool KAVROParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::R
     Abilex::POE::SearchPortPoeInfo::SearchIDData cond;
     cond.maxResults = ability->maxResults;
     const SearchSpec searchSpec{"POE",
-                          "SearchPortPoeInfo",
-                          "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
-                          "Get Port Poe Info:[%s].",
-                          "Port PoE search",
-                          true};
+                                "SearchPortPoeInfo",
+                                "Failed to Get Port Poe Info:[%s].Error code is %d-%d.",
+                                "Get Port Poe Info:[%s].",
+                                "Port PoE search",
+                                true};
     return pagedSearch<Abilex::POE::SearchPortPoeInfo::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&data](const Abilex::POE::SearchPortPoeInfo::ResponseStatusData& page) {
@@ -560,11 +561,11 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
     Abilex::PortMgr::SearchPortStatistics::SearchIDData cond;
     cond.maxResults = kSearchPageSize;
     const SearchSpec searchSpec{"PortMgr",
-                          "SearchPortStatistics",
-                          "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
-                          "Get Port Statistics:[%s].",
-                          "Port statistics search",
-                          false};
+                                "SearchPortStatistics",
+                                "Failed to Get Port Statistics:[%s].Error code is %d-%d.",
+                                "Get Port Statistics:[%s].",
+                                "Port statistics search",
+                                false};
     const bool done = pagedSearch<Abilex::PortMgr::SearchPortStatistics::ResponseStatusData>(
         cond, deviceGuid, searchSpec, VANTEL_LOG_LOCATION,
         [&state, &known](const Abilex::PortMgr::SearchPortStatistics::ResponseStatusData& page) {
@@ -588,13 +589,13 @@ bool KAVROParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& sta
     return true;
 }
 
-bool KAVROParamInterface::getAcCapabilities(Abilex::AcCapabilities& caps, const std::string& deviceGuid)
+bool KAVROParamInterface::getAcCapabilities(Abilex::AcCapabilities& /*caps*/, const std::string& /*deviceGuid*/)
 {
     return true;
 }
 
-bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config,
-                                                  const std::string& deviceGuid)
+bool KAVROParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& /*config*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true;
 }

@@ -24,7 +24,7 @@
 
 namespace ostrel {
 
-class OSTREL_EXPORT KAVROParamInterface : public ParamInterfaceCom
+class OSTREL_EXPORT KAVROParamInterface final : public ParamInterfaceCom
 {
 public:
     // Results asked for per page by the port status, statistics and panel
@@ -35,8 +35,7 @@ public:
     bool getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid) override;
     bool getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid) override;
     bool getSwitchesWorkState(Abilex::SwitchesWorkState& state, const std::string& deviceGuid) override;
-    bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                Abilex::SwitchesWorkStateSearchCond& cond,
+    bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page, Abilex::SwitchesWorkStateSearchCond& cond,
                                 const std::string& deviceGuid) override;
     bool getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid) override;
     bool setSwitchesPortSumClear(const std::string& deviceGuid) override;
@@ -58,8 +57,7 @@ public:
     bool getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid) override;
     bool getBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid) override;
     bool GetAPGroupBSSList(Abilex::APGroupBSSList& list, const std::string& deviceGuid) override;
-    bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid,
-                        const std::string& condition) override;
+    bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid, const std::string& condition) override;
     bool PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid) override;
     bool getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid) override;
     bool getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid) override;
@@ -68,8 +66,7 @@ public:
     bool getBridgeRegion(Abilex::CBridgeRegion& region, const std::string& deviceGuid) override;
     bool setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& result,
                          const std::string& deviceGuid) override;
-    bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps,
-                                     const std::string& deviceGuid) override;
+    bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps, const std::string& deviceGuid) override;
     bool getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& data,
                               const std::string& deviceGuid) override;
     bool getSearchPortStatistics(Abilex::SwitchesWorkState& state, const std::string& deviceGuid) override;

@@ -26,8 +26,7 @@ public:
     static bool getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid);
     static bool getSwitchesWorkState(Abilex::SwitchesWorkState& state, const std::string& deviceGuid);
     static bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                       Abilex::SwitchesWorkStateSearchCond& cond,
-                                       const std::string& deviceGuid);
+                                       Abilex::SwitchesWorkStateSearchCond& cond, const std::string& deviceGuid);
     static bool getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid);
     static bool setSwitchesPortSumClear(const std::string& deviceGuid);
     static bool getNetworkPortWirelessInfo(Abilex::Wireless& wireless, const std::string& deviceGuid,
@@ -41,15 +40,13 @@ public:
     static bool getSwitchBasicInfoConfig(Abilex::CSwitchBaseInfo& info, const std::string& deviceGuid);
     static bool getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& cap, const std::string& deviceGuid);
     static bool getSwitchSlotInfolList(Abilex::SwitchSlotInfolList& list, const std::string& deviceGuid);
-    static bool getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, const std::string& deviceGuid,
-                                       unsigned int slotNo);
+    static bool getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, const std::string& deviceGuid, unsigned int slotNo);
     static bool getTerminalInfoInfolList(Abilex::TerminalInfoList& list, const std::string& deviceGuid);
     static bool getBssClientInfoList(Abilex::BssClientInfoList& list, const std::string& deviceGuid);
     static bool getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid);
     static bool getBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid);
     static bool GetAPGroupBSSList(Abilex::APGroupBSSList& list, const std::string& deviceGuid);
-    static bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid,
-                               const std::string& condition);
+    static bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid, const std::string& condition);
     static bool PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid);
     static bool getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid);
     static bool getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid);
@@ -58,8 +55,7 @@ public:
     static bool getBridgeRegion(Abilex::CBridgeRegion& region, const std::string& deviceGuid);
     static bool setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& result,
                                 const std::string& deviceGuid);
-    static bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps,
-                                            const std::string& deviceGuid);
+    static bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps, const std::string& deviceGuid);
     static bool getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& data,
                                      const std::string& deviceGuid);
     static bool getSearchPortStatistics(Abilex::SwitchesWorkState& state, const std::string& deviceGuid);

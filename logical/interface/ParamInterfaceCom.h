@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "logical/OstrelExport.h"
 #include "Abilex/Abilex.h"
+#include "logical/OstrelExport.h"
 
 namespace ostrel {
 
@@ -30,8 +30,7 @@ public:
     virtual bool getSwitchesWorkState(Abilex::SwitchesWorkState& state, const std::string& deviceGuid) = 0;
     // 5. One page of the paged work-state search; the condition is only read.
     virtual bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                        Abilex::SwitchesWorkStateSearchCond& cond,
-                                        const std::string& deviceGuid) = 0;
+                                        Abilex::SwitchesWorkStateSearchCond& cond, const std::string& deviceGuid) = 0;
     // 6. Basic information of the switch.
     virtual bool getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid) = 0;
     // 7. Clears the port statistics counters of the switch.

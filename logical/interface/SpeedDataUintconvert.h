@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "logical/OstrelExport.h"
 #include "Talora/DeviceCategory.h"
+#include "logical/OstrelExport.h"
 
 namespace ostrel {
 

@@ -72,7 +72,7 @@ struct SearchSpec
     int maxResults;
     int firstPosition;
     int recvTimeOut;
-    bool newPagesInFront; // true: each page's elements go in front of those already gathered
+    bool newPagesInFront;    // true: each page's elements go in front of those already gathered
     const char* pageText;    // Info, device GUID and page body
     const char* failureText; // Error, device GUID
     const char* name;        // names the search in the Error line of the page bound
@@ -152,17 +152,18 @@ bool VEXNAParamInterface::getSwitchDeviceStatus(Abilex::DeviceStatus& status, co
 
 bool VEXNAParamInterface::getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid)
 {
-    return queryOne(list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portBasic",
-                    {"Get Switch Port Basic List:[%s].",
-                     "Failed To Get Switch Port Basic List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portBasic",
+        {"Get Switch Port Basic List:[%s].", "Failed To Get Switch Port Basic List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid)
 {
-    return queryOne(list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portRate",
-                    {"Get Switch Port Rate List:[%s].", "Failed to Get Switch Port Rate List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portRate",
+        {"Get Switch Port Rate List:[%s].", "Failed to Get Switch Port Rate List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getSwitchesWorkState(Abilex::SwitchesWorkState& state, const std::string& deviceGuid)
@@ -244,32 +245,33 @@ bool VEXNAParamInterface::getSwitchesWorkStateSearchAbility(Abilex::SwitchesWork
 
 bool VEXNAParamInterface::getPortPoeInfoCfgList(Abilex::PortPoeInfoList& list, const std::string& deviceGuid)
 {
-    return queryOne(list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo?format=json\r\n",
-                    {"Get Port Poe InfoCfg List:[%s].", "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        list, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo?format=json\r\n",
+        {"Get Port Poe InfoCfg List:[%s].", "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getSwitchBasicInfoConfig(Abilex::CSwitchBaseInfo& info, const std::string& deviceGuid)
 {
-    return queryOne(info, deviceGuid, "GET /VEXNA/Transfers/Switches/basicInfo\r\n",
-                    {"Get Switch Basic Info Config:[%s].",
-                     "Failed to Get Switch Basic Info Config:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        info, deviceGuid, "GET /VEXNA/Transfers/Switches/basicInfo\r\n",
+        {"Get Switch Basic Info Config:[%s].", "Failed to Get Switch Basic Info Config:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getPortPoeInfoListCap(Abilex::PortPoeInfoListCap& cap, const std::string& deviceGuid)
 {
-    return queryOne(cap, deviceGuid,
-                    "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo/capabilities?format=json\r\n",
+    return queryOne(cap, deviceGuid, "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo/capabilities?format=json\r\n",
                     {"Get Poe Info List:[%s].", "Failed to Get Poe Info List:[%s].Error code is %d-%d."},
                     VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getSwitchSlotInfolList(Abilex::SwitchSlotInfolList& list, const std::string& deviceGuid)
 {
-    return queryOne(list, deviceGuid, "GET /VEXNA/Transfers/Switches/slotInfo?format=json\r\n",
-                    {"Get Switch Slot Info List:[%s].", "Failed to Get Switch Slot Info List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        list, deviceGuid, "GET /VEXNA/Transfers/Switches/slotInfo?format=json\r\n",
+        {"Get Switch Slot Info List:[%s].", "Failed to Get Switch Slot Info List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, const std::string& deviceGuid,
@@ -277,10 +279,10 @@ bool VEXNAParamInterface::getSwitchSlotPanelInfo(Abilex::PanelStatus& panel, con
 {
     const std::string line =
         "GET /VEXNA/Transfers/Switches/slotInfo/" + std::to_string(slotNo) + "/panelStatus?format=json";
-    return queryOne(panel, deviceGuid, line,
-                    {"Get Switch Panel Info List:[%s].",
-                     "Failed to Get Switch Panel Info List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        panel, deviceGuid, line,
+        {"Get Switch Panel Info List:[%s].", "Failed to Get Switch Panel Info List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& list, const std::string& deviceGuid)
@@ -292,10 +294,10 @@ bool VEXNAParamInterface::getTerminalInfoInfolList(Abilex::TerminalInfoList& lis
 
 bool VEXNAParamInterface::getBssClientInfoList(Abilex::BssClientInfoList& list, const std::string& deviceGuid)
 {
-    return queryOne(list, deviceGuid, "GET /VEXNA/Transfers/AP/bssClientInfo?format=json",
-                    {"Get Basic Client Info List:[%s].",
-                     "Failed to Get Basic Client Info List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        list, deviceGuid, "GET /VEXNA/Transfers/AP/bssClientInfo?format=json",
+        {"Get Basic Client Info List:[%s].", "Failed to Get Basic Client Info List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid)
@@ -341,28 +343,28 @@ bool VEXNAParamInterface::PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::str
 bool VEXNAParamInterface::PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid)
 {
     static const SearchSpec searchSpec{"POST /VEXNA/System/Network/interfaces/bssParaCfg/SearchAPGroup?format=json",
-                                 15,
-                                 1,
-                                 20000,
-                                 false,
-                                 "Get device %s apGroup BSS List %s.",
-                                 "Failed to Get APGroup Bss List:[%s]",
-                                 "AP group BSS search"};
+                                       15,
+                                       1,
+                                       20000,
+                                       false,
+                                       "Get device %s apGroup BSS List %s.",
+                                       "Failed to Get APGroup Bss List:[%s]",
+                                       "AP group BSS search"};
     return pagedSearch<Abilex::APGroupBssSearchCond, Abilex::APGroupBssSearchResult>(
-        list, &Abilex::APGroupBSSList::apGroupList, &Abilex::APGroupBssSearchResult::apGroupList, deviceGuid, searchSpec,
-        VANTEL_LOG_LOCATION);
+        list, &Abilex::APGroupBSSList::apGroupList, &Abilex::APGroupBssSearchResult::apGroupList, deviceGuid,
+        searchSpec, VANTEL_LOG_LOCATION);
 }
 
 bool VEXNAParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid)
 {
     static const SearchSpec searchSpec{"POST /VEXNA/Transfers/AP/basicInfo?format=json",
-                                 50,
-                                 0,
-                                 5000,
-                                 true,
-                                 "Get device %s apInfo list %s.",
-                                 "Failed to Get Ap Info List:[%s]",
-                                 "AP info search"};
+                                       50,
+                                       0,
+                                       5000,
+                                       true,
+                                       "Get device %s apInfo list %s.",
+                                       "Failed to Get Ap Info List:[%s]",
+                                       "AP info search"};
     return pagedSearch<Abilex::ApInfoSearchCond, Abilex::ApInfoSearchResult>(
         list, &Abilex::ApInfoList::apInfoList, &Abilex::ApInfoSearchResult::apInfoList, deviceGuid, searchSpec,
         VANTEL_LOG_LOCATION);
@@ -371,13 +373,13 @@ bool VEXNAParamInterface::getApInfoList(Abilex::ApInfoList& list, const std::str
 bool VEXNAParamInterface::getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid)
 {
     static const SearchSpec searchSpec{"POST /VEXNA/Transfers/AC/terminalInfo?format=json",
-                                 50,
-                                 1,
-                                 5000,
-                                 true,
-                                 "Get device %s Terminal Info list %s.",
-                                 "Failed to Get Ac terminal Info List:[%s]",
-                                 "Terminal info search"};
+                                       50,
+                                       1,
+                                       5000,
+                                       true,
+                                       "Get device %s Terminal Info list %s.",
+                                       "Failed to Get Ac terminal Info List:[%s]",
+                                       "Terminal info search"};
     return pagedSearch<Abilex::TerminalInfoSearchCond, Abilex::TerminalInfoSearchResult>(
         list, &Abilex::AcTerminalInfoList::terminalList, &Abilex::TerminalInfoSearchResult::terminalList, deviceGuid,
         searchSpec, VANTEL_LOG_LOCATION);
@@ -416,19 +418,20 @@ bool VEXNAParamInterface::setBridgeRegion(Abilex::CBridgeRegion& region, Abilex:
 bool VEXNAParamInterface::getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps,
                                                       const std::string& deviceGuid)
 {
-    return queryOne(caps, deviceGuid, "GET /VEXNA/System/Network/wirelessServer/RegionCapabilities",
-                    {"get Bridge Region Capabilities:[%s].",
-                     "Failed to get Bridge Region Capabilities:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        caps, deviceGuid, "GET /VEXNA/System/Network/wirelessServer/RegionCapabilities",
+        {"get Bridge Region Capabilities:[%s].", "Failed to get Bridge Region Capabilities:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
-bool VEXNAParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& data,
-                                               const std::string& deviceGuid)
+bool VEXNAParamInterface::getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& /*data*/,
+                                               const std::string& /*deviceGuid*/)
 {
     return true; // not answered over VEXNA
 }
 
-bool VEXNAParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& state, const std::string& deviceGuid)
+bool VEXNAParamInterface::getSearchPortStatistics(Abilex::SwitchesWorkState& /*state*/,
+                                                  const std::string& /*deviceGuid*/)
 {
     return true; // not answered over VEXNA
 }
@@ -440,12 +443,12 @@ bool VEXNAParamInterface::getAcCapabilities(Abilex::AcCapabilities& caps, const 
                     VANTEL_LOG_LOCATION);
 }
 
-bool VEXNAParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config,
-                                                  const std::string& deviceGuid)
+bool VEXNAParamInterface::getPortPOEConfiguration(Abilex::PortPoeConfiguration& config, const std::string& deviceGuid)
 {
-    return queryOne(config, deviceGuid, "GET /VEXNA/System/Network/POE/server?format=json\r\n",
-                    {"Get Port Poe InfoCfg List:[%s].", "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d."},
-                    VANTEL_LOG_LOCATION);
+    return queryOne(
+        config, deviceGuid, "GET /VEXNA/System/Network/POE/server?format=json\r\n",
+        {"Get Port Poe InfoCfg List:[%s].", "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d."},
+        VANTEL_LOG_LOCATION);
 }
 
 } // namespace ostrel

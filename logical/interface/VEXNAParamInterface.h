@@ -17,7 +17,7 @@
 
 namespace ostrel {
 
-class OSTREL_EXPORT VEXNAParamInterface : public ParamInterfaceCom
+class OSTREL_EXPORT VEXNAParamInterface final : public ParamInterfaceCom
 {
 public:
     // A search whose device keeps answering "MORE" is not asked for more
@@ -28,8 +28,7 @@ public:
     bool getSwitchPortBasicList(Abilex::PortBasicList& list, const std::string& deviceGuid) override;
     bool getSwitchPortRateList(Abilex::PortRateList& list, const std::string& deviceGuid) override;
     bool getSwitchesWorkState(Abilex::SwitchesWorkState& state, const std::string& deviceGuid) override;
-    bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page,
-                                Abilex::SwitchesWorkStateSearchCond& cond,
+    bool getSwitchesWorkStateEx(Abilex::SwitchesWorkStateSearchRes& page, Abilex::SwitchesWorkStateSearchCond& cond,
                                 const std::string& deviceGuid) override;
     bool getSwitchesBasicInfo(Abilex::SwitchesBasicInfo& info, const std::string& deviceGuid) override;
     bool setSwitchesPortSumClear(const std::string& deviceGuid) override;
@@ -51,8 +50,7 @@ public:
     bool getRfParaCfgList(Abilex::RfParaCfgList& list, const std::string& deviceGuid) override;
     bool getBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid) override;
     bool GetAPGroupBSSList(Abilex::APGroupBSSList& list, const std::string& deviceGuid) override;
-    bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid,
-                        const std::string& condition) override;
+    bool PostBssParaCfg(Abilex::BssParaCfg& cfg, const std::string& deviceGuid, const std::string& condition) override;
     bool PostAPGroupBssParaCfg(Abilex::APGroupBSSList& list, const std::string& deviceGuid) override;
     bool getApInfoList(Abilex::ApInfoList& list, const std::string& deviceGuid) override;
     bool getApTerminalInfoList(Abilex::AcTerminalInfoList& list, const std::string& deviceGuid) override;
@@ -61,8 +59,7 @@ public:
     bool getBridgeRegion(Abilex::CBridgeRegion& region, const std::string& deviceGuid) override;
     bool setBridgeRegion(Abilex::CBridgeRegion& region, Abilex::CBridgeRegionRes& result,
                          const std::string& deviceGuid) override;
-    bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps,
-                                     const std::string& deviceGuid) override;
+    bool getBridgeRegionCapabilities(Abilex::CBridgeRegionCapabilities& caps, const std::string& deviceGuid) override;
     bool getSearchPortPoeInfo(Abilex::POE::SearchPortPoeInfo::ResponseStatusData& data,
                               const std::string& deviceGuid) override;
     bool getSearchPortStatistics(Abilex::SwitchesWorkState& state, const std::string& deviceGuid) override;

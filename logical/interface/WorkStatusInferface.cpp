@@ -3,7 +3,6 @@
 #include <atomic>
 #include <memory>
 
-
 #include "Vantel/GuidUtil.h"
 #include "Vantel/Log.h"
 #include "logical/interface/PagedSearch.h"

@@ -310,7 +310,8 @@ struct Kinds : protocol::ReturnRecord<Kinds>
         s.field(&Self::note, "note")
             .readOnly(&Self::hidden, "hidden")
             .field(&Self::mode, "mode")
-            .localTextWhen(&Self::version, "version", [](const Self& r) { return r.mode == 6; }, &Kinds::shout)
+            .localTextWhen(
+                &Self::version, "version", [](const Self& r) { return r.mode == 6; }, &Kinds::shout)
             .template converted<protocol::IntAsText>(&Self::number, "number")
             .field(&Self::alarm, "alarm")
             .derive(&Self::alarmText, [](const Self& r) { return std::string(r.alarm ? "true" : "false"); });
@@ -334,8 +335,8 @@ TEST(FieldKinds, ReadOnlyFieldIsReadAndRecordedButNeverWritten)
 TEST(FieldKinds, IntAsTextReadsTheIntegerRuleAndWritesAString)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"5", "5"}, {"-2", "-2"}, {"2.7", "2"}, {"0", "0"}, {"\"12\"", "0"}, {"true", "1"},
-        {"null", "0"}, {"1e12", "2147483647"}, {"[3]", "0"},
+        {"5", "5"},    {"-2", "-2"},  {"2.7", "2"},           {"0", "0"},   {"\"12\"", "0"},
+        {"true", "1"}, {"null", "0"}, {"1e12", "2147483647"}, {"[3]", "0"},
     };
     for (const auto& c : cases) {
         const Kinds r = readFrom<Kinds>(std::string(R"({"number":)") + c.first + "}");
@@ -495,10 +496,9 @@ TEST(FieldKinds, AppendingListsAddEveryReadToWhatTheyHold)
 
 TEST(FieldKinds, MapsTravelAsListsOfTheirEntryRecords)
 {
-    Shapes r = readFrom<Shapes>(
-        R"({"flags":[{"no":3,"on":true},{"no":1},{"no":3,"on":false},{"on":true},"x"],)"
-        R"("groups":[{"k":"b","labels":[{"k":"y","v":"1"},{"k":"B","v":"2"}]},{"k":"a"},)"
-        R"({"k":"b","labels":[{"k":"z","v":"3"}]}]})");
+    Shapes r = readFrom<Shapes>(R"({"flags":[{"no":3,"on":true},{"no":1},{"no":3,"on":false},{"on":true},"x"],)"
+                                R"("groups":[{"k":"b","labels":[{"k":"y","v":"1"},{"k":"B","v":"2"}]},{"k":"a"},)"
+                                R"({"k":"b","labels":[{"k":"z","v":"3"}]}]})");
     // The last entry of a key wins; no key is the entry's default key.
     EXPECT_EQ(r.flags, (std::map<int, bool>{{-1, false}, {1, false}, {3, false}}));
     // An inner map is replaced whole, never merged.
@@ -530,8 +530,14 @@ TEST(FieldKinds, MapsTravelAsListsOfTheirEntryRecords)
 TEST(FieldKinds, Int64AsTextKeepsTheWholeNumberAndHoldsItsRange)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.9", "12"},   {"-3.7", "-3"}, {"4294967296", "4294967296"}, {"1e19", "9223372036854775807"},
-        {"-1e19", "-9223372036854775808"}, {"true", "0"}, {"\"7\"", "0"},  {"{}", "0"},
+        {"12.9", "12"},
+        {"-3.7", "-3"},
+        {"4294967296", "4294967296"},
+        {"1e19", "9223372036854775807"},
+        {"-1e19", "-9223372036854775808"},
+        {"true", "0"},
+        {"\"7\"", "0"},
+        {"{}", "0"},
     };
     for (const auto& c : cases) {
         const Shapes r = readFrom<Shapes>(std::string(R"({"bigId":)") + c.first + "}");

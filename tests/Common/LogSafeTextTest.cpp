@@ -112,8 +112,7 @@ TEST(LogSafeNames, SecretNamesAndTheirNeighbours)
                             "community",
                             "passwordHash",
                             "passwordBase64",
-                            "p\x01"
-                            "assword",
+                            "p\001assword",
                             "pass word"};
     for (const char* name : secret)
         EXPECT_TRUE(keyNamesSecret(name)) << name;

@@ -176,7 +176,7 @@ namespace {
 // A record of 70 fields: the present-key set keeps the bits past the 64th
 // apart from the first 64.
 #define WIDE_TENS(X, t) X(t##0) X(t##1) X(t##2) X(t##3) X(t##4) X(t##5) X(t##6) X(t##7) X(t##8) X(t##9)
-#define WIDE_ALL(X)                                                                                                    \
+#define WIDE_ALL(X) \
     WIDE_TENS(X, 0) WIDE_TENS(X, 1) WIDE_TENS(X, 2) WIDE_TENS(X, 3) WIDE_TENS(X, 4) WIDE_TENS(X, 5) WIDE_TENS(X, 6)
 #define WIDE_MEMBER(n) int f##n = 0;
 #define WIDE_FIELD(n) s.field(&Self::f##n, "f" #n);

@@ -47,7 +47,8 @@ TEST(ParseWithoutRoot, BadTextLogsTheTextAndWhereTheParseStopped)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].level, LogLevel::Error);
     EXPECT_EQ(records[0].category, "");
-    EXPECT_EQ(records[0].message, R"(Failed to cJSON_Parse( [{"text":"x", oops}] ). Error info: [ops}].)"); // where cJSON stopped
+    EXPECT_EQ(records[0].message,
+              R"(Failed to cJSON_Parse( [{"text":"x", oops}] ). Error info: [ops}].)"); // where cJSON stopped
     EXPECT_NE(records[0].file.find("ParseJSONUtil"), std::string::npos);
     EXPECT_NE(records[0].function.find("TParseJSONStrWithoutRoot"), std::string::npos);
 
@@ -277,8 +278,9 @@ TEST(Checks, InvalidCharactersAndMaximumLength)
     std::string error = "stale";
     EXPECT_TRUE(protocol::checkInvalidChar(error, "name", "door 1"));
     EXPECT_EQ(error, "stale");
-    for (const char* bad : {"a/b", "a:b", "a*b", "a?b", "a<b", "a>b", "a|b", "a\xE2\x80\x9C"
-                                                                              "b"}) {
+    for (const char* bad : {"a/b", "a:b", "a*b", "a?b", "a<b", "a>b", "a|b",
+                            "a\xE2\x80\x9C"
+                            "b"}) {
         EXPECT_FALSE(protocol::checkInvalidChar(error, "name", bad)) << bad;
         EXPECT_EQ(error, invalid);
     }
@@ -293,8 +295,8 @@ TEST(Checks, InvalidCharactersAndMaximumLength)
         {"", false, "name can't be empty!"},
         {std::string(32, 'x'), true, ""},
         {std::string(33, 'x'), false, "name length is greater than 32."},
-        {std::string(40, 'x') + ":", false, invalid}, // the character test comes before the length
-        {std::string(30, 'x') + "\xC3\xA9", true, ""},   // 32 bytes
+        {std::string(40, 'x') + ":", false, invalid},  // the character test comes before the length
+        {std::string(30, 'x') + "\xC3\xA9", true, ""}, // 32 bytes
         {std::string(31, 'x') + "\xC3\xA9", false, "name length is greater than 32."},
     };
     for (const Case& c : cases) {
@@ -314,9 +316,9 @@ TEST(CJsonText, ParseStopsAtTheBufferOrItsFirstNulAndPrintRoundTrips)
         const char* stop; // where a failed parse stopped
     };
     const Case cases[] = {
-        {11, true, nullptr},   // exactly the first object, no terminator in the buffer
+        {11, true, nullptr},            // exactly the first object, no terminator in the buffer
         {buffer.size(), true, nullptr}, // a complete value, then ignored text
-        {5, false, ":"},       // cut after the key, no NUL: stops on the last character
+        {5, false, ":"},                // cut after the key, no NUL: stops on the last character
         {0, false, ""},
     };
     for (const Case& c : cases) {

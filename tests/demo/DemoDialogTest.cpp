@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,13 +19,14 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThreadPool>
 #include <QToolButton>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +113,8 @@ TEST_F(DemoDevices, KavroSwitchListsItsPoePageFromItsOwnSection)
         EXPECT_NE(std::find(options.begin(), options.end(), 6), options.end()) << demo::formName(form);
     }
     // A KAVRO device without a PoE section gets no PoE page.
-    EXPECT_FALSE(demo::capabilitiesOf(demo::readText(profileNamed("kavro-bridge.json").path)).isSupportPOEConfiguration);
+    EXPECT_FALSE(
+        demo::capabilitiesOf(demo::readText(profileNamed("kavro-bridge.json").path)).isSupportPOEConfiguration);
 }
 
 TEST_F(DemoDevices, SessionSelectsListedPagesAndRefusesOthers)
@@ -171,7 +172,8 @@ TEST_F(DemoDevices, RingPercentageReadsOnItsTile)
             ASSERT_NE(tile, nullptr) << name;
             // Beside the ring, left of its square and below the caption.
             const QColor behind = tile->grab().toImage().pixelColor(6, tile->height() / 2);
-            EXPECT_GE(contrast(percentage, behind), 4.5) << name << " on tab " << tab << ": " << behind.name().toStdString();
+            EXPECT_GE(contrast(percentage, behind), 4.5)
+                << name << " on tab " << tab << ": " << behind.name().toStdString();
         }
     }
 }
@@ -228,8 +230,8 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
         room.setWidth(room.width() - indent);
     room.setRight(std::min(room.right(), visibleRight(label) - 1));
 
-    const bool rich = label.textFormat() == Qt::RichText ||
-                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich =
+        label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     QSize need;
     if (rich) {
         QTextDocument document;
@@ -290,9 +292,9 @@ void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
         option.text = tool->text();
         option.toolButtonStyle = tool->toolButtonStyle();
         option.subControls = QStyle::SC_ToolButton;
-        padding = tool->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(kWide, fm.height()), tool)
-                      .width() -
-                  kWide;
+        padding =
+            tool->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(kWide, fm.height()), tool).width() -
+            kWide;
         if (icon && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
             content += iconWidth + 4;
         else if (icon && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
@@ -305,9 +307,9 @@ void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
         option.iconSize = push->iconSize();
         if (push->isFlat())
             option.features |= QStyleOptionButton::Flat;
-        padding = push->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, fm.height()), push)
-                      .width() -
-                  kWide;
+        padding =
+            push->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, fm.height()), push).width() -
+            kWide;
         if (icon)
             content += iconWidth + 4;
     } else {
@@ -566,7 +568,8 @@ TEST_F(DemoDevices, GalleryHoldsEveryPageOfEveryDeviceInBothForms)
     ASSERT_FALSE(drawn.isNull());
     const int differing = ostrel_test::differingPixels(drawn, kept);
     EXPECT_EQ(differing, 0) << docs.toStdString() << " is not the gallery's picture of that page any more ("
-                            << differing << " pixels differ): refresh it with `cmake --build " OSTREL_BUILD_DIR
+                            << differing
+                            << " pixels differ): refresh it with `cmake --build " OSTREL_BUILD_DIR
                                " --target docs-picture` and commit it";
 }
 

@@ -87,7 +87,7 @@ TEST(Demo, ListsProfilesAndRefusesAnUnknownOne)
         << help.out.toStdString();
 
     const DemoRun unknown = runDemo({QStringLiteral("--profile"), QStringLiteral("no-such-device"),
-                                 QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
+                                     QStringLiteral("--screenshot"), QStringLiteral("/tmp/never.png")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown profile")));
 }
@@ -193,6 +193,7 @@ TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
         int exitCode;
         const char* said; // on standard output when the page opens, on standard error otherwise
     };
+    // clang-format off
     const Case cases[] = {
         {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("1")}, 0, "page 1 (Device Status) of Lobby PoE switch is open, list form"},
         {"switch-28-poe", {QStringLiteral("--page"), QStringLiteral("4"), QStringLiteral("--tabs")}, 0, "page 4 (Port Status) of Lobby PoE switch is open, tab form"},
@@ -209,11 +210,12 @@ TEST(Demo, PageOptionOpensThePageOrSaysWhyNot)
         {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("10")}, 2, "its access point list is empty"},
         {"panel-gateway", {QStringLiteral("--page"), QStringLiteral("11"), QStringLiteral("--tabs")}, 2, "its access point list is empty"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QFile::remove(file);
-        const DemoRun run = runDemo(QStringList{QStringLiteral("--profile"), QLatin1String(c.profile),
-                                                QStringLiteral("--screenshot"), file}
-                                    << c.arguments);
+        const DemoRun run = runDemo(
+            QStringList{QStringLiteral("--profile"), QLatin1String(c.profile), QStringLiteral("--screenshot"), file}
+            << c.arguments);
         const std::string what = std::string(c.profile) + " " + c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.exitCode, c.exitCode) << what << ": " << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(file), c.exitCode == 0) << what;

@@ -10,8 +10,8 @@
 #include "logical/interface/KAVROParamInterface.h"
 #include "logical/interface/ParamInterface.h"
 
-using ostrel_test::SimulatorTest;
 using ostrel_test::refusedText;
+using ostrel_test::SimulatorTest;
 
 namespace {
 
@@ -176,8 +176,8 @@ TEST_F(KavroQueryTest, BasicInfoCopiesOnlyTheModel)
     info.model = "before";
     EXPECT_FALSE(m_kavro.getSwitchBasicInfoConfig(info, guid));
     EXPECT_EQ(info.model, "before");
-    EXPECT_EQ(errors(),
-              std::vector<std::string>{refusedText("Failed to Get Switch Basic Info Config:[%s].Error code is %d-%d.")});
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            refusedText("Failed to Get Switch Basic Info Config:[%s].Error code is %d-%d.")});
 }
 
 TEST_F(KavroQueryTest, ClearingCountersResetsTheDevice)
@@ -263,8 +263,7 @@ TEST_F(KavroQueryTest, WirelessStandardCodes)
     for (const Case& c : cases) {
         m_sim->clearControls();
         answer(guid, "WIFIMgr/WirelessConfigList/GET",
-               std::string(R"({"WirelessConfigList": [{"networkCardID": 1, "wirelessStandard": ")") + c.code +
-                   "\"}]}");
+               std::string(R"({"WirelessConfigList": [{"networkCardID": 1, "wirelessStandard": ")") + c.code + "\"}]}");
         Abilex::Wireless wireless;
         wireless.wirelessMode = "previous";
         ASSERT_TRUE(m_kavro.getNetworkPortWirelessInfo(wireless, guid, "1")) << c.code;
@@ -281,9 +280,9 @@ TEST_F(KavroQueryTest, CardIdentifierTexts)
         int cardNo;
     };
     const std::vector<Case> cases = {
-        {"2", true, 2},           {"  2", true, 2},        {"+2", true, 2},
-        {"2abc", true, 2},        {"-1", true, -1},        {"2147483647", true, 2147483647},
-        {"", false, 0},           {"abc", false, 0},       {"wlan0", false, 0},
+        {"2", true, 2},           {"  2", true, 2},          {"+2", true, 2},
+        {"2abc", true, 2},        {"-1", true, -1},          {"2147483647", true, 2147483647},
+        {"", false, 0},           {"abc", false, 0},         {"wlan0", false, 0},
         {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
     };
     const std::string guid = loadShipped("kavro-bridge.json");
@@ -368,10 +367,9 @@ TEST_F(KavroQueryTest, RefusedRadioQueriesFailWithTheirTexts)
     EXPECT_FALSE(m_kavro.getNetworkPortWirelessInfo(wireless, guid, "1"));
     EXPECT_FALSE(m_kavro.getWirelessTransmissionInfo(list, guid, "1"));
     EXPECT_TRUE(list.transmissionList.empty());
-    EXPECT_EQ(errors(),
-              (std::vector<std::string>{
-                  refusedText("Failed To Get WirelessConfigList:[%s].Error code is %d-%d."),
-                  refusedText("Failed To GetWiFiTransmissionStatusList:[%s].Error code is %d-%d.")}));
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            refusedText("Failed To Get WirelessConfigList:[%s].Error code is %d-%d."),
+                            refusedText("Failed To GetWiFiTransmissionStatusList:[%s].Error code is %d-%d.")}));
 }
 
 // ---------------------------------------------------------------- region
@@ -425,7 +423,7 @@ TEST_F(KavroQueryTest, RegionFailures)
     EXPECT_FALSE(m_kavro.getBridgeRegion(region, guid));
     EXPECT_EQ(region.region, 77);
     EXPECT_EQ(requestLines(guid), (std::vector<std::string>{"DynamicCapability/GetFunctions/OPERATE",
-                                                       "DynamicCapability/GetFunctions/OPERATE"}));
+                                                            "DynamicCapability/GetFunctions/OPERATE"}));
 
     // A capability reply that is no JSON, or empty.
     for (const char* body : {"<error/>", ""}) {
@@ -505,73 +503,96 @@ TEST_F(KavroQueryTest, TheThirteenAnsweredOperationsThroughTheFacade)
         std::vector<std::string> triples; // distinct, in order of first request
     };
     const std::vector<Operation> operations = {
-        {1, stack,
+        {1,
+         stack,
          [&](std::string& f) {
              Abilex::DeviceStatus s;
              const bool ok = ParamInterface::getSwitchDeviceStatus(s, stack);
              f = std::to_string(s.runTime) + " cpu " + std::to_string(s.cpuList.size());
              return ok;
          },
-         "1234567 cpu 2", {"POE/POEPowerCfg/GET", "SystemMaintenance/WorkStatus/GET"}},
-        {4, stack,
+         "1234567 cpu 2",
+         {"POE/POEPowerCfg/GET", "SystemMaintenance/WorkStatus/GET"}},
+        {4,
+         stack,
          [&](std::string& f) {
              Abilex::SwitchesWorkState s;
              const bool ok = ParamInterface::getSwitchesWorkState(s, stack);
              f = std::to_string(s.portStates.size()) + " " + s.portStates.at(0).portName;
              return ok;
          },
-         "52 GE1/0/1", {"PortMgr/SearchPortStatus/OPERATE"}},
-        {7, stack, [&](std::string& f) { f = "-"; return ParamInterface::setSwitchesPortSumClear(stack); }, "-",
+         "52 GE1/0/1",
+         {"PortMgr/SearchPortStatus/OPERATE"}},
+        {7,
+         stack,
+         [&](std::string& f) {
+             f = "-";
+             return ParamInterface::setSwitchesPortSumClear(stack);
+         },
+         "-",
          {"PortMgr/ResetAllPortStatistics/OPERATE"}},
-        {8, bridge,
+        {8,
+         bridge,
          [&](std::string& f) {
              Abilex::Wireless w;
              const bool ok = ParamInterface::getNetworkPortWirelessInfo(w, bridge, "1");
              f = w.ssid + " " + w.wirelessMode;
              return ok;
          },
-         "KV-Bridge-5G-01 802.11ac", {"WIFIMgr/WirelessConfigList/GET"}},
-        {9, bridge,
+         "KV-Bridge-5G-01 802.11ac",
+         {"WIFIMgr/WirelessConfigList/GET"}},
+        {9,
+         bridge,
          [&](std::string& f) {
              Abilex::TransmissionList t;
              const bool ok = ParamInterface::getWirelessTransmissionInfo(t, bridge, "1");
              f = std::to_string(t.transmissionList.size()) + " " + t.transmissionList.at(0).ipAddress;
              return ok;
          },
-         "1 10.10.3.15", {"WIFIMgr/GetWiFiTransmissionStatusList/OPERATE"}},
-        {13, stack,
+         "1 10.10.3.15",
+         {"WIFIMgr/GetWiFiTransmissionStatusList/OPERATE"}},
+        {13,
+         stack,
          [&](std::string& f) {
              Abilex::CSwitchBaseInfo i;
              const bool ok = ParamInterface::getSwitchBasicInfoConfig(i, stack);
              f = i.model;
              return ok;
          },
-         "KV-S52X", {"InfoMgr/DeviceDescription/GET"}},
-        {15, stack,
+         "KV-S52X",
+         {"InfoMgr/DeviceDescription/GET"}},
+        {15,
+         stack,
          [&](std::string& f) {
              Abilex::SwitchSlotInfolList l;
              const bool ok = ParamInterface::getSwitchSlotInfolList(l, stack);
              f = std::to_string(l.slotInfos.size()) + " " + l.slotInfos.at(0).role;
              return ok;
          },
-         "2 master", {"PortMgr/GetSlotInfo/OPERATE"}},
-        {16, stack,
+         "2 master",
+         {"PortMgr/GetSlotInfo/OPERATE"}},
+        {16,
+         stack,
          [&](std::string& f) {
              Abilex::PanelStatus p;
              const bool ok = ParamInterface::getSwitchSlotPanelInfo(p, stack, 1);
              f = std::to_string(p.panelWidth) + "x" + std::to_string(p.panelHeight);
              return ok;
          },
-         "560x90", {"PortMgr/SearchSlotPanelStatus/OPERATE"}},
-        {28, bridge,
+         "560x90",
+         {"PortMgr/SearchSlotPanelStatus/OPERATE"}},
+        {28,
+         bridge,
          [&](std::string& f) {
              Abilex::CBridgeRegion r;
              const bool ok = ParamInterface::getBridgeRegion(r, bridge);
              f = std::to_string(r.region);
              return ok;
          },
-         "1", {functions, "WIFIMgr/WiFiRegionParams/GET"}},
-        {29, bridge,
+         "1",
+         {functions, "WIFIMgr/WiFiRegionParams/GET"}},
+        {29,
+         bridge,
          [&](std::string& f) {
              Abilex::CBridgeRegion r;
              r.region = 3;
@@ -579,24 +600,30 @@ TEST_F(KavroQueryTest, TheThirteenAnsweredOperationsThroughTheFacade)
              f = "-";
              return ParamInterface::setBridgeRegion(r, result, bridge);
          },
-         "-", {"WIFIMgr/WiFiRegionParams/SET"}},
-        {30, bridge,
+         "-",
+         {"WIFIMgr/WiFiRegionParams/SET"}},
+        {30,
+         bridge,
          [&](std::string& f) {
              Abilex::CBridgeRegionCapabilities c;
              const bool ok = ParamInterface::getBridgeRegionCapabilities(c, bridge);
              f = std::to_string(c.regionList.size());
              return ok;
          },
-         "5", {functions}},
-        {31, stack,
+         "5",
+         {functions}},
+        {31,
+         stack,
          [&](std::string& f) {
              Abilex::POE::SearchPortPoeInfo::ResponseStatusData d;
              const bool ok = ParamInterface::getSearchPortPoeInfo(d, stack);
              f = std::to_string(d.portPoeInfoList.empty() ? 0 : 1);
              return ok;
          },
-         "1", {functions, "POE/SearchPortPoeInfo/OPERATE"}},
-        {32, stack,
+         "1",
+         {functions, "POE/SearchPortPoeInfo/OPERATE"}},
+        {32,
+         stack,
          [&](std::string& f) {
              Abilex::SwitchesWorkState s;
              const bool ok = ParamInterface::getSearchPortStatistics(s, stack);

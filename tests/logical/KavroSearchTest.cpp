@@ -96,7 +96,8 @@ TEST_F(KavroSearchTest, WorkStatePagesAdvanceByTheMatchCount)
         EXPECT_EQ(c.maxResults, 50);
         EXPECT_EQ(c.searchID, conditionOf(requests[0].body).searchID);
         // The body is the condition printed formatted, in its field order.
-        EXPECT_EQ(r.body, "{\n\t\"searchID\":\t\"" + c.searchID + "\",\n\t\"maxResults\":\t50,\n\t\"searchResultPosition\":\t" +
+        EXPECT_EQ(r.body, "{\n\t\"searchID\":\t\"" + c.searchID +
+                              "\",\n\t\"maxResults\":\t50,\n\t\"searchResultPosition\":\t" +
                               std::to_string(c.position) + "\n}");
     }
     EXPECT_EQ(positions, (std::vector<int>{1, 21, 41}));
@@ -128,8 +129,9 @@ TEST_F(KavroSearchTest, PortCodeTables)
     {
         const char* field; // the match's key
         int code;
-        const char* text;  // the converted text
+        const char* text; // the converted text
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"speed", 0, "auto"},      {"speed", 1, "10M"},       {"speed", 2, "40M"},     {"speed", 3, "100M"},
         {"speed", 4, "1000M"},     {"speed", 5, "10G"},       {"speed", 6, "25G"},     {"speed", 7, "40G"},
@@ -142,6 +144,7 @@ TEST_F(KavroSearchTest, PortCodeTables)
         {"linkStatus", 0, "disconnected"}, {"linkStatus", 1, "connected"}, {"linkStatus", -5, "connected"},
         {"internetStatus", 0, "notConnected"}, {"internetStatus", 2, "connected"},
     };
+    // clang-format on
     std::string list;
     for (std::size_t i = 0; i < cases.size(); ++i)
         list += std::string(i ? "," : "") + "{\"portNo\": " + std::to_string(i + 1) + ", \"" + cases[i].field +
@@ -156,11 +159,11 @@ TEST_F(KavroSearchTest, PortCodeTables)
         const Case& c = cases[i];
         const Abilex::PortState& p = state.portStates[i];
         const std::string field = c.field;
-        const std::string& got = field == "speed"       ? p.speed
-                                 : field == "mediaType" ? p.portType
-                                 : field == "duplex"    ? p.duplex
+        const std::string& got = field == "speed"        ? p.speed
+                                 : field == "mediaType"  ? p.portType
+                                 : field == "duplex"     ? p.duplex
                                  : field == "linkStatus" ? p.linkStatus
-                                                          : p.internetConnection;
+                                                         : p.internetConnection;
         EXPECT_EQ(got, c.text) << c.field << " " << c.code;
     }
 }
@@ -248,9 +251,9 @@ TEST_F(KavroSearchTest, EndlessMoreStopsAtThePageBound)
     Abilex::SwitchesWorkState state;
     EXPECT_FALSE(m_kavro.getSwitchesWorkState(state, guid));
     EXPECT_EQ(requests(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
-    EXPECT_EQ(errors(), std::vector<std::string>{"Port status search of device [{kv-endless}] stopped after " +
-                                                 std::to_string(ostrel::VEXNAParamInterface::kMaxSearchPages) +
-                                                 " pages."});
+    EXPECT_EQ(errors(),
+              std::vector<std::string>{"Port status search of device [{kv-endless}] stopped after " +
+                                       std::to_string(ostrel::VEXNAParamInterface::kMaxSearchPages) + " pages."});
 
     // A match count that would carry the position out of range ends it too.
     m_sim->clearControls();
@@ -298,7 +301,8 @@ TEST_F(KavroSearchTest, StatisticsJoinTheWorkState)
 {
     const std::string guid = addKavroDevice("{kv-stats}");
     answer(guid, kPortStatus,
-           page("OK", 3, R"({"portNo": 1, "mediaType": 0}, {"portNo": 2, "mediaType": 2}, {"portNo": 3, "mediaType": 1})"));
+           page("OK", 3,
+                R"({"portNo": 1, "mediaType": 0}, {"portNo": 2, "mediaType": 2}, {"portNo": 3, "mediaType": 1})"));
     answer(guid, kStatistics,
            page("MORE", 2,
                 R"({"portNo": 2, "portName": "WLAN", "linkStatus": 1, "sendBytes": "10", "sendRate": 1500.5,
@@ -320,7 +324,7 @@ TEST_F(KavroSearchTest, StatisticsJoinTheWorkState)
     EXPECT_EQ(stats[0].searchID, stats[1].searchID);
     EXPECT_NE(stats[0].searchID, conditions(guid, kPortStatus)[0].searchID);
     EXPECT_EQ(requests(guid)[1].body, "{\n\t\"searchID\":\t\"" + stats[0].searchID +
-                                      "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50\n}");
+                                          "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50\n}");
 
     // Port 9 is not in the work state; port 3 has no counters.
     ASSERT_EQ(state.portStates.size(), 3u);
@@ -394,7 +398,8 @@ TEST_F(KavroSearchTest, PoeSearchUsesTheDevicesOwnMaximum)
         const Condition c = conditionOf(requests[i].body);
         EXPECT_EQ(c.maxResults, 24);
         positions.push_back(c.position);
-        EXPECT_EQ(requests[i].body, "{\n\t\"searchID\":\t\"" + c.searchID + "\",\n\t\"maxResults\":\t24,\n\t\"searchResultPosition\":\t" +
+        EXPECT_EQ(requests[i].body, "{\n\t\"searchID\":\t\"" + c.searchID +
+                                        "\",\n\t\"maxResults\":\t24,\n\t\"searchResultPosition\":\t" +
                                         std::to_string(c.position) + "\n}");
     }
     EXPECT_EQ(positions, (std::vector<int>{1, 21, 41}));
@@ -402,7 +407,7 @@ TEST_F(KavroSearchTest, PoeSearchUsesTheDevicesOwnMaximum)
     EXPECT_EQ(data.portPoeInfoList[0].portName, "GE1/0/1");
     EXPECT_TRUE(data.portPoeInfoList[0].poeEnable);
     EXPECT_EQ(data.portPoeInfoList[24].portNo, 27); // member 2 follows member 1
-    EXPECT_TRUE(data.responseStatusStrg.empty()); // only the list is written
+    EXPECT_TRUE(data.responseStatusStrg.empty());   // only the list is written
     EXPECT_EQ(infos().size(), 3u);
 }
 
@@ -433,9 +438,9 @@ TEST_F(KavroSearchTest, PoeSearchFailures)
     m_sim->clearControls();
     refuse(guid, kPoeSearch);
     EXPECT_FALSE(m_kavro.getSearchPortPoeInfo(data, guid));
-    EXPECT_EQ(errors(), (std::vector<std::string>{
-                            refusedText("Failed to Get Port Poe Capabilities:[%s].Error code is %d-%d."),
-                            refusedText("Failed to Get Port Poe Info:[%s].Error code is %d-%d.")}));
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{refusedText("Failed to Get Port Poe Capabilities:[%s].Error code is %d-%d."),
+                                        refusedText("Failed to Get Port Poe Info:[%s].Error code is %d-%d.")}));
 }
 
 // ---------------------------------------------------------------- panels and slots
@@ -450,8 +455,9 @@ TEST_F(KavroSearchTest, SlotPanelLayoutsOfTheStack)
     EXPECT_EQ(asked[0].slotNo, 1.0);
     EXPECT_EQ(asked[0].position, 1);
     EXPECT_EQ(asked[0].maxResults, 50);
-    EXPECT_EQ(requests(guid)[0].body, "{\n\t\"searchID\":\t\"" + asked[0].searchID +
-                                      "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50,\n\t\"slotNo\":\t1\n}");
+    EXPECT_EQ(requests(guid)[0].body,
+              "{\n\t\"searchID\":\t\"" + asked[0].searchID +
+                  "\",\n\t\"searchResultPosition\":\t1,\n\t\"maxResults\":\t50,\n\t\"slotNo\":\t1\n}");
 
     EXPECT_EQ(panel.panelWidth, 560);
     EXPECT_EQ(panel.panelHeight, 90);
@@ -500,11 +506,13 @@ TEST_F(KavroSearchTest, PanelElementCodes)
         elements += std::string(i ? "," : "") + "{\"type\": " + std::to_string(cases[i].type) +
                     ", \"mediaType\": " + std::to_string(cases[i].media) + ", \"portNo\": " + std::to_string(i) + "}";
     const std::string guid = addKavroDevice("{kv-elements}");
-    answer(guid, kPanels,
-           page("MORE", 1,
-                R"({"slotNo": 3, "groupNo": 1, "panelWidth": 1, "panelHeight": 2, "GridList": [{"rowNum": 1, "EleList": [)" +
-                    elements + "]}, {\"rowNum\": 2}]}"),
-           0, 1);
+    answer(
+        guid, kPanels,
+        page(
+            "MORE", 1,
+            R"({"slotNo": 3, "groupNo": 1, "panelWidth": 1, "panelHeight": 2, "GridList": [{"rowNum": 1, "EleList": [)" +
+                elements + "]}, {\"rowNum\": 2}]}"),
+        0, 1);
     answer(guid, kPanels, page("OK", 1, R"({"slotNo": 3, "groupNo": 2, "panelWidth": 7, "panelHeight": 8})"), 1, 1);
 
     Abilex::PanelStatus panel;
@@ -563,5 +571,6 @@ TEST_F(KavroSearchTest, SlotInfoRepeatsTheSameRequestWhileMore)
     clearAll();
     answer(guid, kSlots, R"({"responseStatusStrg": "MORE"})");
     EXPECT_FALSE(m_kavro.getSwitchSlotInfolList(list, guid));
-    EXPECT_EQ(SimulatorTest::requests(guid).size(), static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
+    EXPECT_EQ(SimulatorTest::requests(guid).size(),
+              static_cast<std::size_t>(ostrel::VEXNAParamInterface::kMaxSearchPages));
 }

@@ -21,7 +21,8 @@ class KeyTranslator : public QTranslator
 {
 public:
     KeyTranslator(const char* context, std::map<std::string, QString> texts)
-        : m_context(context), m_texts(std::move(texts))
+        : m_context(context)
+        , m_texts(std::move(texts))
     {
     }
 
@@ -44,7 +45,8 @@ private:
 class ScopedTranslator
 {
 public:
-    explicit ScopedTranslator(QTranslator* translator) : m_translator(translator)
+    explicit ScopedTranslator(QTranslator* translator)
+        : m_translator(translator)
     {
         QCoreApplication::installTranslator(m_translator);
     }
@@ -77,7 +79,7 @@ TEST(SpeedText, StepsUpTheUnitWhileTheValueReachesAThousand)
         {5000, 3, "5000.000Gbps"},     // nothing above Gbps
         {4294967295u, 0, "4.295Gbps"}, // largest value, through single precision
         {5000, 2, "5.000Gbps"},
-        {5000, 7, "5000.000"},         // unknown unit: no step, no suffix
+        {5000, 7, "5000.000"}, // unknown unit: no step, no suffix
     };
     for (const Case& c : cases) {
         const QString text = SpeedDataUintconvert::speedDataAdaptiveUintconvert(
@@ -138,11 +140,9 @@ TEST(DurationText, LargestUnitFirstAndOnlyAsFarAsTheDurationReaches)
 
 TEST(DurationText, PartsAreTranslatedInTheQObjectContext)
 {
-    KeyTranslator translator("QObject", {{"%1Week", "%1 wk"},
-                                         {"%1Daythdetynday", "%1 d"},
-                                         {"%1h", "%1 h"},
-                                         {"%1m", "%1 min"},
-                                         {"%1s", "%1 s"}});
+    KeyTranslator translator(
+        "QObject",
+        {{"%1Week", "%1 wk"}, {"%1Daythdetynday", "%1 d"}, {"%1h", "%1 h"}, {"%1m", "%1 min"}, {"%1s", "%1 s"}});
     ScopedTranslator installed(&translator);
     EXPECT_EQ(ostrel::formatDuration(694861).toStdString(), "1 wk 1 d 1 h 1 min 1 s");
     EXPECT_EQ(ostrel::formatDurationMinutes(3660).toStdString(), "1 h 1 min");

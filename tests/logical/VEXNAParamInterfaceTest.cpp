@@ -22,7 +22,7 @@ struct Query
     std::string line;
     const char* success; // null: nothing logged on success
     const char* failure;
-    std::string body;    // the request body expected
+    std::string body; // the request body expected
 };
 
 Abilex::SwitchesWorkStateSearchCond workStateCond()
@@ -43,6 +43,7 @@ Abilex::CBridgeRegion bridgeRegion()
 
 std::vector<Query> singleQueries()
 {
+    // clang-format off
     return {
         {"getSwitchDeviceStatus",
          [](const std::string& g) { Abilex::DeviceStatus r; return ParamInterface::getSwitchDeviceStatus(r, g); },
@@ -175,6 +176,7 @@ std::vector<Query> singleQueries()
          "GET /VEXNA/System/Network/POE/server?format=json\r\n", "Get Port Poe InfoCfg List:[%s].",
          "Failed to Get Port Poe InfoCfg List:[%s].Error code is %d-%d.", ""},
     };
+    // clang-format on
 }
 
 class VexnaQueryTest : public ostrel_test::SimulatorTest
@@ -284,6 +286,7 @@ TEST_F(VexnaQueryTest, PathsCarryTheirArgumentsVerbatim)
         std::function<bool()> call;
         std::string line;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {[&] { Abilex::PanelStatus r; return ParamInterface::getSwitchSlotPanelInfo(r, m_guid, 0); },
          "GET /VEXNA/Transfers/Switches/slotInfo/0/panelStatus?format=json"},
@@ -298,6 +301,7 @@ TEST_F(VexnaQueryTest, PathsCarryTheirArgumentsVerbatim)
         {[&] { Abilex::TransmissionList r; return ParamInterface::getWirelessTransmissionInfo(r, m_guid, ""); },
          "GET /VEXNA/System/Network/interfaces//wireless/transmissionList"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         m_sim->clearRequests();
         EXPECT_TRUE(c.call()) << c.line;
@@ -476,8 +480,7 @@ TEST_F(VexnaQueryTest, BrokenXmlBodies)
         {"not xml", "this is not a document", 0, 0},
         {"json instead of xml", "{\"portStates\":[{\"portNo\":3}]}", 0, 0},
         {"truncated", body.substr(0, body.size() / 2), 0, 0},
-        {"wrong root", replaced(replaced(body, root, "<Other"), "</" + root.substr(1) + ">", "</Other>"),
-         0, 0},
+        {"wrong root", replaced(replaced(body, root, "<Other"), "</" + root.substr(1) + ">", "</Other>"), 0, 0},
         {"wrong types", replaced(body, "<portNo>3</portNo>", "<portNo>three</portNo>"), 2, 0},
         {"number out of range", replaced(body, "<portNo>3</portNo>", "<portNo>99999999999</portNo>"), 2, 0},
         {"10 MB text", huge.render(), 2, 3},

@@ -44,9 +44,8 @@ Cond condOf(const std::string& body)
 std::vector<Search> searches()
 {
     return {
-        {"PostAPGroupBssParaCfg",
-         "POST /VEXNA/System/Network/interfaces/bssParaCfg/SearchAPGroup?format=json", 15, 1, 20000,
-         "Get device %s apGroup BSS List %s.", "Failed to Get APGroup Bss List:[%s]",
+        {"PostAPGroupBssParaCfg", "POST /VEXNA/System/Network/interfaces/bssParaCfg/SearchAPGroup?format=json", 15, 1,
+         20000, "Get device %s apGroup BSS List %s.", "Failed to Get APGroup Bss List:[%s]",
          [](const std::string& guid, std::vector<std::string>& names) {
              Abilex::APGroupBSSList list;
              list.apGroupList.resize(1);
@@ -176,14 +175,16 @@ TEST_F(VexnaSearchTest, PagesShareOneIdentifierAndAdvanceByThePageSize)
     };
     const std::vector<Expected> expected = {
         // AP groups: positions from 1 in steps of 15, pages appended after the old element.
-        {{1, 16, 31}, [] {
+        {{1, 16, 31},
+         [] {
              std::vector<std::string> n{"old"};
              for (const std::string& s : named("group-", 0, 40))
                  n.push_back(s);
              return n;
          }()},
         // Access points: positions from 0 in steps of 50, each page in front.
-        {{0, 50, 100}, [] {
+        {{0, 50, 100},
+         [] {
              std::vector<std::string> n = named("ap-", 100, 120);
              for (const std::string& s : named("ap-", 50, 100))
                  n.push_back(s);
@@ -193,7 +194,8 @@ TEST_F(VexnaSearchTest, PagesShareOneIdentifierAndAdvanceByThePageSize)
              return n;
          }()},
         // Terminals: positions from 1 in steps of 50, each page in front.
-        {{1, 51, 101}, [] {
+        {{1, 51, 101},
+         [] {
              std::vector<std::string> n = named("client-", 100, 120);
              for (const std::string& s : named("client-", 50, 100))
                  n.push_back(s);
@@ -307,8 +309,8 @@ TEST_F(VexnaSearchTest, BrokenPagesEndTheSearch)
     const std::string guid = addDevice("{controller-broken}");
     for (const Search& s : searches()) {
         for (const std::string& body : {std::string(), std::string("not json"), std::string("{\"responseStatus\":"),
-                                       std::string("<ResponseStatus/>"), std::string("{\"responseStatus\":7}"),
-                                       std::string(10u * 1024u * 1024u, '[')}) {
+                                        std::string("<ResponseStatus/>"), std::string("{\"responseStatus\":7}"),
+                                        std::string(10u * 1024u * 1024u, '[')}) {
             SCOPED_TRACE(std::string(s.name) + " body of " + std::to_string(body.size()) + " bytes");
             m_sim->clearRequests();
             const int control = m_sim->answerWith(guid, s.line, body);

@@ -64,8 +64,7 @@ class WorkStateReaderTest : public ostrel_test::SimulatorTest
 protected:
     // A switch whose ports are named prefix1, prefix2 ...; pageSize > 0 makes
     // it answer the paged work-state search with pages of that size.
-    std::string addSwitch(const std::string& guid, const std::string& prefix, int ports, int pageSize,
-                          int protocol = 0)
+    std::string addSwitch(const std::string& guid, const std::string& prefix, int ports, int pageSize, int protocol = 0)
     {
         return addDevice(guid, protocol, [&](simulator::DeviceProfile& p) {
             Abilex::SwitchesWorkState state;
@@ -244,9 +243,9 @@ TEST_F(WorkStateReaderTest, EndlessMoreStopsAtThePageBound)
     Abilex::SwitchesWorkState state;
     EXPECT_FALSE(reader()->getSwitchesWorkState(state));
     EXPECT_EQ(requests(guid).size(), static_cast<std::size_t>(WorkStatusInferface::kMaxSearchPages));
-    EXPECT_EQ(errors(), std::vector<std::string>{Vantel::StringUtil::FormatString(
-                            "Work state search of device [%s] stopped after %d pages.", guid.c_str(),
-                            WorkStatusInferface::kMaxSearchPages)});
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            Vantel::StringUtil::FormatString("Work state search of device [%s] stopped after %d pages.",
+                                                             guid.c_str(), WorkStatusInferface::kMaxSearchPages)});
 }
 
 TEST_F(WorkStateReaderTest, PositionThatWouldOverflowEndsTheSearch)
@@ -399,7 +398,8 @@ TEST(WorkStateReaderFreshProcess, PageSizeIsMinusOneUntilAnAbilityQuerySucceeds)
             for (const simulator::RequestRecord& r : sim->requests(guid))
                 if (r.requestLine == kSearchLine)
                     std::fprintf(stderr, "maxResults %d\n", sentCondition(r).maxResults);
-            std::fprintf(stderr, "ability failure logged %d\n", log.contains("Failed to getSwitchesWorkStateSearchAbility"));
+            std::fprintf(stderr, "ability failure logged %d\n",
+                         log.contains("Failed to getSwitchesWorkStateSearchAbility"));
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "maxResults -1\nability failure logged 1\n");

@@ -75,8 +75,8 @@ public:
         for (const ScriptedPort& p : ports) {
             if (!list.empty())
                 list += ",";
-            list += "{\"portNo\":" + std::to_string(p.port) + ",\"portType\":\"" + p.type +
-                    "\",\"linkStatus\":\"" + p.link + "\"}";
+            list += "{\"portNo\":" + std::to_string(p.port) + ",\"portType\":\"" + p.type + "\",\"linkStatus\":\"" +
+                    p.link + "\"}";
         }
         const std::string text = "{\"device\":{\"guid\":\"" + guid +
                                  "\",\"name\":\"Harness switch\",\"category\":120,\"protocol\":0,"

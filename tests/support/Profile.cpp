@@ -58,9 +58,8 @@ Profile& Profile::members(const std::string& jsonMembers)
 std::string Profile::text() const
 {
     std::string text = "{\"device\":{\"guid\":\"" + m_guid + "\",\"name\":\"" + m_name +
-                       "\",\"category\":" + std::to_string(m_category) +
-                       ",\"protocol\":" + std::to_string(m_protocol) + ",\"model\":\"" + m_model +
-                       "\",\"ipAddress\":\"" + m_ipAddress + "\"}";
+                       "\",\"category\":" + std::to_string(m_category) + ",\"protocol\":" + std::to_string(m_protocol) +
+                       ",\"model\":\"" + m_model + "\",\"ipAddress\":\"" + m_ipAddress + "\"}";
     if (!m_sections.empty())
         text += "," + m_sections;
     return text + "}";

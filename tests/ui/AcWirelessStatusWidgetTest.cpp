@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/ComboBox.h"
 #include "TaloraGUIToolkit/ItemModels.h"
 #include "TaloraGUIToolkit/ItemViews.h"
-#include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/AcWirelessStatusWidget.h"
 
@@ -42,9 +42,7 @@ protected:
 
     void change(std::vector<Abilex::APGroupBSS> groups)
     {
-        m_sim->updateProfile(kGuid, [&](simulator::DeviceProfile& p) {
-            p.apGroups->apGroupList = groups;
-        });
+        m_sim->updateProfile(kGuid, [&](simulator::DeviceProfile& p) { p.apGroups->apGroupList = groups; });
     }
 
     // The SSID of the first row, empty for an empty table.
@@ -212,7 +210,8 @@ TEST_F(AcWirelessPageTest, FailedQueriesAreLoggedAndKeepTheLastList)
     const Case cases[] = {{kPlainLine, false, "call GetAPGroupBSSList failed"},
                           {kSearchLine, true, "call PostAPGroupBssParaCfg failed"}};
     for (const Case& c : cases) {
-        m_sim->updateProfile(kGuid, [&](simulator::DeviceProfile& p) { p.acCapabilities->isSupportAPGroupSearch = c.searchable; });
+        m_sim->updateProfile(
+            kGuid, [&](simulator::DeviceProfile& p) { p.acCapabilities->isSupportAPGroupSearch = c.searchable; });
         const int control = m_sim->failRequest(kGuid, c.line, 3, 4);
         Vantel::details::CLogCapture log;
         page.showStatus();
@@ -237,8 +236,8 @@ TEST_F(AcWirelessPageTest, FailedQueriesAreLoggedAndKeepTheLastList)
 
 TEST_F(AcWirelessPageTest, OperatorsSortSurvivesTheRefresh)
 {
-    add({group("A", {ssid(1, 0, true, "s1", "b-mode"), ssid(2, 0, true, "s2", "c-mode"),
-                     ssid(3, 0, true, "s3", "a-mode")})});
+    add({group(
+        "A", {ssid(1, 0, true, "s1", "b-mode"), ssid(2, 0, true, "s2", "c-mode"), ssid(3, 0, true, "s3", "a-mode")})});
     page.showStatus();
     auto* view = child<TaloraGUIToolkit::CTableView>(&page, "m_pConnectedDeviceTreeView");
     view->sortByColumn(4, Qt::DescendingOrder);

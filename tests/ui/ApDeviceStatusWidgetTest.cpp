@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "TaloraGUIToolkit/TabWidget.h"
 #include "SimulatorTest.h"
-#include "Widgets.h"
+#include "TaloraGUIToolkit/TabWidget.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/ApDeviceStatusWidget.h"
 #include "ui/RfInfoTab.h"

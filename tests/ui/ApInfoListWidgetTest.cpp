@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/ItemModels.h"
 #include "TaloraGUIToolkit/ItemViews.h"
-#include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Waiting.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/ApInfoListModel.h"
 #include "ui/ApInfoListWidget.h"
@@ -56,12 +56,15 @@ TEST(ApInfoListModel, RadioColumnsJoinTheRadiosOfAnAccessPoint)
         Row expected;
     };
     const std::vector<Case> cases = {
-        {"two radios", {radio(0, 20, 6, 3), radio(1, 23, 149, 5)},
+        {"two radios",
+         {radio(0, 20, 6, 3), radio(1, 23, 149, 5)},
          {"2.4GHz/5GHz", "20dbm/23dbm", "6/149", "3(2.4GHz)/ 5(5GHz)"}},
-        {"three radios", {radio(0, 20, 1, 4), radio(1, 23, 36, 0), radio(2, 24, 157, 2)},
+        {"three radios",
+         {radio(0, 20, 1, 4), radio(1, 23, 36, 0), radio(2, 24, 157, 2)},
          {"2.4GHz/5GHz(1)/5GHz(2)", "20dbm/23dbm/24dbm", "1/36/157", "4(2.4GHz)/ 0(5GHz(1))/ 2(5GHz(2))"}},
         {"no radios", {}, {"", "", "", ""}},
-        {"unknown band between", {radio(0, 20, 6, 1), radio(7, 9, 9, 9), radio(1, 23, 44, 2)},
+        {"unknown band between",
+         {radio(0, 20, 6, 1), radio(7, 9, 9, 9), radio(1, 23, 44, 2)},
          {"2.4GHz//5GHz(1)", "20dbm//23dbm", "6//44", "1(2.4GHz)/ / 2(5GHz(1))"}},
         {"unknown band first", {radio(7), radio(1, 23, 44, 2)}, {"5GHz", "23dbm", "44", "2(5GHz)"}},
         {"negative values", {radio(2, -1, -6, -2)}, {"5GHz(2)", "-1dbm", "-6", "-2(5GHz(2))"}},
@@ -98,8 +101,9 @@ TEST(ApInfoListModel, RowsHeadersAndTheAddressRolesOfColumnZero)
     CApInfoListModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     ASSERT_EQ(model.columnCount(), 11);
-    const char* headers[] = {"AP Model", "Device Name", "Software Version", "Serial No.", "IP Address", "MAC Address",
-                             "Bands", "Transmit Power", "Channel", "Clients", "State"};
+    const char* headers[] = {"AP Model",    "Device Name", "Software Version", "Serial No.", "IP Address",
+                             "MAC Address", "Bands",       "Transmit Power",   "Channel",    "Clients",
+                             "State"};
     for (int c = 0; c < 11; ++c) {
         EXPECT_EQ(model.headerData(c, Qt::Horizontal).toString(), QString::fromLatin1(headers[c]));
         EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);

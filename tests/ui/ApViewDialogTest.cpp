@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "TaloraGUIToolkit/TabWidget.h"
-#include "SimulatorTest.h"
 #include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/AcWirelessStatusWidget.h"
@@ -35,8 +35,9 @@ TEST(WirelessPageFactory, OptionsNineTenAndTwelveYieldTheirPages)
     EXPECT_NE(qobject_cast<ostrel::CAcWirelessStatusWidget*>(
                   factory.getOrCreatePage(CDeviceStatusFactory::AcWirelessStatus, &parent)),
               nullptr);
-    EXPECT_NE(qobject_cast<CApDeviceStatusWidget*>(factory.getOrCreatePage(CDeviceStatusFactory::ApDeviceStatus, &parent)),
-              nullptr);
+    EXPECT_NE(
+        qobject_cast<CApDeviceStatusWidget*>(factory.getOrCreatePage(CDeviceStatusFactory::ApDeviceStatus, &parent)),
+        nullptr);
     EXPECT_NE(qobject_cast<CApInfoListWidget*>(factory.getOrCreatePage(CDeviceStatusFactory::ApInfoList, &parent)),
               nullptr);
 }

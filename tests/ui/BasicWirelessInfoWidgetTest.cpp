@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "TaloraGUIToolkit/ItemViews.h"
 #include "SimulatorTest.h"
+#include "TaloraGUIToolkit/ItemViews.h"
 #include "Waiting.h"
 #include "Widgets.h"
 #include "WirelessTestSupport.h"
@@ -147,9 +147,9 @@ TEST_F(BasicWirelessPageTest, FullRecordShowsEveryFieldWithItsUnit)
 {
     page.showStatus();
     const std::map<const char*, QString> expected = {
-        {kSsid.value, "link-01"},      {kWidth.value, "40MHz"},    {kSecurity.value, "WPA2-PSK"},
-        {kChannel.value, "5745"},      {kNoise.value, "-95dBm"},   {kMode.value, "802.11an"},
-        {kScene.value, "Camera Side"}, {kPower.value, "21dBm"},    {kGain.value, "14dBi"},
+        {kSsid.value, "link-01"},      {kWidth.value, "40MHz"},  {kSecurity.value, "WPA2-PSK"},
+        {kChannel.value, "5745"},      {kNoise.value, "-95dBm"}, {kMode.value, "802.11an"},
+        {kScene.value, "Camera Side"}, {kPower.value, "21dBm"},  {kGain.value, "14dBi"},
     };
     for (const Field& f : kAllFields)
         EXPECT_EQ(field(f), expected.at(f.value)) << f.value;
@@ -245,8 +245,8 @@ TEST_F(BasicWirelessPageTest, LinkTableRows)
     EXPECT_EQ(row(1), (Row{"5c:3e:08:00:03:21", "10.1.1.2", "-54", "54/26", "1.50", "-91", "1 h 0 min 0 s"}));
     EXPECT_EQ(row(2), (Row{"5c:3e:08:00:04:21", "10.1.1.2", "-54", "0/0", "0.00", "-1", "0 s"}));
 
-    const QStringList headers = {"MAC Address", "IPv4",           "Signal(dBm)",  "Rx/Tx Rate(Mbps)",
-                                 "Dist.(km)",   "Noise(dBm)",     "Connected For"};
+    const QStringList headers = {"MAC Address", "IPv4",       "Signal(dBm)",  "Rx/Tx Rate(Mbps)",
+                                 "Dist.(km)",   "Noise(dBm)", "Connected For"};
     auto* view = child<TaloraGUIToolkit::CTableView>(&page, "m_pConnectedDeviceTreeView");
     const int widths[] = {140, 100, 100, 140, 100, 100, 170};
     for (int c = 0; c < 7; ++c) {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ComboBox.h"
 #include "TaloraGUIToolkit/ItemModels.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "TaloraGUIToolkit/TabWidget.h"
-#include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/ApInfoListWidget.h"
 #include "ui/ClientListInfoWidget.h"
@@ -200,8 +200,12 @@ TEST(ClientVendorKey, HyphensGoOtherSeparatorsStay)
         const char* key;
     };
     const Case cases[] = {
-        {"00-1A-2B-3C-4D-5E", "001a2b"}, {"00:1A:2B:3C:4D:5E", "00:1a:"}, {"A4B1C2D3E4F5", "a4b1c2"},
-        {"a4-b1", "a4b1"},               {"-----", ""},                   {"", ""},
+        {"00-1A-2B-3C-4D-5E", "001a2b"},
+        {"00:1A:2B:3C:4D:5E", "00:1a:"},
+        {"A4B1C2D3E4F5", "a4b1c2"},
+        {"a4-b1", "a4b1"},
+        {"-----", ""},
+        {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CClientListInfoWidget::getLittleMac(c.mac), c.key) << c.mac;
@@ -209,12 +213,11 @@ TEST(ClientVendorKey, HyphensGoOtherSeparatorsStay)
 
 TEST_F(ClientListPageTest, ClientTextsOfTheAccessPointRoad)
 {
-    setBssClients({bss("Office", 0,
-                       {client("A4-B1-C2-00-00-01", 54000, 500, 3725, -45),
-                        client("a4:b1:c2:00:00:02", 999.9, 1000, 0, 0),
-                        client("02-5A-9C-00-00-03", 1500000, 0, 59, -90),
-                        client("b8-2a-e1-00-00-04", -20, 4.2e12, 400000, -7),
-                        client("c0-ff-e1-00-00-05", 0, 0, 3600, -1)})});
+    setBssClients(
+        {bss("Office", 0,
+             {client("A4-B1-C2-00-00-01", 54000, 500, 3725, -45), client("a4:b1:c2:00:00:02", 999.9, 1000, 0, 0),
+              client("02-5A-9C-00-00-03", 1500000, 0, 59, -90), client("b8-2a-e1-00-00-04", -20, 4.2e12, 400000, -7),
+              client("c0-ff-e1-00-00-05", 0, 0, 3600, -1)})});
     Page page(nullptr);
     useAccessPoint(page);
     page.showStatus();
@@ -353,8 +356,8 @@ TEST_F(ClientListPageTest, NoDataFrameAndFailures)
     EXPECT_TRUE(page.tabWidget()->isHidden());
     auto* picture = page.noDataFrame()->findChildren<QLabel*>().value(0);
     ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture->pixmap(), nullptr);
-    EXPECT_EQ(picture->pixmap()->size(), QSize(121, 120));
+    ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).size(), QSize(121, 120));
     bool hasText = false;
     for (QLabel* label : page.noDataFrame()->findChildren<QLabel*>())
         hasText = hasText || label->text() == QStringLiteral("No data");

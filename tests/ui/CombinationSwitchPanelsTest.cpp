@@ -49,9 +49,8 @@ struct Built
     const char* cls;
     int variant;
 };
-const Built kAllBuilt[] = {{kKt111, 0}, {kKt117, 1}, {kKt117, 0}, {kKt124, 1}, {kKt124, 0}, {kKt143, 0},
-                           {kKt138, 0}, {kKt137, 0}, {kKt139, 0}, {kKt169, 0}, {kKt145, 0}, {kKt259, 0},
-                           {kKt167, 0}, {kKt168, 0}};
+const Built kAllBuilt[] = {{kKt111, 0}, {kKt117, 1}, {kKt117, 0}, {kKt124, 1}, {kKt124, 0}, {kKt143, 0}, {kKt138, 0},
+                           {kKt137, 0}, {kKt139, 0}, {kKt169, 0}, {kKt145, 0}, {kKt259, 0}, {kKt167, 0}, {kKt168, 0}};
 
 class CombinationSwitchPanelTest : public PanelHarness
 {
@@ -218,10 +217,10 @@ TEST_F(CombinationSwitchPanelTest, ScaledPicturesKeepTheirSizesAndTheExtraPortsS
         const char* cls;
         std::vector<std::pair<unsigned int, int>> shows;
     };
-    for (const Extra& e : {Extra{kKt143, {{55, 7}}}, Extra{kKt138, {{39, 1}, {40, 1}}},
-                           Extra{kKt137, {{37, 4}, {38, 4}}}, Extra{kKt139, {{53, 4}, {54, 4}}},
-                           Extra{kKt169, {{53, 4}}}, Extra{kKt145, {{39, 4}}}, Extra{kKt259, {{39, 1}, {40, 1}}},
-                           Extra{kKt167, {{37, 4}}}, Extra{kKt168, {{37, 4}}}, Extra{kKt117, {}}}) {
+    for (const Extra& e :
+         {Extra{kKt143, {{55, 7}}}, Extra{kKt138, {{39, 1}, {40, 1}}}, Extra{kKt137, {{37, 4}, {38, 4}}},
+          Extra{kKt139, {{53, 4}, {54, 4}}}, Extra{kKt169, {{53, 4}}}, Extra{kKt145, {{39, 4}}},
+          Extra{kKt259, {{39, 1}, {40, 1}}}, Extra{kKt167, {{37, 4}}}, Extra{kKt168, {{37, 4}}}, Extra{kKt117, {}}}) {
         auto panel = make(e.cls, 1);
         std::size_t pictures = 0;
         for (const auto& pos : panel->portPositions())
@@ -253,6 +252,7 @@ struct StateCase
 
 TEST_F(CombinationSwitchPanelTest, AReadShowsTheHalfInUseAndPresetsTheOther)
 {
+    // clang-format off
     const StateCase cases[] = {
         // Two trailing combination ports.
         {"optical C1 linked: optical half lit, copper half unlinked", kKt117, {{17, "optical", "connected"}},
@@ -327,6 +327,7 @@ TEST_F(CombinationSwitchPanelTest, AReadShowsTheHalfInUseAndPresetsTheOther)
         {"CKt168 alarmed by the reported port", kKt168, {{5, "optical", "up"}, {6, "optical", "up"}},
          {{5, 11}, {6, 8}}, {{5, 1}}, {5, 6}},
     };
+    // clang-format on
     for (const StateCase& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + ": " + c.what);
         answer(c.reported);
@@ -367,6 +368,7 @@ struct AlarmCase
 TEST_F(CombinationSwitchPanelTest, AMarkOnACombinationPortReReadsAndShowsOnTheHalfInUse)
 {
     const std::vector<ScriptedPort> same; // the device reports what the read saw
+    // clang-format off
     const AlarmCase cases[] = {
         {"CKt117 optical C1: the alarm on the optical half, cleared shows linked", kKt117,
          {{17, "optical", "connected"}},
@@ -436,6 +438,7 @@ TEST_F(CombinationSwitchPanelTest, AMarkOnACombinationPortReReadsAndShowsOnTheHa
         {"CKt168 multiplex 6 becomes copper at 14", kKt168, {{6, "multiplex", "up"}},
          {{6, true, same, {{14, 2}, {6, 7}}, {14}, {6}, 1}}},
     };
+    // clang-format on
     for (const AlarmCase& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + ": " + c.what);
         auto panel = shownWith(c.cls, 1, c.reported);

@@ -181,19 +181,13 @@ TEST_P(DestroyedDuringWait, NothingIsTouchedOnceTheWaitEnds)
         emit list->SignalClicked(dialog->itemModel()->index(0, 0));
         break;
     }
-    case Road::Refresh:
-        ostrel_test::child<QAbstractButton>(dialog, "m_pBtnRefresh")->click();
-        break;
+    case Road::Refresh: ostrel_test::child<QAbstractButton>(dialog, "m_pBtnRefresh")->click(); break;
     case Road::FullRefresh:
     case Road::DeferredRebuild:
         QMetaObject::invokeMethod(dialog->getDeviceStatusWidget(), "onRefreshAll", Qt::DirectConnection);
         break;
-    case Road::InitDeviceInfo:
-        dialog->initDeviceInfo(guid, caps);
-        break;
-    case Road::TabClick:
-        dialog->tabButtons().at(CDeviceStatusFactory::DeviceStatus)->click();
-        break;
+    case Road::InitDeviceInfo: dialog->initDeviceInfo(guid, caps); break;
+    case Road::TabClick: dialog->tabButtons().at(CDeviceStatusFactory::DeviceStatus)->click(); break;
     }
     // A deferred rebuild waits in an event loop of its own, after the road.
     QElapsedTimer clock;

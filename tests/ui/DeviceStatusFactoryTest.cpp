@@ -7,7 +7,6 @@
 #include "Widgets.h"
 #include "ui/BasicWirelessInfoWidget.h"
 #include "ui/ClientListInfoWidget.h"
-#include "ui/WirelessStatusWidget.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -16,6 +15,7 @@
 #include "ui/PPPoEStatusWidget.h"
 #include "ui/PortStatisticWidget.h"
 #include "ui/PortStatusWidget.h"
+#include "ui/WirelessStatusWidget.h"
 
 namespace {
 
@@ -121,7 +121,9 @@ TEST_F(FactoryTest, SwitchPagesComeFromTheirOptions)
 {
     QWidget parent;
     CDeviceStatusFactory factory(ostrel_test::makeDevice("{F-9}", 120, 0), protocol::SwitchCapabilities());
-    auto page = [&](CDeviceStatusFactory::DeviceStatusOption option) { return factory.getOrCreatePage(option, &parent); };
+    auto page = [&](CDeviceStatusFactory::DeviceStatusOption option) {
+        return factory.getOrCreatePage(option, &parent);
+    };
     EXPECT_NE(qobject_cast<ostrel::CFiberPanelStatusWidget*>(page(CDeviceStatusFactory::FiberPanelStatus)), nullptr);
     EXPECT_NE(qobject_cast<ostrel::CPortStatusWidget*>(page(CDeviceStatusFactory::PortStatus)), nullptr);
     EXPECT_NE(qobject_cast<ostrel::CPortStatisticWidget*>(page(CDeviceStatusFactory::PortStatistic)), nullptr);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -12,8 +12,8 @@
 
 #include "Abilex/SwitchRecords.h"
 #include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PortDetailInfoModel.h"
@@ -114,20 +114,20 @@ TEST_P(UsageBarsTest, BarsAndTexts)
         EXPECT_FALSE(child<QProgressBar>(&page, bar)->isTextVisible()) << bar;
 }
 
-const char* const kFull = R"({"runTime":1,"cpuList":[{"cpuUsage":23}],"memoryList":[{"memoryUsed":310.5,"memoryFree":713.5}],
+const char* const kFull =
+    R"({"runTime":1,"cpuList":[{"cpuUsage":23}],"memoryList":[{"memoryUsed":310.5,"memoryFree":713.5}],
     "poeList":[{"usedPower":61.2,"totalPower":370,"peakPower":128.4}]})";
 
 const BarCase kBarCases[] = {
     {"AllGroups", 0, false, kFull, "30%", 30, "23%", 23, "61.2W/370.0W", 16, "128.4W/370.0W(in 7 days)", 34, true},
     {"KavroWithoutPoeFlagHidesPoe", 8, false, kFull, "30%", 30, "23%", 23, "", 0, "", 0, true},
-    {"KavroWithPoeFlagShowsPoe", 8, true, kFull, "30%", 30, "23%", 23, "61.2W/370.0W", 16, "128.4W/370.0W(in 7 days)", 34,
-     true},
+    {"KavroWithPoeFlagShowsPoe", 8, true, kFull, "30%", 30, "23%", 23, "61.2W/370.0W", 16, "128.4W/370.0W(in 7 days)",
+     34, true},
     {"NoMemoryReportedShowsZero", 0, false,
      R"({"cpuList":[{"cpuUsage":5}],"memoryList":[{"memoryUsed":0,"memoryFree":0}]})", "0%", 0, "5%", 5, "", 0, "", 0,
      true},
-    {"ZeroBudgetGivesEmptyBars", 0, false,
-     R"({"poeList":[{"usedPower":5,"totalPower":0,"peakPower":7}]})", "", 0, "", 0, "5.0W/0.0W", 0,
-     "7.0W/0.0W(in 7 days)", 0, true},
+    {"ZeroBudgetGivesEmptyBars", 0, false, R"({"poeList":[{"usedPower":5,"totalPower":0,"peakPower":7}]})", "", 0, "",
+     0, "5.0W/0.0W", 0, "7.0W/0.0W(in 7 days)", 0, true},
     {"NegativePeakHidesOnlyThePeak", 0, false,
      R"({"memoryList":[{"memoryUsed":1,"memoryFree":3}],"poeList":[{"usedPower":30,"totalPower":120,"peakPower":-1}]})",
      "25%", 25, "", 0, "30.0W/120.0W", 25, "", 0, true},
@@ -177,8 +177,8 @@ TEST_F(DevicePageTest, ABarFollowsAValueBeyondItsRange)
     page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
     auto* bar = child<QProgressBar>(&page, "m_cpuProgressBar");
     auto* text = child<QLabel>(&page, "cpuPercentLabel");
-    for (const auto& step : {std::make_pair(80, 80), std::make_pair(130, 100), std::make_pair(-5, 0),
-                             std::make_pair(40, 40)}) {
+    for (const auto& step :
+         {std::make_pair(80, 80), std::make_pair(130, 100), std::make_pair(-5, 0), std::make_pair(40, 40)}) {
         Abilex::DeviceStatus status;
         status.cpuList.resize(1);
         status.cpuList[0].cpuUsage = step.first;

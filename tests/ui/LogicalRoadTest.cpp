@@ -18,8 +18,8 @@
 #include "SimulatorTest.h"
 #include "Waiting.h"
 #include "Widgets.h"
-#include "ui/DevicePanelStatus/SwitchLogicalPanel.h"
 #include "logical/interface/WorkStatusInferface.h"
+#include "ui/DevicePanelStatus/SwitchLogicalPanel.h"
 #include "ui/DeviceStatusWidget.h"
 
 namespace {
@@ -58,8 +58,7 @@ std::string layoutJson(const Layout& l)
                     (i % 2 ? "down" : "up") + "\"}";
     }
     return "{\"slotNo\":" + std::to_string(l.slot) + ",\"groupNo\":" + std::to_string(l.group) +
-           ",\"rowNum\":" + std::to_string(l.rows) + ",\"colNum\":2,\"elements\":[" + elements +
-           "],\"portInset\":4}";
+           ",\"rowNum\":" + std::to_string(l.rows) + ",\"colNum\":2,\"elements\":[" + elements + "],\"portInset\":4}";
 }
 
 std::string slotJson(const Slot& s)
@@ -81,8 +80,9 @@ protected:
         for (const Slot& s : slotList)
             list += (list.empty() ? "" : ",") + slotJson(s);
         return load(ostrel_test::Profile("{ROAD-" + std::to_string(++m_devices) + "}", 120, 0,
-                            "\"panelStatus\":{\"panelList\":[" + panels + "]},\"slotInfo\":{\"slotInfos\":[" + list +
-                                "]},\"workState\":{\"portStates\":[],\"topLeftPort\":\"\"}"));
+                                         "\"panelStatus\":{\"panelList\":[" + panels +
+                                             "]},\"slotInfo\":{\"slotInfos\":[" + list +
+                                             "]},\"workState\":{\"portStates\":[],\"topLeftPort\":\"\"}"));
     }
 
     void showPage(CDeviceStatusWidget& page, const std::string& guid)
@@ -102,10 +102,7 @@ protected:
         return panels;
     }
 
-    static bool legendsShown(CSwitchLogicalPanel* panel)
-    {
-        return !panel->findChild<QWidget*>("label_2")->isHidden();
-    }
+    static bool legendsShown(CSwitchLogicalPanel* panel) { return !panel->findChild<QWidget*>("label_2")->isHidden(); }
     static bool titleRowShown(CSwitchLogicalPanel* panel)
     {
         return !panel->findChild<QWidget*>("titleWidget")->isHidden();
@@ -123,8 +120,8 @@ protected:
 
 TEST_F(LogicalRoadTest, StackMembersAreLabelledAndTheMasterGoesOnTop)
 {
-    const std::string guid = chassis({{1, 1, 2}, {1, 2, 2}},
-                                     {{1, 1, "on", "24GE", "", "", nullptr}, {1, 2, "on", "24GE", "", "master", nullptr}});
+    const std::string guid = chassis(
+        {{1, 1, 2}, {1, 2, 2}}, {{1, 1, "on", "24GE", "", "", nullptr}, {1, 2, "on", "24GE", "", "master", nullptr}});
     CDeviceStatusWidget page;
     showPage(page, guid);
 
@@ -239,8 +236,8 @@ namespace {
 
 TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
 {
-    const std::string guid = chassis({{1, 1, 2}, {1, 2, 2}},
-                                     {{1, 1, "on", "", "", "master", nullptr}, {1, 2, "on", "", "", "", nullptr}});
+    const std::string guid =
+        chassis({{1, 1, 2}, {1, 2, 2}}, {{1, 1, "on", "", "", "master", nullptr}, {1, 2, "on", "", "", "", nullptr}});
     // A slow device (it answers once the refresh has ticked during the
     // wait) and a refresh far shorter than its reads.
     ostrel_test::HeldAnswers held(m_sim, guid, kWorkStateLine);

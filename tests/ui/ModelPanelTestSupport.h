@@ -25,8 +25,8 @@ Profile panelProfile(const std::string& guid, int kind, const std::string& recor
                      const std::string& more = "");
 
 // A device record for the page, with its model string.
-std::shared_ptr<talora::IAbstractDevice> makeModelDevice(const std::string& guid, int kind,
-                                                         const std::string& model, int protocol = 0);
+std::shared_ptr<talora::IAbstractDevice> makeModelDevice(const std::string& guid, int kind, const std::string& model,
+                                                         int protocol = 0);
 
 // A panel of a registered model class, without parent; null when unknown.
 std::unique_ptr<ostrel::CPanelStatusBase> makePanel(const std::string& className, int variant = 0);

@@ -128,8 +128,8 @@ TEST_F(ModelPanelTest, AlarmsOnAccessPointsKeepTheLinkedPictureUntilTheRebuild)
 
 TEST_F(ModelPanelTest, RoutersReadThePortStatesAgainAfterEveryAlarmCall)
 {
-    const std::string guid = answer(portState(1, "electrical", "disconnected") + "," +
-                                    portState(2, "electrical", "connected"));
+    const std::string guid =
+        answer(portState(1, "electrical", "disconnected") + "," + portState(2, "electrical", "connected"));
     auto panel = makePanel("ostrel::CNx271Pannel");
     panel->showPanelStatus();
     const int before = reads(guid);
@@ -286,8 +286,8 @@ TEST_F(ModelPanelTest, BridgePicturesComeFromCopperPortsOnly)
 
 TEST_F(ModelPanelTest, BridgeAlarmsHoldThroughReadsAndClearToTheLinkedPicture)
 {
-    const std::string guid = answer(portState(1, "electrical", "disconnected") + "," +
-                                    portState(2, "electrical", "connected"));
+    const std::string guid =
+        answer(portState(1, "electrical", "disconnected") + "," + portState(2, "electrical", "connected"));
     auto panel = makePanel("ostrel::CThreePortElevatorBridgePanelStatus");
     panel->showPanelStatus();
     const int before = reads(guid);
@@ -343,10 +343,9 @@ TEST_F(ModelPanelTest, FiberCardsPickReadPicturesByMediaAndAlarmPicturesByPort)
 {
     for (const char* cls : {"ostrel::CFiberReceiveCardPanelStatus", "ostrel::CFiberSendMachinePanelStatus"}) {
         SCOPED_TRACE(cls);
-        const std::string guid = answer(portState(1, "electrical", "connected") + "," +
-                                        portState(2, "optical", "disconnected") + "," +
-                                        portState(3, "optical", "connected") + "," +
-                                        portState(4, "wireless", "connected"));
+        const std::string guid =
+            answer(portState(1, "electrical", "connected") + "," + portState(2, "optical", "disconnected") + "," +
+                   portState(3, "optical", "connected") + "," + portState(4, "wireless", "connected"));
         auto panel = makePanel(cls);
         panel->showPanelStatus();
         EXPECT_EQ(shownPicture(*panel, 1), 2);
@@ -409,7 +408,8 @@ TEST_F(ModelPanelTest, EveryPortIsPaintedWhereItsClassPlacesItInsideTheFrame)
     ASSERT_EQ(classes.size(), 36u);
     for (const std::string& cls : classes) {
         SCOPED_TRACE(cls);
-        const bool card = cls == "ostrel::CFiberReceiveCardPanelStatus" || cls == "ostrel::CFiberSendMachinePanelStatus";
+        const bool card =
+            cls == "ostrel::CFiberReceiveCardPanelStatus" || cls == "ostrel::CFiberSendMachinePanelStatus";
         answer(card ? portState(1, "electrical", "connected") + "," + portState(2, "optical", "connected") : ports);
         auto panel = makePanel(cls);
         panel->showPanelStatus();

@@ -42,11 +42,10 @@ const Rows kVexnaRows = {
     {"", "On", "12.3"}, // no basic-information entry
 };
 
-const std::string kKavroSections =
-    "\"kavro\":{\"poe\":{\"maxResults\":2,\"ports\":["
-    "{\"portNo\":1,\"portName\":\"GE1/0/1\",\"poeEnable\":true,\"outputPower\":9.8},"
-    "{\"portNo\":2,\"portName\":\"GE1/0/2\",\"poeEnable\":false,\"outputPower\":3.0},"
-    "{\"portNo\":3,\"portName\":\"WLAN\",\"poeEnable\":true,\"outputPower\":15}]}}";
+const std::string kKavroSections = "\"kavro\":{\"poe\":{\"maxResults\":2,\"ports\":["
+                                   "{\"portNo\":1,\"portName\":\"GE1/0/1\",\"poeEnable\":true,\"outputPower\":9.8},"
+                                   "{\"portNo\":2,\"portName\":\"GE1/0/2\",\"poeEnable\":false,\"outputPower\":3.0},"
+                                   "{\"portNo\":3,\"portName\":\"WLAN\",\"poeEnable\":true,\"outputPower\":15}]}}";
 
 const Rows kKavroRows = {
     {"GE1/0/1", "On", "9.8"},
@@ -79,9 +78,11 @@ TEST_P(POEPortRows, RowsAndFailuresKeepingThem)
     auto page = ostrel_test::openPage<CPOEPortStatusWidget>(guid, 120, c.protocol);
     QAbstractItemModelTester tester(page->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     page->showStatus();
-    EXPECT_EQ(ostrel_test::headersOf(*page->model()), (std::vector<std::string>{"Port Name", "PoE", "Output Power (W)"}));
+    EXPECT_EQ(ostrel_test::headersOf(*page->model()),
+              (std::vector<std::string>{"Port Name", "PoE", "Output Power (W)"}));
     EXPECT_EQ(ostrel_test::rowsOf(*page->model()), *c.rows);
-    EXPECT_EQ(ostrel_test::child<TaloraGUIToolkit::CTableView>(page.get(), "m_pPOEPortStatusTreeView")->columnWidth(0), 150);
+    EXPECT_EQ(ostrel_test::child<TaloraGUIToolkit::CTableView>(page.get(), "m_pPOEPortStatusTreeView")->columnWidth(0),
+              150);
 
     for (const std::string& line : c.failingLines) {
         const int id = m_sim->failRequest(guid, line, 17, 5);
@@ -91,12 +92,14 @@ TEST_P(POEPortRows, RowsAndFailuresKeepingThem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothRoads, POEPortRows,
-    ::testing::Values(RowCase{"VEXNA", 0, &kVexnaSections, &kVexnaRows,
-                              {kPoeLine, ostrel_test::kPoeCapLine, kBasicLine, kWorkStateLine}},
-                      RowCase{"KAVRO", 8, &kKavroSections, &kKavroRows, {kKavroSearch}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothRoads, POEPortRows,
+                         ::testing::Values(RowCase{"VEXNA",
+                                                   0,
+                                                   &kVexnaSections,
+                                                   &kVexnaRows,
+                                                   {kPoeLine, ostrel_test::kPoeCapLine, kBasicLine, kWorkStateLine}},
+                                           RowCase{"KAVRO", 8, &kKavroSections, &kKavroRows, {kKavroSearch}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(POEPortRows, AKavroReplyWithoutPortsEmptiesTheTable)
 {

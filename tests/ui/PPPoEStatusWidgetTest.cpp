@@ -20,8 +20,10 @@ const char* const kBasicLine = "GET /VEXNA/Transfers/Switches/basicInfo\r\n";
 std::string wan(const char* id, const char* state, const char* mode, const char* up, const char* down)
 {
     return std::string("{\"id\":\"") + id + "\",\"connectStatus\":\"" + state + "\",\"networkingMode\":\"" + mode +
-           "\",\"ipAddress\":\"ip" + id + "\",\"subnetMask\":\"255.255.255.0\",\"gateway\":\"gw\",\"primaryDNS\":\"d1\","
-           "\"secondaryDNS\":\"d2\",\"upRate\":" + up + ",\"downRate\":" + down + "}";
+           "\",\"ipAddress\":\"ip" + id +
+           "\",\"subnetMask\":\"255.255.255.0\",\"gateway\":\"gw\",\"primaryDNS\":\"d1\","
+           "\"secondaryDNS\":\"d2\",\"upRate\":" +
+           up + ",\"downRate\":" + down + "}";
 }
 
 const std::string kSections =
@@ -29,8 +31,9 @@ const std::string kSections =
     "{\"portNo\":2,\"portName\":\"WAN2\"}]},"
     "\"pppoe\":{\"pppoeStatusList\":[" +
     wan("1", "connected", "DialUpInternet", "1500.9", "512.5") + "," + wan(" 2", "Connected", "dynamicIP", "0", "-3") +
-    "," + wan("x", "", "staticIP", "1e12", "999.99") + "," + wan("99999999999", "disconnected", "bridgeMode", "1", "1") +
-    "," + wan("3", "connected", "pppoe", "1000", "1000") + "]}";
+    "," + wan("x", "", "staticIP", "1e12", "999.99") + "," +
+    wan("99999999999", "disconnected", "bridgeMode", "1", "1") + "," + wan("3", "connected", "pppoe", "1000", "1000") +
+    "]}";
 
 // Columns: name, state, networking way, IP, mask, gateway, DNS 1, DNS 2, up, down.
 const Rows kRows = {
@@ -38,7 +41,8 @@ const Rows kRows = {
     // Only exactly "connected" is online; a negative rate counts as 0.
     {"WAN2", "Not connected", "Dynamic IP", "ip 2", "255.255.255.0", "gw", "d1", "d2", "0.000Kbps", "0.000Kbps"},
     // Not a number: port 0. A rate beyond 32 bits is clamped, not wrapped.
-    {"port zero", "Not connected", "Static IP", "ipx", "255.255.255.0", "gw", "d1", "d2", "4294.967Gbps", "999.000Kbps"},
+    {"port zero", "Not connected", "Static IP", "ipx", "255.255.255.0", "gw", "d1", "d2", "4294.967Gbps",
+     "999.000Kbps"},
     // Beyond int: clamped, matching no port.
     {"", "Not connected", "Bridge mode", "ip99999999999", "255.255.255.0", "gw", "d1", "d2", "1.000Kbps", "1.000Kbps"},
     {"", "Connected", "", "ip3", "255.255.255.0", "gw", "d1", "d2", "1.000Mbps", "1.000Mbps"},
@@ -68,8 +72,16 @@ TEST_F(PPPoEStatusTest, IdentifiersAndRatesConvertWithoutOverflow)
     {
         const char* text;
         int value;
-    } ids[] = {{"7", 7}, {" 12", 12}, {"+3", 3}, {"-4", -4}, {"5abc", 5}, {"abc", 0}, {"", 0},
-               {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"999999999999999999999999", INT_MAX}};
+    } ids[] = {{"7", 7},
+               {" 12", 12},
+               {"+3", 3},
+               {"-4", -4},
+               {"5abc", 5},
+               {"abc", 0},
+               {"", 0},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"999999999999999999999999", INT_MAX}};
     for (const auto& c : ids)
         EXPECT_EQ(CPPPoEStatusWidget::portIdentifier(c.text), c.value) << c.text;
 
@@ -77,8 +89,13 @@ TEST_F(PPPoEStatusTest, IdentifiersAndRatesConvertWithoutOverflow)
     {
         float rate;
         unsigned int value;
-    } rates[] = {{1500.9f, 1500u}, {0.99f, 0u}, {-1.5f, 0u}, {4294967040.0f, 4294967040u}, {1e12f, UINT_MAX},
-                 {std::numeric_limits<float>::quiet_NaN(), 0u}, {std::numeric_limits<float>::infinity(), UINT_MAX}};
+    } rates[] = {{1500.9f, 1500u},
+                 {0.99f, 0u},
+                 {-1.5f, 0u},
+                 {4294967040.0f, 4294967040u},
+                 {1e12f, UINT_MAX},
+                 {std::numeric_limits<float>::quiet_NaN(), 0u},
+                 {std::numeric_limits<float>::infinity(), UINT_MAX}};
     for (const auto& c : rates)
         EXPECT_EQ(CPPPoEStatusWidget::rateValue(c.rate), c.value) << c.rate;
 }

@@ -71,7 +71,7 @@ TEST_P(PanelChoiceTest, TheDevicePageShowsTheChosenPanel)
 {
     const ChoiceCase& c = GetParam();
     const std::string guid = load(ostrel_test::panelProfile("{CHOICE-1}", c.kind, c.recordModel, c.basicInfoModel,
-                                                       ostrel_test::portState(1, "electrical", "connected")));
+                                                            ostrel_test::portState(1, "electrical", "connected")));
     CDeviceStatusWidget page;
     page.setDeviceBasicInfo(ostrel_test::makeModelDevice(guid, c.kind, c.recordModel));
     page.showStatusPublic();
@@ -118,8 +118,8 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
         if (e.kind != 120) {
             EXPECT_EQ(e.match == ostrel::PanelMatch::Substring, e.kind == 122) << e.model;
         }
-        EXPECT_EQ(e.frameHeight != 0, e.kind == 120 && std::string(e.model) >= "VK-Kt173" &&
-                                          std::string(e.model) <= "VK-Kt180")
+        EXPECT_EQ(e.frameHeight != 0,
+                  e.kind == 120 && std::string(e.model) >= "VK-Kt173" && std::string(e.model) <= "VK-Kt180")
             << e.model;
     }
     const std::map<int, int> expected = {{120, 100}, {121, 39}, {122, 3}, {124, 14}, {125, 16}, {126, 9}};
@@ -160,10 +160,10 @@ protected:
     std::string loadGateway(const std::string& guid, const std::string& more = "")
     {
         return load(ostrel_test::panelProfile(guid, 124, "VK-Gy243", "VK-Gy243",
-                                         ostrel_test::portState(1, "electrical", "connected", "connected") + "," +
-                                             ostrel_test::portState(2, "electrical", "connected") + "," +
-                                             ostrel_test::portState(3, "electrical", "disconnected"),
-                                         "2", more));
+                                              ostrel_test::portState(1, "electrical", "connected", "connected") + "," +
+                                                  ostrel_test::portState(2, "electrical", "connected") + "," +
+                                                  ostrel_test::portState(3, "electrical", "disconnected"),
+                                              "2", more));
     }
 };
 

@@ -187,5 +187,4 @@ TEST(PanelStatusBase, FormAndLegends)
     }
 }
 
-
 } // namespace

@@ -3,8 +3,8 @@
 #include <QAbstractItemModelTester>
 
 #include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PortDetailInfoModel.h"
 
@@ -50,8 +50,8 @@ TEST(PortDetailInfoModel, HeadersSortingAndPeerKinds)
     }
 
     // Keys compare as bytes: 200 sorts after 100, 0x80 after 0x7f.
-    model.setPortList({port(200, "p200", 120, 0), port(0x7f, "p127", 0, 51), port(0x80, "p128", 0, 7),
-                       port(100, "p100", 0, 201)});
+    model.setPortList(
+        {port(200, "p200", 120, 0), port(0x7f, "p127", 0, 51), port(0x80, "p128", 0, 7), port(100, "p100", 0, 201)});
     const auto rows = rowsOf(model);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0][0], QStringLiteral("p100"));
@@ -85,9 +85,9 @@ protected:
     void peer(const char* guid, int category, int classType, const char* ip, const char* name)
     {
         load(ostrel_test::Profile(guid, category == 0 ? 123 : category, 0,
-                     std::string("\"topology\":{\"guid\":\"") + guid + "\",\"name\":\"" + name + "\",\"ip\":\"" + ip +
-                         "\",\"deviceCategory\":" + std::to_string(category) +
-                         ",\"deviceClassType\":" + std::to_string(classType) + "}"));
+                                  std::string("\"topology\":{\"guid\":\"") + guid + "\",\"name\":\"" + name +
+                                      "\",\"ip\":\"" + ip + "\",\"deviceCategory\":" + std::to_string(category) +
+                                      ",\"deviceClassType\":" + std::to_string(classType) + "}"));
     }
 };
 

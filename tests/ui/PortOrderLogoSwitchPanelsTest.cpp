@@ -207,7 +207,6 @@ TEST_F(OrderLogoPanelTest, APortWithoutAKindOnlyReachesTheBase)
         EXPECT_EQ(panel->alarmedPorts().count(1), 1u) << cls;
     }
     // Without kinds the number decides, reported or not.
-    const int before = reads();
     auto kt253 = built("ostrel::CKt253SwitchPanel", "");
     kt253->setPortAlarmState(9, true, false);
     EXPECT_EQ(shown(*kt253, 9), 5);
@@ -251,19 +250,14 @@ TEST_F(OrderLogoPanelTest, LogoPanelsPlaceScaledPortsAndChooseTheirFrameByVarian
         unsigned int port;
         QPoint where;
     };
-    for (const Case& c : {Case{"ostrel::CKt163SwitchPanel", 1, 2, {166, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 1, {166, 51}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 10, {280, 24}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 23, {475, 51}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 26, {567, 64}},
-                          Case{"ostrel::CKt163SwitchPanel", 0, 27, {511, 51}},
-                          Case{"ostrel::CKt164SwitchPanel", 3, 8, {282, 20}},
-                          Case{"ostrel::CKt164SwitchPanel", 0, 10, {409, 64}},
-                          Case{"ostrel::CKt165SwitchPanel", 0, 3, {327, 51}},
-                          Case{"ostrel::CKt165SwitchPanel", 3, 10, {543, 64}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 10, {226, 28}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 27, {454, 51}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 32, {571, 61}},
-                          Case{"ostrel::CKt166SwitchPanel", 0, 33, {489, 51}}}) {
+    for (const Case& c :
+         {Case{"ostrel::CKt163SwitchPanel", 1, 2, {166, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 1, {166, 51}},
+          Case{"ostrel::CKt163SwitchPanel", 0, 10, {280, 24}}, Case{"ostrel::CKt163SwitchPanel", 0, 23, {475, 51}},
+          Case{"ostrel::CKt163SwitchPanel", 0, 26, {567, 64}}, Case{"ostrel::CKt163SwitchPanel", 0, 27, {511, 51}},
+          Case{"ostrel::CKt164SwitchPanel", 3, 8, {282, 20}}, Case{"ostrel::CKt164SwitchPanel", 0, 10, {409, 64}},
+          Case{"ostrel::CKt165SwitchPanel", 0, 3, {327, 51}}, Case{"ostrel::CKt165SwitchPanel", 3, 10, {543, 64}},
+          Case{"ostrel::CKt166SwitchPanel", 0, 10, {226, 28}}, Case{"ostrel::CKt166SwitchPanel", 0, 27, {454, 51}},
+          Case{"ostrel::CKt166SwitchPanel", 0, 32, {571, 61}}, Case{"ostrel::CKt166SwitchPanel", 0, 33, {489, 51}}}) {
         auto panel = built(c.cls, "", {}, c.variant);
         EXPECT_EQ(at(*panel, c.port), c.where) << c.cls << " port " << c.port;
     }
@@ -375,8 +369,9 @@ TEST_F(OrderLogoPanelTest, TheLogoIsDrawnOverThePortsAtItsPointAndOwnedOnce)
         int variant;
         QPoint point;
     };
-    for (const Case& c : {Case{"ostrel::CKt163SwitchPanel", 0, {5, 15}}, Case{"ostrel::CKt164SwitchPanel", 0, {535, 15}},
-                          Case{"ostrel::CKt165SwitchPanel", 3, {12, 15}}, Case{"ostrel::CKt166SwitchPanel", 0, {5, 15}}}) {
+    for (const Case& c :
+         {Case{"ostrel::CKt163SwitchPanel", 0, {5, 15}}, Case{"ostrel::CKt164SwitchPanel", 0, {535, 15}},
+          Case{"ostrel::CKt165SwitchPanel", 3, {12, 15}}, Case{"ostrel::CKt166SwitchPanel", 0, {5, 15}}}) {
         SCOPED_TRACE(c.cls);
         auto panel = make(c.cls, c.variant);
         ASSERT_EQ(panel->logos().size(), 1u);
@@ -439,13 +434,15 @@ TEST_F(OrderLogoPanelTest, EveryPortFitsItsFrameUnderEitherOrder)
                     EXPECT_FALSE(panel->picture(id)->isNull()) << b.cls << " picture " << id;
                 for (const auto& pos : panel->portPositions()) {
                     const QPixmap* current = panel->currentPicture(pos.first);
-                    if (current)
+                    if (current) {
                         EXPECT_TRUE(frame.contains(QRect(pos.second, current->size())))
                             << b.cls << " " << b.variant << " port " << pos.first;
+                    }
                 }
                 const QRect logo(panel->logoPoint(), QSize(48, 7));
-                if (!panel->logos().empty())
+                if (!panel->logos().empty()) {
                     EXPECT_TRUE(frame.contains(logo)) << b.cls;
+                }
             }
         }
     }
@@ -497,8 +494,9 @@ TEST_F(OrderLogoPanelTest, TheChooserMakesEachClassFromItsModelStrings)
         // Only the electrical and optical legends stay.
         panel->show();
         auto* fiber = panel->findChild<QWidget*>(QStringLiteral("fiberOptionalIconLabel"));
-        if (fiber)
+        if (fiber) {
             EXPECT_FALSE(fiber->isVisible()) << c.model;
+        }
         panel->hide();
     }
 }

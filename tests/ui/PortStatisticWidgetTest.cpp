@@ -22,8 +22,7 @@ using ostrel_test::Rows;
 const char* const kWorkStateLine = "GET /VEXNA/Transfers/Switches/workState";
 const char* const kClearLine = "PUT /VEXNA/Transfers/Switches/portSumClear";
 
-std::string counters(int no, const char* link, const char* media, const char* bytes, const char* rate,
-                     const char* peak)
+std::string counters(int no, const char* link, const char* media, const char* bytes, const char* rate, const char* peak)
 {
     return "{\"portNo\":" + std::to_string(no) + ",\"linkStatus\":\"" + link + "\",\"portType\":\"" + media +
            "\",\"sendBytes\":\"" + bytes + "\",\"sendPackets\":\"" + bytes + "\",\"receiveBytes\":\"999\"," +
@@ -39,8 +38,8 @@ const std::string kVexnaSections =
     counters(2, "disconnected", "electrical", "5", "5", "5") + "," +
     counters(3, "connected", "optical", "abc", "fast", "abc") + "," +
     counters(4, "connected", "optical", "1000", "12345678901234567890123", "-5") + "," +
-    counters(5, "connected", "wireless", "1", "1", "1") + "," +
-    counters(6, "Disconnected", "electrical", "", "", "") + "]}";
+    counters(5, "connected", "wireless", "1", "1", "1") + "," + counters(6, "Disconnected", "electrical", "", "", "") +
+    "]}";
 
 // Columns: name, bytes sent, packets sent, bytes received, packets received,
 // sending rate, receiving rate, peak sending, peak receiving.
@@ -117,8 +116,7 @@ TEST_P(PortStatisticRows, BuildsOneRowPerWiredPort)
         EXPECT_EQ(view->columnWidth(column), 150) << column;
     EXPECT_EQ(ostrel_test::headersOf(*page->model()),
               (std::vector<std::string>{"Port Name", "Bytes Sent", "Packets Sent", "Bytes Received", "Packets Received",
-                                        "Sending Rate", "Receiving Rate", "Peak Tx (7 Days)",
-                                        "Peak Rx (7 Days)"}));
+                                        "Sending Rate", "Receiving Rate", "Peak Tx (7 Days)", "Peak Rx (7 Days)"}));
     EXPECT_EQ(log.contains("CPortStatisticWidget::showStatus=============1"), c.protocol == 8);
     EXPECT_EQ(log.contains("CPortStatisticWidget::showStatus=============2"), c.protocol == 8);
     EXPECT_TRUE(log.contains("CPortStatisticWidget::showStatus=============3"));
@@ -207,10 +205,11 @@ TEST_F(PortStatisticTest, AFailedClearKeepsTheRowsAndStillRestartsAtTwoSeconds)
 
 TEST_F(PortStatisticTest, FailedFetchesEmptyTheTableAndCountersGrowBetweenReads)
 {
-    const std::string guid = load(ostrel_test::Profile("{ST-4}", 120, 0,
-                                          "\"basicInfo\":{\"portList\":[{\"portNo\":1,\"portName\":\"GE1\"}]},"
-                                          "\"workState\":{\"portStates\":[" +
-                                              counters(1, "connected", "electrical", "1000", "8000", "1") + "]}"));
+    const std::string guid =
+        load(ostrel_test::Profile("{ST-4}", 120, 0,
+                                  "\"basicInfo\":{\"portList\":[{\"portNo\":1,\"portName\":\"GE1\"}]},"
+                                  "\"workState\":{\"portStates\":[" +
+                                      counters(1, "connected", "electrical", "1000", "8000", "1") + "]}"));
     auto page = ostrel_test::openPage<CPortStatisticWidget>(guid, 120, 0);
     page->showStatus();
     EXPECT_EQ(ostrel_test::rowsOf(*page->model())[0][1], "1,000");

@@ -16,27 +16,28 @@ const char* const kBasicLine = "GET /VEXNA/Transfers/Switches/basicInfo\r\n";
 std::string vexnaPort(int no, const char* link, const char* speed, const char* duplex, bool flow, const char* media)
 {
     return "{\"portNo\":" + std::to_string(no) + ",\"portName\":\"own" + std::to_string(no) + "\",\"linkStatus\":\"" +
-           link + "\",\"speed\":\"" + speed + "\",\"duplex\":\"" + duplex + "\",\"flowControl\":" +
-           (flow ? "true" : "false") + ",\"portType\":\"" + media + "\"}";
+           link + "\",\"speed\":\"" + speed + "\",\"duplex\":\"" + duplex +
+           "\",\"flowControl\":" + (flow ? "true" : "false") + ",\"portType\":\"" + media + "\"}";
 }
 
 // VEXNA: names from the basic information (first match), states from the
 // work-state reader. Every rule of the row in one device.
 const std::string kVexnaSections =
     "\"basicInfo\":{\"portList\":[{\"portNo\":1,\"portName\":\"GE1\"},{\"portNo\":2,\"portName\":\"GE2\"},"
-    "{\"portNo\":2,\"portName\":\"second GE2\"},{\"portNo\":3,\"portName\":\"GE3\"},{\"portNo\":5,\"portName\":\"WL5\"},"
+    "{\"portNo\":2,\"portName\":\"second "
+    "GE2\"},{\"portNo\":3,\"portName\":\"GE3\"},{\"portNo\":5,\"portName\":\"WL5\"},"
     "{\"portNo\":6,\"portName\":\"GE6\"}]},"
     "\"workState\":{\"portStates\":[" +
     vexnaPort(1, "connected", "1000M", "duplex", true, "electrical") + "," +
     vexnaPort(2, "disconnected", "100M", "duplex", true, "electrical") + "," +
     vexnaPort(3, "Disconnected", "", "halfDuplex", false, "optical") + "," +
-    vexnaPort(4, "", "10G", "auto", false, "optical") + "," + vexnaPort(5, "connected", "1000M", "duplex", true, "wireless") +
-    "," + vexnaPort(6, "connected", "100M", "full", false, "Wireless") + "," +
+    vexnaPort(4, "", "10G", "auto", false, "optical") + "," +
+    vexnaPort(5, "connected", "1000M", "duplex", true, "wireless") + "," +
+    vexnaPort(6, "connected", "100M", "full", false, "Wireless") + "," +
     vexnaPort(2, "connected", "10M", "halfDuplex", true, "electrical") + "]}";
 
 const Rows kVexnaRows = {
-    {"GE1", "1000M", "Full duplex", "On"},
-    {"GE2", "--", "--", "--"},
+    {"GE1", "1000M", "Full duplex", "On"},  {"GE2", "--", "--", "--"},
     {"GE3", "", "Half duplex", "Off"},      // another letter case is no "disconnected"
     {"", "10G", "Auto-negotiation", "Off"}, // no basic-information entry: no name
     {"GE6", "100M", "--", "Off"},           // "Wireless" is not "wireless"; "full" is no duplex text
@@ -46,7 +47,8 @@ const Rows kVexnaRows = {
 // KAVRO: the port's own name, from the port status search.
 const std::string kKavroSections =
     "\"kavro\":{\"ports\":["
-    "{\"portNo\":1,\"portName\":\"GE1/0/1\",\"linkStatus\":1,\"mediaType\":0,\"speed\":4,\"duplex\":1,\"flowControl\":1},"
+    "{\"portNo\":1,\"portName\":\"GE1/0/"
+    "1\",\"linkStatus\":1,\"mediaType\":0,\"speed\":4,\"duplex\":1,\"flowControl\":1},"
     "{\"portNo\":2,\"portName\":\"GE1/0/2\",\"linkStatus\":0,\"mediaType\":0,\"speed\":4,\"duplex\":1},"
     "{\"portNo\":3,\"portName\":\"WLAN\",\"linkStatus\":1,\"mediaType\":2,\"speed\":4,\"duplex\":1},"
     "{\"portNo\":4,\"portName\":\"XG1/0/4\",\"linkStatus\":1,\"mediaType\":1,\"speed\":5,\"duplex\":3}]}";
@@ -126,9 +128,10 @@ TEST_F(PortStatusRows, FailuresEmptyTheTable)
 
 TEST_F(PortStatusRows, OnlyWirelessPortsGiveAnEmptyTable)
 {
-    const std::string guid = load(ostrel_test::Profile("{PS-3}", 120, 0,
-        "\"basicInfo\":{\"portList\":[]},\"workState\":{\"portStates\":[" +
-            vexnaPort(1, "connected", "1000M", "duplex", true, "wireless") + "]}"));
+    const std::string guid =
+        load(ostrel_test::Profile("{PS-3}", 120, 0,
+                                  "\"basicInfo\":{\"portList\":[]},\"workState\":{\"portStates\":[" +
+                                      vexnaPort(1, "connected", "1000M", "duplex", true, "wireless") + "]}"));
     auto page = ostrel_test::openPage<CPortStatusWidget>(guid, 120, 0);
     page->showStatus();
     EXPECT_EQ(page->model()->rowCount(), 0);

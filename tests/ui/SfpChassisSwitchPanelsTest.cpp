@@ -168,6 +168,7 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         int x, y;
         unsigned int xWidthOf, yHeightOf; // 0: none; else that picture's size added
     };
+    // clang-format off
     const Fixed fixed[] = {
         {"ostrel::CKt286SwitchPanel", 9, 433, 30, 0, 0},
         {"ostrel::CKt286SwitchPanel", 10, 433, 36, 0, 9},
@@ -194,6 +195,7 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         {"ostrel::CKt149SwitchPanel", 53, 513, 20, 0, 0},
         {"ostrel::CKt146SwitchPanel", 53, 513, 20, 0, 0},
     };
+    // clang-format on
     for (const Fixed& f : fixed) {
         auto panel = make(f.cls);
         const QPoint expected(f.x + (f.xWidthOf ? w(*panel, f.xWidthOf) : 0),
@@ -212,11 +214,11 @@ TEST_F(SfpChassisPanelTest, RowLoopsAndFixedPlacesFollowEachModelsSheet)
         unsigned int pitchOf;
         int gap;
     };
-    for (const Cages& c : {Cages{"ostrel::CKt147SwitchPanel", 25, 315, 44, 9, 20},
-                           Cages{"ostrel::CKt144SwitchPanel", 25, 315, 44, 3, 17},
-                           Cages{"ostrel::CKt285SwitchPanel", 25, 453, 55, 3, 1},
-                           Cages{"ostrel::CKt149SwitchPanel", 49, 499, 45, 3, 0},
-                           Cages{"ostrel::CKt258SwitchPanel", 49, 499, 45, 3, 0}}) {
+    for (const Cages& c :
+         {Cages{"ostrel::CKt147SwitchPanel", 25, 315, 44, 9, 20},
+          Cages{"ostrel::CKt144SwitchPanel", 25, 315, 44, 3, 17}, Cages{"ostrel::CKt285SwitchPanel", 25, 453, 55, 3, 1},
+          Cages{"ostrel::CKt149SwitchPanel", 49, 499, 45, 3, 0},
+          Cages{"ostrel::CKt258SwitchPanel", 49, 499, 45, 3, 0}}) {
         auto panel = make(c.cls);
         const int pitch = w(*panel, c.pitchOf) + c.gap;
         for (unsigned int i = 0; i < 4; ++i)
@@ -287,6 +289,7 @@ struct ShowCase
 
 TEST_F(SfpChassisPanelTest, ReportedPortsTakeThePictureOfTheirMediumRowAndLink)
 {
+    // clang-format off
     const ShowCase cases[] = {
         // Optical 9 and 10 are drawn in cages 11 and 12; their own places show
         // the other row's unconnected copper picture.
@@ -321,6 +324,7 @@ TEST_F(SfpChassisPanelTest, ReportedPortsTakeThePictureOfTheirMediumRowAndLink)
         {"ostrel::CKt149SwitchPanel", {{48, "electrical", "down"}, {52, "optical", "connected"}, {53, "electrical", "down"}},
          {{48, 7}, {52, 3}, {53, 4}}},
     };
+    // clang-format on
     for (const ShowCase& c : cases) {
         auto panel = shownWith(c.cls, c.ports);
         for (const auto& s : c.shows)
@@ -411,7 +415,8 @@ TEST_F(SfpChassisPanelTest, AnAlarmOnAPortWithoutAPictureReachesTheBaseWhereTheM
         SCOPED_TRACE(std::string(c.cls) + " port " + std::to_string(c.marked));
         auto panel = shownWith(c.cls, {c.port});
         const int before = shown(*panel, c.marked);
-        EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(c.marked, true, false); }), c.reachesBase ? 1 : 0);
+        EXPECT_EQ(paintsDuring(*panel, [&] { panel->setPortAlarmState(c.marked, true, false); }),
+                  c.reachesBase ? 1 : 0);
         EXPECT_EQ(panel->alarmedPorts().count(c.marked), c.reachesBase ? 1u : 0u);
         EXPECT_EQ(shown(*panel, c.marked), before);
     }
@@ -446,7 +451,8 @@ TEST_F(SfpChassisPanelTest, TheAlarmPaintingModelsRepaintMarkedPortsOnTheNextRea
     // set: a marked "multiplex" port keeps its picture and loses its kind,
     // so clearing its mark changes nothing; a marked "electrical" port is
     // painted and keeps its kind.
-    auto kt280 = shownWith("ostrel::CKt280SwitchPanel", {{3, "multiplex", "connected"}, {5, "electrical", "connected"}});
+    auto kt280 =
+        shownWith("ostrel::CKt280SwitchPanel", {{3, "multiplex", "connected"}, {5, "electrical", "connected"}});
     kt280->setPortAlarmState(3, true, false);
     kt280->setPortAlarmState(5, true, false);
     EXPECT_EQ(shown(*kt280, 3), 5);
@@ -499,11 +505,11 @@ TEST_F(SfpChassisPanelTest, EveryPortFitsItsFrame)
         copper.push_back({port, "electrical", "connected"});
         optical.push_back({port, "optical", "connected"});
     }
-    for (const char* cls :
-         {"ostrel::CKt286SwitchPanel", "ostrel::CKt282SwitchPanel", "ostrel::CKt280SwitchPanel", "ostrel::CKt257SwitchPanel",
-          "ostrel::CKt281SwitchPanel", "ostrel::CKt283SwitchPanel", "ostrel::CKt284SwitchPanel", "ostrel::CKt147SwitchPanel",
-          "ostrel::CKt144SwitchPanel", "ostrel::CKt285SwitchPanel", "ostrel::CKt149SwitchPanel", "ostrel::CKt258SwitchPanel",
-          "ostrel::CKt146SwitchPanel"}) {
+    for (const char* cls : {"ostrel::CKt286SwitchPanel", "ostrel::CKt282SwitchPanel", "ostrel::CKt280SwitchPanel",
+                            "ostrel::CKt257SwitchPanel", "ostrel::CKt281SwitchPanel", "ostrel::CKt283SwitchPanel",
+                            "ostrel::CKt284SwitchPanel", "ostrel::CKt147SwitchPanel", "ostrel::CKt144SwitchPanel",
+                            "ostrel::CKt285SwitchPanel", "ostrel::CKt149SwitchPanel", "ostrel::CKt258SwitchPanel",
+                            "ostrel::CKt146SwitchPanel"}) {
         for (const auto* ports : {&copper, &optical}) {
             auto panel = shownWith(cls, *ports);
             const QRect frame(QPoint(0, 0), size(*panel, 0));
@@ -536,6 +542,7 @@ TEST_F(SfpChassisPanelTest, ChassisSlotsStandByTheSizesOfTheBoardPicturesAsStore
         const char* cls;
         std::vector<Slot> records;
     };
+    // clang-format off
     const Case cases[] = {
         {"ostrel::CKt173SwitchPanel", {{0, 4, 63, 0, 0, 0}, {1, 9, 63, 1, 0, 0}, {2, 4, 136, 0, 0, 0}, {3, 4, 141, 0, 0, 1}}},
         {"ostrel::CKt174SwitchPanel", {{1, 9, 63, 1, 0, 0}, {4, 4, 146, 0, 0, 2}}},
@@ -549,6 +556,7 @@ TEST_F(SfpChassisPanelTest, ChassisSlotsStandByTheSizesOfTheBoardPicturesAsStore
         {"ostrel::CKt179SwitchPanel", {{1, 7, 58, 1, 0, 0}, {2, 5, 120, 0, 0, 0}, {4, 5, 124, 0, 0, 2}}},
         {"ostrel::CKt180SwitchPanel", {{2, 5, 62, 0, 0, 2}, {3, 5, 211, 0, 0, 0}, {4, 5, 213, 0, 1, 0}, {7, 5, 339, 0, 0, 2}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto panel = chassisPanel(c.cls);
         const QSize main = size(*panel, 1), interface = size(*panel, 3);

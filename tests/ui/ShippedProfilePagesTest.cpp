@@ -74,14 +74,13 @@ TEST_P(ShippedProfilePages, EveryListedPageShowsAFilledTable)
     EXPECT_GE(shown.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, ShippedProfilePages, ::testing::ValuesIn(switchProfiles()),
-                         [](const auto& info) {
-                             std::string name = info.param.file.substr(0, info.param.file.size() - 5);
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Demo, ShippedProfilePages, ::testing::ValuesIn(switchProfiles()), [](const auto& info) {
+    std::string name = info.param.file.substr(0, info.param.file.size() - 5);
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 TEST(ShippedProfiles, IncludeAFiberChassisAndAnEnterpriseRouter)
 {

@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ItemViews.h"
-#include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PortStatusWidget.h"
@@ -264,12 +264,12 @@ TEST_F(DialogTest, UnknownDeviceInTheTabFormStillAnswersConfiguration)
 
 TEST_F(DialogTest, ControllerSwitchesToAnAccessPointAndReturnSelectsRowThree)
 {
-    const std::string guid = load(ostrel_test::Profile(
-        "{AC-1}", 124, 0,
-        "\"status\":{\"runTime\":7200},"
-        "\"accessPoints\":{\"apInfoList\":[{\"ipAddress\":\"10.0.0.4\",\"runTime\":60},"
-        "{\"ipAddress\":\"10.0.0.5\",\"runTime\":3660,\"macAddress\":\"aa:bb:cc:00:00:05\"}]}",
-        "Campus AC"));
+    const std::string guid = load(
+        ostrel_test::Profile("{AC-1}", 124, 0,
+                             "\"status\":{\"runTime\":7200},"
+                             "\"accessPoints\":{\"apInfoList\":[{\"ipAddress\":\"10.0.0.4\",\"runTime\":60},"
+                             "{\"ipAddress\":\"10.0.0.5\",\"runTime\":3660,\"macAddress\":\"aa:bb:cc:00:00:05\"}]}",
+                             "Campus AC"));
     protocol::SwitchCapabilities caps;
     caps.isSupportAPGroup = true;
     CSwitchDeviceStatusWidget dialog(guid, caps);
@@ -310,8 +310,8 @@ TEST_F(DialogTest, AccessPointListFailureIsLoggedAndKeepsTheRunTime)
 
 TEST_F(DialogTest, SecondInitDeviceInfoReplacesTheTabsAndKeepsThePages)
 {
-    const std::string poeSwitch =
-        load(ostrel_test::Profile("{SI-1}", 120, 0, "\"status\":{\"runTime\":60},\"poeCapabilities\":{\"isSupportPoe\":true}"));
+    const std::string poeSwitch = load(ostrel_test::Profile(
+        "{SI-1}", 120, 0, "\"status\":{\"runTime\":60},\"poeCapabilities\":{\"isSupportPoe\":true}"));
     const std::string router = load(ostrel_test::Profile("{SI-2}", 126, 0, "\"status\":{\"runTime\":60}"));
     CSwitchDeviceStatusWidget dialog;
     dialog.initDeviceInfo(poeSwitch, protocol::SwitchCapabilities());

@@ -83,9 +83,9 @@ protected:
         std::string list;
         for (const std::string& s : states)
             list += (list.empty() ? "" : ",") + s;
-        const std::string guid = load(ostrel_test::Profile("{LOGICAL-PANEL-" + std::to_string(++m_devices) + "}", 120, 0,
-                                              "\"workState\":{\"portStates\":[" + list + "],\"topLeftPort\":\"" +
-                                                  numbering + "\"}"));
+        const std::string guid = load(ostrel_test::Profile(
+            "{LOGICAL-PANEL-" + std::to_string(++m_devices) + "}", 120, 0,
+            "\"workState\":{\"portStates\":[" + list + "],\"topLeftPort\":\"" + numbering + "\"}"));
         ostrel::WorkStatusInferface::getInstance()->initMode(guid, protocol::SwitchCapabilities());
         return guid;
     }
@@ -99,7 +99,10 @@ protected:
 
     int m_devices = 0;
 
-    static QWidget* titleWidget(CSwitchLogicalPanel& panel) { return ostrel_test::child<QWidget>(&panel, "titleWidget"); }
+    static QWidget* titleWidget(CSwitchLogicalPanel& panel)
+    {
+        return ostrel_test::child<QWidget>(&panel, "titleWidget");
+    }
     static int spacing(CSwitchLogicalPanel& panel)
     {
         return ostrel_test::child<QWidget>(&panel, "m_pLeftMaster")->layout()->spacing();
@@ -112,8 +115,8 @@ struct GeometryCase
 {
     const char* what;
     Abilex::Panel layout;
-    int width;      // of the canvas
-    int rowHeight;  // the page height the rows take: 125 per row pair
+    int width;     // of the canvas
+    int rowHeight; // the page height the rows take: 125 per row pair
 };
 
 TEST_F(LogicalPanelTest, CanvasFollowsTheLayoutAndFillsTheFrame)
@@ -127,8 +130,11 @@ TEST_F(LogicalPanelTest, CanvasFollowsTheLayoutAndFillsTheFrame)
         {"three rows count as two", portGrid(3, 30), 410 + 52, 125},
         {"four rows take two row pairs", portGrid(4, 40), 410 + 52, 250},
         {"five rows: two pairs, integer halves", portGrid(5, 50), 410 + 52, 250},
-        {"borders and gaps", layoutOf(1, {port("electrical", 1), other("border"), other("septalSpace"),
-                                          other("none"), port("optical", 2), other("bogus")}, 10),
+        {"borders and gaps",
+         layoutOf(1,
+                  {port("electrical", 1), other("border"), other("septalSpace"), other("none"), port("optical", 2),
+                   other("bogus")},
+                  10),
          330 + 52, 125},
         {"no rows", layoutOf(0, {port("electrical", 1)}), 330 + 52, 125},
     };
@@ -183,14 +189,11 @@ TEST_F(LogicalPanelTest, MeasurementUsesTheMetricsOfTheDeviceKind)
 
 TEST_F(LogicalPanelTest, PortStatesFollowLinkInternetAndAlarms)
 {
-    const std::string guid = device({portStateJson(1, "electrical", "connected"),
-                                     portStateJson(2, "electrical", "disconnected"),
-                                     portStateJson(3, "optical", "disconnected", "connected"),
-                                     portStateJson(4, "electrical", "connected"),
-                                     portStateJson(5, "electrical", "Connected"),
-                                     portStateJson(6, "optical", "connected"),
-                                     portStateJson(6, "optical", "disconnected"),
-                                     portStateJson(7, "electrical", "disconnected")});
+    const std::string guid =
+        device({portStateJson(1, "electrical", "connected"), portStateJson(2, "electrical", "disconnected"),
+                portStateJson(3, "optical", "disconnected", "connected"), portStateJson(4, "electrical", "connected"),
+                portStateJson(5, "electrical", "Connected"), portStateJson(6, "optical", "connected"),
+                portStateJson(6, "optical", "disconnected"), portStateJson(7, "electrical", "disconnected")});
     auto panel = panelFor(guid);
     panel->setPortAlarmState(4, true, false);
     panel->setPortAlarmState(7, true, false);
@@ -399,13 +402,12 @@ TEST_F(LogicalPanelTest, DrawingPutsEachPortPictureInItsCell)
 {
     // Linked electrical port 1 (up), port 2 not reported (down), a border
     // column, alarmed optical port 3 and unreported optical port 4.
-    const std::string guid = device({portStateJson(1, "electrical", "connected"),
-                                     portStateJson(3, "optical", "disconnected")});
+    const std::string guid =
+        device({portStateJson(1, "electrical", "connected"), portStateJson(3, "optical", "disconnected")});
     auto panel = panelFor(guid);
     panel->setPortAlarmState(3, true, false);
-    Abilex::Panel layout = layoutOf(2, {port("electrical", 1, "up"), port("electrical", 2, "down"),
-                                        other("border"), other("border"), port("optical", 3, "up"),
-                                        port("optical", 4, "down")});
+    Abilex::Panel layout = layoutOf(2, {port("electrical", 1, "up"), port("electrical", 2, "down"), other("border"),
+                                        other("border"), port("optical", 3, "up"), port("optical", 4, "down")});
     panel->showSlotPanel(layout, true, true, true, false);
     const QImage canvas = panel->canvas().toImage();
 
@@ -422,8 +424,8 @@ TEST_F(LogicalPanelTest, DrawingPutsEachPortPictureInItsCell)
         const QPixmap* picture = panel->setPicture(120, c.picture);
         ASSERT_NE(picture, nullptr);
         ASSERT_FALSE(picture->isNull());
-        EXPECT_EQ(differingPixels(canvas.copy(c.x, c.y, 36, 28), expectedCell(*picture, 36, 28, 4).convertToFormat(
-                                                                      canvas.format())),
+        EXPECT_EQ(differingPixels(canvas.copy(c.x, c.y, 36, 28),
+                                  expectedCell(*picture, 36, 28, 4).convertToFormat(canvas.format())),
                   0);
     }
     // Captions: white text in the bands above the upper and below the lower
@@ -493,8 +495,7 @@ TEST(LogicalMagnifier, ScaledCanvasAndTheRegionUnderTheMouse)
         // the same part of the canvas for the same spot of the drawing.
         const QPoint offset(40, 7);
         const auto at0 = logicalMagnifierGeometry(origin, QSize(600, 125), QSize(1200, 125), QPoint(300, 50), false);
-        const auto at40 =
-            logicalMagnifierGeometry(offset, QSize(600, 125), QSize(1200, 125), QPoint(340, 57), false);
+        const auto at40 = logicalMagnifierGeometry(offset, QSize(600, 125), QSize(1200, 125), QPoint(340, 57), false);
         EXPECT_EQ(at40.drawn, at0.drawn.translated(offset));
         EXPECT_EQ(at40.outline, at0.outline.translated(offset));
         EXPECT_EQ(at40.source, at0.source);

@@ -168,9 +168,8 @@ protected:
         const std::vector<Drawn> drawn = drawnPictures(panel);
         const std::string where = cls + " variant " + std::to_string(variant) + ", " + when;
         for (const Drawn& d : drawn)
-            EXPECT_TRUE(frame.contains(d.rect))
-                << where << ": position " << d.position << " " << describe(d.rect) << " leaves the frame "
-                << describe(frame);
+            EXPECT_TRUE(frame.contains(d.rect)) << where << ": position " << d.position << " " << describe(d.rect)
+                                                << " leaves the frame " << describe(frame);
         if (!panel.logos().empty()) {
             const QRect logo(panel.logoPoint(), QSize(48, 7));
             EXPECT_TRUE(frame.contains(logo)) << where << ": the logo leaves the frame";

@@ -115,7 +115,8 @@ const PositionCase kPositions[] = {
     {"ostrel::CKt140SwitchPanel", 0, 48, [](auto& p) { return QPoint(10 + 23 * w(p, 3) + 24, h(p, 3) + 28); }},
     {"ostrel::CKt140SwitchPanel", 0, 52, [](auto& p) { return QPoint(500 + 3 * (w(p, 9) + 1), 40); }},
     {"ostrel::CKt140SwitchPanel", 0, 54, [](auto& p) { return QPoint(w(p, 3) + 503, 12); }},
-    {"ostrel::CKt135SwitchPanel", 0, 14, [](auto& p) { return QPoint(189 + 6 * w(p, 10) + 5 * 3 + 12, h(p, 10) + 28); }},
+    {"ostrel::CKt135SwitchPanel", 0, 14,
+     [](auto& p) { return QPoint(189 + 6 * w(p, 10) + 5 * 3 + 12, h(p, 10) + 28); }},
     {"ostrel::CKt135SwitchPanel", 0, 26, [](auto& p) { return QPoint(w(p, 4) + 506, 44); }},
     {"ostrel::CKt135SwitchPanel", 0, 28, [](auto& p) { return QPoint(w(p, 1) + 497, 9); }},
     {"ostrel::CKt136SwitchPanel", 0, 25, [](auto& p) { return QPoint(12 + 12 * w(p, 10) + 10 * 1 + 2 * 6, 25); }},
@@ -150,9 +151,10 @@ TEST_F(SwitchPanelTest, EveryPictureIsThereAndEveryPortFitsItsFrame)
             // Whatever a position shows stays inside the frame.
             for (const auto& pos : panel->portPositions()) {
                 const QPixmap* current = panel->currentPicture(pos.first);
-                if (current)
+                if (current) {
                     EXPECT_TRUE(frame.contains(QRect(pos.second, current->size())))
                         << b.cls << " " << b.variant << " port " << pos.first;
+                }
             }
         }
     }
@@ -397,8 +399,7 @@ TEST_F(SwitchPanelTest, TheChooserMakesEachClassFromItsModelStrings)
         {"VK-Kt136", false, typeid(CKt136SwitchPanel), 0},
     };
     for (const ChosenCase& c : cases) {
-        const PanelModelEntry* entry =
-            CPanelChooser::choose(120, c.exact ? "" : c.model, c.exact ? c.model : "");
+        const PanelModelEntry* entry = CPanelChooser::choose(120, c.exact ? "" : c.model, c.exact ? c.model : "");
         ASSERT_NE(entry, nullptr) << c.model;
         EXPECT_EQ(entry->variant, c.variant) << c.model;
         std::unique_ptr<CPanelStatusBase> panel(CPanelChooser::create(*entry, nullptr));
@@ -517,7 +518,9 @@ public:
 
 TEST_F(SwitchPanelTest, TheAlarmPaintingFormPaintsMarkedPortsAndCountsOnlyExactCopperThere)
 {
-    answer({{1, "electrical", "down"}, {2, "optical", "connected"}, {3, "multiplex", "connected"},
+    answer({{1, "electrical", "down"},
+            {2, "optical", "connected"},
+            {3, "multiplex", "connected"},
             {4, "electrical", "connected"}});
     AlarmPaintingPanel panel;
     for (unsigned int port : {1u, 2u, 3u})
@@ -527,7 +530,7 @@ TEST_F(SwitchPanelTest, TheAlarmPaintingFormPaintsMarkedPortsAndCountsOnlyExactC
     EXPECT_EQ(shown(panel, 2), 2);     // alarmed optical
     EXPECT_EQ(shown(panel, 3), kNone); // alarmed multiplex: left alone
     EXPECT_EQ(panel.portKind(3), -1);
-    EXPECT_EQ(shown(panel, 4), 6);     // the preset, then the report
+    EXPECT_EQ(shown(panel, 4), 6); // the preset, then the report
     // A port without a kind reaches the base and repaints.
     EXPECT_GT(paintsDuring(panel, [&] { panel.setPortAlarmState(9, true, false); }), 0);
     EXPECT_TRUE(panel.isPortAlarmed(9));

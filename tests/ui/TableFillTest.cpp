@@ -116,7 +116,7 @@ QString oldPeakText(const std::string& value)
     if (std::strtoull(value.c_str(), nullptr, 10) == 0)
         return QStringLiteral("--");
     return ostrel::SpeedDataUintconvert::speedDataAdaptiveUintconvertFromString(value,
-                                                                                 ostrel::SpeedDataUintconvert::Bps);
+                                                                                ostrel::SpeedDataUintconvert::Bps);
 }
 
 std::vector<PortStatisticInfo> oldPortRows(const Abilex::SwitchesWorkState& workState,
@@ -128,8 +128,7 @@ std::vector<PortStatisticInfo> oldPortRows(const Abilex::SwitchesWorkState& work
         if (port.portType == "wireless")
             continue;
         PortStatisticInfo row;
-        row.strPortName =
-            QString::fromStdString(kavro ? port.portName : ostrel::basicPortName(baseInfo, port.portNo));
+        row.strPortName = QString::fromStdString(kavro ? port.portName : ostrel::basicPortName(baseInfo, port.portNo));
         if (port.linkStatus == "disconnected") {
             row.bConnected = false;
             row.strSendBytes = row.strSendPackets = row.strSendRate = row.strReceiveBytes = row.strReceivePackets =
@@ -157,9 +156,9 @@ void oldSetPortList(CPortStatisticModel& model, const std::vector<PortStatisticI
     model.removeRows(0, model.rowCount());
     for (const PortStatisticInfo& port : ports)
         ostrel::appendTextRow<TaloraGUIToolkit::CStandardItem>(
-            model, {port.strPortName, port.strSendBytes, port.strSendPackets, port.strReceiveBytes,
-                    port.strReceivePackets, port.strSendRate, port.strReceiveRate, port.strPeakSendRate,
-                    port.strPeakReceiveRate});
+            model,
+            {port.strPortName, port.strSendBytes, port.strSendPackets, port.strReceiveBytes, port.strReceivePackets,
+             port.strSendRate, port.strReceiveRate, port.strPeakSendRate, port.strPeakReceiveRate});
 }
 
 // ------------------------------------------------------ what a view shows
@@ -228,8 +227,7 @@ void PrintTo(const Shown& s, std::ostream* out)
     }
 }
 
-Shown shown(TaloraGUIToolkit::CTableView& view, const QAbstractItemModel& source,
-            const QSortFilterProxyModel* proxy)
+Shown shown(TaloraGUIToolkit::CTableView& view, const QAbstractItemModel& source, const QSortFilterProxyModel* proxy)
 {
     Shown s;
     s.viewRows = cells(*view.model());
@@ -307,8 +305,8 @@ Abilex::ApInfo randomAp(std::mt19937& random)
 {
     static const std::vector<std::string> names = {"", "a", "b", "AP-1", "ap-1", "AP-10", "AP-2", "\xC3\x84pfel"};
     static const std::vector<std::string> addresses = {"", "10.0.0.1", "10.0.0.2", "10.0.0.10", "fe80::1"};
-    static const std::vector<std::string> states = {"online",  "offline", "Online",  "waitUpgrade", "receiveFirmwar",
-                                                    "updating", "success", "failed", "",            "unknown"};
+    static const std::vector<std::string> states = {
+        "online", "offline", "Online", "waitUpgrade", "receiveFirmwar", "updating", "success", "failed", "", "unknown"};
     static const std::vector<int> bands = {0, 1, 2, 3, 7, -1};
     Abilex::ApInfo ap;
     ap.model = pick(random, names);
@@ -365,13 +363,19 @@ TEST(TableFill, ApListShowsWhatTheRowByRowFillShowed)
 
 CClientModel::ClientStruct randomClient(std::mt19937& random)
 {
-    static const std::vector<QString> texts = {QString(),          QStringLiteral("--"),      QStringLiteral("a"),
-                                               QStringLiteral("A"), QStringLiteral("-52dBm"), QStringLiteral("-7dBm"),
-                                               QStringLiteral("54.000Mbps"), QStringLiteral("500.000Kbps"),
-                                               QStringLiteral("01:02:05"), QStringLiteral("100:00:00")};
+    static const std::vector<QString> texts = {QString(),
+                                               QStringLiteral("--"),
+                                               QStringLiteral("a"),
+                                               QStringLiteral("A"),
+                                               QStringLiteral("-52dBm"),
+                                               QStringLiteral("-7dBm"),
+                                               QStringLiteral("54.000Mbps"),
+                                               QStringLiteral("500.000Kbps"),
+                                               QStringLiteral("01:02:05"),
+                                               QStringLiteral("100:00:00")};
     CClientModel::ClientStruct c;
-    for (QString* field : {&c.strMac, &c.strIp, &c.strType, &c.strRssi, &c.strSendRate, &c.strReceiveRate,
-                           &c.strConnectTime})
+    for (QString* field :
+         {&c.strMac, &c.strIp, &c.strType, &c.strRssi, &c.strSendRate, &c.strReceiveRate, &c.strConnectTime})
         *field = pick(random, texts);
     return c;
 }

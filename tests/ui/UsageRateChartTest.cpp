@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/RfInfoTab.h"
 #include "ui/UsageRateChart.h"
@@ -50,8 +50,11 @@ struct ValueCase
 TEST(UsageRateChart, ClampsKeepsAndFormatsTheValue)
 {
     const ValueCase cases[] = {
-        {120, 100, "100.00%", "100%"}, {-5, 0, "0.00%", "0%"},          {12.5, 12.5, "12.50%", "12.5%"},
-        {45, 45, "45.00%", "45%"},     {100.0 / 3, 100.0 / 3, "33.33%", "33.3333%"},
+        {120, 100, "100.00%", "100%"},
+        {-5, 0, "0.00%", "0%"},
+        {12.5, 12.5, "12.50%", "12.5%"},
+        {45, 45, "45.00%", "45%"},
+        {100.0 / 3, 100.0 / 3, "33.33%", "33.3333%"},
         {std::numeric_limits<double>::quiet_NaN(), 0, "0.00%", "0%"},
         {std::numeric_limits<double>::infinity(), 100, "100.00%", "100%"},
     };
@@ -76,9 +79,9 @@ TEST(UsageRateChart, UsedShareRunsClockwiseFromTwelveAndTheRestFillsTheRing)
     struct Case
     {
         double value;
-        bool usedAtThree;  // the used arc reaches three o'clock
-        bool usedAtNine;   // ... and nine o'clock
-        bool restAtNine;   // the rest arc lies at nine o'clock
+        bool usedAtThree; // the used arc reaches three o'clock
+        bool usedAtNine;  // ... and nine o'clock
+        bool restAtNine;  // the rest arc lies at nine o'clock
     };
     const Case cases[] = {{0, false, false, true}, {50, true, false, true}, {100, true, true, false}};
     for (const Case& c : cases) {
@@ -137,10 +140,14 @@ TEST_F(RfInfoTabTest, InterferenceLevelGivesTextPictureAndColour)
         bool error;
     };
     const Case cases[] = {
-        {0, "Clear", CRfInfoTab::NormalPicture, false},       {15, "Clear", CRfInfoTab::NormalPicture, false},
-        {20, "Clear", CRfInfoTab::NormalPicture, false},      {10, "Poor", CRfInfoTab::InterferencePicture, false},
-        {14, "Poor", CRfInfoTab::InterferencePicture, false}, {9, "", CRfInfoTab::NoPicture, true},
-        {1, "", CRfInfoTab::NoPicture, true},                  {21, "", CRfInfoTab::NoPicture, true},
+        {0, "Clear", CRfInfoTab::NormalPicture, false},
+        {15, "Clear", CRfInfoTab::NormalPicture, false},
+        {20, "Clear", CRfInfoTab::NormalPicture, false},
+        {10, "Poor", CRfInfoTab::InterferencePicture, false},
+        {14, "Poor", CRfInfoTab::InterferencePicture, false},
+        {9, "", CRfInfoTab::NoPicture, true},
+        {1, "", CRfInfoTab::NoPicture, true},
+        {21, "", CRfInfoTab::NoPicture, true},
         {-1, "", CRfInfoTab::NoPicture, true},
     };
     ASSERT_FALSE(tab.picture(CRfInfoTab::NormalPicture)->isNull());

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorTest.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "TaloraGUIToolkit/TabWidget.h"
-#include "SimulatorTest.h"
-#include "Widgets.h"
 #include "Vantel/LogCapture.h"
+#include "Widgets.h"
 #include "WirelessTestSupport.h"
 #include "ui/SSIDStatusModel.h"
 #include "ui/WirelessStatusTab.h"
@@ -84,9 +84,8 @@ protected:
         simulator::DeviceProfile p;
         p.device = talora::CDevice(kGuid, 0, static_cast<talora::Device::DeviceCategory>(125), "VK-AP", "AP");
         m_sim->addDevice(p);
-        set({rf(0, "3", 6, 20), rf(1, "1", 0, 23)},
-            {bss(0, "Staff", "WPA2-personal"), bss(1, "Staff", "none"), bss(1, "Guest", "NONE", false),
-             bss(2, "Far", "none")});
+        set({rf(0, "3", 6, 20), rf(1, "1", 0, 23)}, {bss(0, "Staff", "WPA2-personal"), bss(1, "Staff", "none"),
+                                                     bss(1, "Guest", "NONE", false), bss(2, "Far", "none")});
         page.setDeviceBasicInfo(ostrel_test::makeDevice(kGuid, 125, 0));
     }
 
@@ -157,10 +156,18 @@ TEST_F(WirelessStatusPageTest, ModeCodesPerBand)
         const char* shown; // after a first radio of mode "0"
     };
     const Case cases[] = {
-        {0, "0", "802.11b/g"}, {0, "1", "802.11b"},  {0, "2", "802.11g"},   {0, "3", "802.11b/g/n"},
-        {1, "0", "802.11a"},   {1, "1", "802.11ac"}, {1, "2", "802.11a/n"},
+        {0, "0", "802.11b/g"},
+        {0, "1", "802.11b"},
+        {0, "2", "802.11g"},
+        {0, "3", "802.11b/g/n"},
+        {1, "0", "802.11a"},
+        {1, "1", "802.11ac"},
+        {1, "2", "802.11a/n"},
         // Codes without an entry keep the text shown before.
-        {1, "3", "802.11a"},   {0, "4", "802.11b/g"}, {0, "", "802.11b/g"}, {0, "01", "802.11b/g"},
+        {1, "3", "802.11a"},
+        {0, "4", "802.11b/g"},
+        {0, "", "802.11b/g"},
+        {0, "01", "802.11b/g"},
     };
     for (const Case& c : cases) {
         CWirelessStatusTab tab;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Abilex/WirelessRecords.h"
-#include "Simulator/DeviceProfile.h"
 #include "Profile.h"
+#include "Simulator/DeviceProfile.h"
 #include "Simulator/Simulator.h"
 
 namespace ostrel_test {

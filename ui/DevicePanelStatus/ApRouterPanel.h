@@ -19,14 +19,14 @@ namespace ostrel {
 // folder; a null port picture is one the model does not load.
 struct ApRouterPanelModel
 {
-    const char* folder;         // such as ":/Talora/Ostrel/Images/APDevice/"
-    const char* frame;          // picture 0
-    const char* unlinked;       // picture 1
-    const char* linked;         // picture 2
-    const char* alarm;          // picture 3
-    const char* wan;            // picture 4: the port carries the internet link
+    const char* folder;   // such as ":/Talora/Ostrel/Images/APDevice/"
+    const char* frame;    // picture 0
+    const char* unlinked; // picture 1
+    const char* linked;   // picture 2
+    const char* alarm;    // picture 3
+    const char* wan;      // picture 4: the port carries the internet link
     PanelPortPositions ports;
-    bool readAgainAfterAlarm;   // the router panels read the port states after every alarm call
+    bool readAgainAfterAlarm; // the router panels read the port states after every alarm call
 };
 
 // The shared behaviour of the access point and router panels: port pictures

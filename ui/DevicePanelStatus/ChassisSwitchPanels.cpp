@@ -27,8 +27,8 @@ const Picture kKt175InterfaceEmpty = {4, "kt175_interfaceboard_not_inserted.png"
 // Contains "VK-Kt173".
 const Sheet kKt173Sheet = [] {
     Sheet s;
-    s.pictures = {scaled(0, "switch_kt173.png", 594, 248), kKt173MainInserted, kKt173MainEmpty,
-                  kKt175InterfaceInserted, kKt175InterfaceEmpty};
+    s.pictures = {scaled(0, "switch_kt173.png", 594, 248), kKt173MainInserted, kKt173MainEmpty, kKt175InterfaceInserted,
+                  kKt175InterfaceEmpty};
     s.runs = {
         {SlotRun::Row, 4, 63, 5, {{0, M}, {1, M}}},
         {SlotRun::Column, 4, 136, 5, {{2, I}, {3, I}}},
@@ -39,8 +39,8 @@ const Sheet kKt173Sheet = [] {
 // Contains "VK-Kt174".
 const Sheet kKt174Sheet = [] {
     Sheet s;
-    s.pictures = {scaled(0, "switch_kt174.png", 594, 301), kKt173MainInserted, kKt173MainEmpty,
-                  kKt175InterfaceInserted, kKt175InterfaceEmpty};
+    s.pictures = {scaled(0, "switch_kt174.png", 594, 301), kKt173MainInserted, kKt173MainEmpty, kKt175InterfaceInserted,
+                  kKt175InterfaceEmpty};
     s.runs = {
         {SlotRun::Row, 4, 63, 5, {{0, M}, {1, M}}},
         {SlotRun::Column, 4, 136, 5, {{2, I}, {3, I}, {4, I}}},
@@ -51,8 +51,8 @@ const Sheet kKt174Sheet = [] {
 // Contains "VK-Kt175".
 const Sheet kKt175Sheet = [] {
     Sheet s;
-    s.pictures = {{0, "switch_kt175.png"}, kKt175MainInserted, kKt175MainEmpty, kKt175InterfaceInserted,
-                  kKt175InterfaceEmpty};
+    s.pictures = {
+        {0, "switch_kt175.png"}, kKt175MainInserted, kKt175MainEmpty, kKt175InterfaceInserted, kKt175InterfaceEmpty};
     s.runs = {
         {SlotRun::Column, 5, 63, 2, {{0, M}, {1, M}}},
         {SlotRun::Column, 5, 187, 2, {{2, I}, {3, I}, {4, I}, {5, I}, {6, I}, {7, I}}},
@@ -64,8 +64,8 @@ const Sheet kKt175Sheet = [] {
 const Sheet kKt260Sheet = [] {
     Sheet s;
     s.pictures = {{0, "switch_kt260.png"}, kKt175InterfaceInserted, kKt175InterfaceEmpty};
-    s.runs = {{SlotRun::Column, 5, 63, 4,
-               {{0, I}, {1, I}, {2, I}, {3, I}, {4, I}, {5, I}, {6, I}, {7, I}, {8, I}, {9, I}}}};
+    s.runs = {
+        {SlotRun::Column, 5, 63, 4, {{0, I}, {1, I}, {2, I}, {3, I}, {4, I}, {5, I}, {6, I}, {7, I}, {8, I}, {9, I}}}};
     s.mainBoards = false;
     return s;
 }();
@@ -73,10 +73,10 @@ const Sheet kKt260Sheet = [] {
 // Contains "VK-Kt177". One column, each slot below the previous one's board.
 const Sheet kKt177Sheet = [] {
     Sheet s;
-    s.pictures = {scaled(0, "switch_kt177.png", 594, 636), kKt175MainInserted, kKt175MainEmpty,
-                  kKt175InterfaceInserted, kKt175InterfaceEmpty};
-    s.runs = {{SlotRun::Column, 5, 63, 5,
-               {{0, I}, {1, I}, {2, I}, {3, I}, {4, M}, {5, M}, {6, I}, {7, I}, {8, I}, {9, I}}}};
+    s.pictures = {scaled(0, "switch_kt177.png", 594, 636), kKt175MainInserted, kKt175MainEmpty, kKt175InterfaceInserted,
+                  kKt175InterfaceEmpty};
+    s.runs = {
+        {SlotRun::Column, 5, 63, 5, {{0, I}, {1, I}, {2, I}, {3, I}, {4, M}, {5, M}, {6, I}, {7, I}, {8, I}, {9, I}}}};
     return s;
 }();
 
@@ -171,4 +171,3 @@ CKt180SwitchPanel::CKt180SwitchPanel(QWidget* parent)
 }
 
 } // namespace ostrel
-

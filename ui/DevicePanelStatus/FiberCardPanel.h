@@ -11,15 +11,15 @@ namespace ostrel {
 // port (2) draws. Files are relative to ":/Talora/Ostrel/Images/".
 struct FiberCardPanelModel
 {
-    const char* frame;                // picture 0
-    const char* electricalUnlinked;   // picture 1
-    const char* electricalLinked;     // picture 2
-    const char* electricalAlarm;      // picture 3
-    const char* opticalUnlinked;      // picture 4
-    const char* opticalLinked;        // picture 5
-    const char* opticalAlarm;         // picture 6
-    QPoint electricalPort;            // port 1
-    QPoint opticalPort;               // port 2
+    const char* frame;              // picture 0
+    const char* electricalUnlinked; // picture 1
+    const char* electricalLinked;   // picture 2
+    const char* electricalAlarm;    // picture 3
+    const char* opticalUnlinked;    // picture 4
+    const char* opticalLinked;      // picture 5
+    const char* opticalAlarm;       // picture 6
+    QPoint electricalPort;          // port 1
+    QPoint opticalPort;             // port 2
 };
 
 // The shared behaviour of the receiving card and the sending unit: a read

@@ -14,6 +14,7 @@ const Sheet kKt256Sheet = [] {
     s.frames = {{kAnyVariant, "switch_kt150.png"}};
     s.pictures = patternPictures(kUpperCage19x14);
     s.runs = {portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3))};
+    // clang-format off
     s.positions = {
         {9, px(433), px(30)},
         {10, px(433), H(9) + px(36)},
@@ -21,6 +22,7 @@ const Sheet kKt256Sheet = [] {
         {12, px(473) + W(3), px(55)},
         {13, px(525), px(51)},
     };
+    // clang-format on
     s.extraPorts = {{13, 4}};
     s.form = Sheet::Skipping;
     s.multiplexIsElectrical = false;

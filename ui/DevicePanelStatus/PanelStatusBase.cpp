@@ -29,7 +29,7 @@ CPanelStatusBase::~CPanelStatusBase()
     for (auto& entry : m_svgMap)
         delete entry.second;
     m_svgMap.clear();
-    delete m_pUi;
+    m_pUi.reset();
 }
 
 void CPanelStatusBase::setDeviceBasicInfo(std::shared_ptr<talora::IAbstractDevice> device)

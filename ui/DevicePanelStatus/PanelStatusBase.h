@@ -17,7 +17,7 @@ class QSvgRenderer;
 namespace Abilex {
 struct Panel;
 struct SwitchesWorkState;
-}
+} // namespace Abilex
 
 namespace talora {
 class IAbstractDevice;
@@ -105,7 +105,7 @@ protected:
     // positions measured from the loaded pictures.
     QSize pictureSize(unsigned int id) const;
 
-    Ui::UiPanelStatusBase* m_pUi = nullptr;
+    std::unique_ptr<Ui::UiPanelStatusBase> m_pUi;
     std::shared_ptr<talora::IAbstractDevice> m_pDevice;
     // Port number -> offset of its picture from the frame's top-left corner.
     std::map<unsigned int, QPoint> m_portPosMap;

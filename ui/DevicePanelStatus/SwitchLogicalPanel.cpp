@@ -17,7 +17,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kKindWirelessController = 124;
 const char* const kConnected = "connected";
 
 } // namespace
@@ -57,9 +56,9 @@ void CSwitchLogicalPanel::initPictureInfo()
     loadBridgePictures();
 }
 
-int CSwitchLogicalPanel::deviceKind() const
+talora::Device::DeviceCategory CSwitchLogicalPanel::deviceKind() const
 {
-    return m_pDevice ? static_cast<int>(m_pDevice->getDeviceCategory()) : 0;
+    return m_pDevice ? m_pDevice->getDeviceCategory() : talora::Device::UnknownDevice;
 }
 
 void CSwitchLogicalPanel::applyKindMetrics()
@@ -127,8 +126,8 @@ bool CSwitchLogicalPanel::runWorkStateFetch()
     QPointer<CSwitchLogicalPanel> alive(this);
     m_bFetching = true;
     TaloraGUIToolkit::CUiSingleton<TaloraGUIToolkit::CWaitWatcher>::Instance()->runWithChase(
-        this, &CSwitchLogicalPanel::fetchWorkState, owner, QStringLiteral(":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"),
-        tr("InTheProcessing"));
+        this, &CSwitchLogicalPanel::fetchWorkState, owner,
+        QStringLiteral(":/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"), tr("InTheProcessing"));
     // The wait ran a nested event loop: the panel may be gone.
     if (!alive)
         return false;
@@ -200,7 +199,7 @@ void CSwitchLogicalPanel::showPanelStatus()
 {
     if (!m_pDevice)
         return;
-    if (deviceKind() == kKindWirelessController)
+    if (deviceKind() == talora::Device::WirelessController)
         hideConnectedLegend(false);
 
     Abilex::PanelStatus panels{std::string()};

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Abilex/SwitchRecords.h"
+#include "Talora/DeviceCategory.h"
 #include "logical/OstrelExport.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
@@ -61,12 +62,12 @@ enum LogicalPortState : int
 // Indices of the picture sets (the bridge set holds a subset).
 enum LogicalPicture : int
 {
-    kPicElectricalUp = 0,       // normal, alarm, unlink, netconnected
-    kPicElectricalUpStack = 4,  // normal, alarm, unlink, netconnected
+    kPicElectricalUp = 0,      // normal, alarm, unlink, netconnected
+    kPicElectricalUpStack = 4, // normal, alarm, unlink, netconnected
     kPicElectricalDown = 8,
     kPicElectricalDownStack = 12,
-    kPicLight = 16,             // alarm, normal, unlink, netconnected
-    kPicLightUpStack = 20,      // alarm, normal, unlink, netconnected
+    kPicLight = 16,        // alarm, normal, unlink, netconnected
+    kPicLightUpStack = 20, // alarm, normal, unlink, netconnected
     kPicLightDownStack = 24,
     kPicOrderRight = 28,
     kPicOrderLeft = 29,
@@ -103,14 +104,14 @@ OSTREL_EXPORT int chooseLogicalPictureIndex(const std::string& mediaType, const 
 // coordinates (P is the drawing area's position in the panel, S its size).
 struct LogicalMagnifierGeometry
 {
-    bool scaled = false;  // the canvas is wider than the drawing area
-    QRect drawn;          // where the canvas (scaled or not) is drawn
-    QRect outline;        // scaled and hovered: the square under the mouse
-    QRect source;         // scaled and hovered: that square in the canvas
+    bool scaled = false; // the canvas is wider than the drawing area
+    QRect drawn;         // where the canvas (scaled or not) is drawn
+    QRect outline;       // scaled and hovered: the square under the mouse
+    QRect source;        // scaled and hovered: that square in the canvas
 };
 OSTREL_EXPORT LogicalMagnifierGeometry logicalMagnifierGeometry(const QPoint& areaPos, const QSize& areaSize,
-                                                                 const QSize& canvasSize, const QPoint& mouse,
-                                                                 bool leftAligned);
+                                                                const QSize& canvasSize, const QPoint& mouse,
+                                                                bool leftAligned);
 
 class OSTREL_EXPORT CSwitchLogicalPanel : public CPanelStatusBase
 {
@@ -194,10 +195,7 @@ private:
     {
         std::string mediaType;
         unsigned int portNo;
-        bool operator==(const PortKey& other) const
-        {
-            return portNo == other.portNo && mediaType == other.mediaType;
-        }
+        bool operator==(const PortKey& other) const { return portNo == other.portNo && mediaType == other.mediaType; }
     };
     struct PortKeyHash
     {
@@ -213,7 +211,8 @@ private:
     // False when the panel was destroyed during the wait.
     bool runWorkStateFetch();
     void loadPictureSet(const std::vector<LogicalPictureFile>& files, std::initializer_list<int> kinds);
-    int deviceKind() const;
+    // The device handle's category; UnknownDevice without a handle.
+    talora::Device::DeviceCategory deviceKind() const;
 
     Abilex::Panel m_panel;
     std::unordered_map<PortKey, int, PortKeyHash> m_portMap;

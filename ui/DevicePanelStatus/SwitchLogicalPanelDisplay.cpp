@@ -53,8 +53,8 @@ void CPartPixmap::setPixmap(const QPixmap& pixmap)
     resize(pixmap.size());
 }
 
-LogicalMagnifierGeometry logicalMagnifierGeometry(const QPoint& areaPos, const QSize& areaSize,
-                                                  const QSize& canvasSize, const QPoint& mouse, bool leftAligned)
+LogicalMagnifierGeometry logicalMagnifierGeometry(const QPoint& areaPos, const QSize& areaSize, const QSize& canvasSize,
+                                                  const QPoint& mouse, bool leftAligned)
 {
     LogicalMagnifierGeometry g;
     if (canvasSize.width() <= areaSize.width()) {
@@ -113,8 +113,7 @@ bool CSwitchLogicalPanel::eventFilter(QObject* watched, QEvent* event)
             changed = true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (changed)
         update();
@@ -197,13 +196,13 @@ void CSwitchLogicalPanel::showNoData(const Abilex::Panel& layout, const QString&
 
 void CSwitchLogicalPanel::setLegendVisible(bool visible)
 {
-    for (QWidget* legend : {static_cast<QWidget*>(m_pUi->label), static_cast<QWidget*>(m_pUi->label_2),
-                            static_cast<QWidget*>(m_pUi->optionalIconLabel),
-                            static_cast<QWidget*>(m_pUi->optionalTextLabel), static_cast<QWidget*>(m_pUi->label_3),
-                            static_cast<QWidget*>(m_pUi->label_4), static_cast<QWidget*>(m_pUi->label_5),
-                            static_cast<QWidget*>(m_pUi->label_6), static_cast<QWidget*>(m_pUi->label_7),
-                            static_cast<QWidget*>(m_pUi->label_8), static_cast<QWidget*>(m_pUi->label_9),
-                            static_cast<QWidget*>(m_pUi->label_10)})
+    for (QWidget* legend :
+         {static_cast<QWidget*>(m_pUi->label), static_cast<QWidget*>(m_pUi->label_2),
+          static_cast<QWidget*>(m_pUi->optionalIconLabel), static_cast<QWidget*>(m_pUi->optionalTextLabel),
+          static_cast<QWidget*>(m_pUi->label_3), static_cast<QWidget*>(m_pUi->label_4),
+          static_cast<QWidget*>(m_pUi->label_5), static_cast<QWidget*>(m_pUi->label_6),
+          static_cast<QWidget*>(m_pUi->label_7), static_cast<QWidget*>(m_pUi->label_8),
+          static_cast<QWidget*>(m_pUi->label_9), static_cast<QWidget*>(m_pUi->label_10)})
         legend->setVisible(visible);
     if (m_bStackMode) {
         m_pUi->m_pStackIcon->setVisible(visible);

@@ -30,8 +30,20 @@ const char* const kOptical = "optical";
 // Offsets inside a group of four pictures. Electrical files run normal,
 // alarm, unlink, netconnected; optical ("light") files alarm, normal,
 // unlink, netconnected.
-enum ElectricalSlot { ElectricalNormal = 0, ElectricalAlarm = 1, ElectricalUnlink = 2, ElectricalNet = 3 };
-enum LightSlot { LightAlarm = 0, LightNormal = 1, LightUnlink = 2, LightNet = 3 };
+enum ElectricalSlot
+{
+    ElectricalNormal = 0,
+    ElectricalAlarm = 1,
+    ElectricalUnlink = 2,
+    ElectricalNet = 3
+};
+enum LightSlot
+{
+    LightAlarm = 0,
+    LightNormal = 1,
+    LightUnlink = 2,
+    LightNet = 3
+};
 
 } // namespace
 
@@ -134,7 +146,8 @@ void CSwitchLogicalPanel::loadPictureSet(const std::vector<LogicalPictureFile>& 
         set[file.index] = QPixmap(QLatin1String(kPictureFolder) + QString::fromUtf8(file.file));
     const QPixmap& port = set[kPicElectricalUp];
     const QPixmap& border = set[kPicOrderRight];
-    const std::map<int, int> metrics = {{0, port.width()}, {1, port.height()}, {2, border.width()}, {3, border.height()}};
+    const std::map<int, int> metrics = {
+        {0, port.width()}, {1, port.height()}, {2, border.width()}, {3, border.height()}};
     for (int kind : kinds) {
         // A kind that already has a set keeps it.
         m_pictureSets.emplace(kind, set);
@@ -144,12 +157,14 @@ void CSwitchLogicalPanel::loadPictureSet(const std::vector<LogicalPictureFile>& 
 
 void CSwitchLogicalPanel::loadSwitchPictures()
 {
-    loadPictureSet(logicalSwitchPictureFiles(), {120, 122, 124, 125, 130});
+    loadPictureSet(logicalSwitchPictureFiles(),
+                   {talora::Device::Switch, talora::Device::FiberConverter, talora::Device::WirelessController,
+                    talora::Device::WirelessAP, talora::Device::EnterpriseRouter});
 }
 
 void CSwitchLogicalPanel::loadBridgePictures()
 {
-    loadPictureSet(logicalBridgePictureFiles(), {121});
+    loadPictureSet(logicalBridgePictureFiles(), {talora::Device::NetworkBridge});
 }
 
 const QPixmap* CSwitchLogicalPanel::setPicture(int kind, int index) const
@@ -259,8 +274,8 @@ void CSwitchLogicalPanel::drawPanelContent()
                     w = kSeptalSpaceWidth;
 
                 const bool even = r % 2 == 0;
-                const int bandY = even ? y0 + (r / 2) * 2 * (PH + kCaptionHeight)
-                                       : y1 + ((r - 1) / 2) * 2 * (PH + kCaptionHeight);
+                const int bandY =
+                    even ? y0 + (r / 2) * 2 * (PH + kCaptionHeight) : y1 + ((r - 1) / 2) * 2 * (PH + kCaptionHeight);
                 if (e.type == kPort || e.type == kBorder) {
                     QRect bandRect(x, bandY, w, kCaptionHeight);
                     if (e.type == kBorder) {
@@ -271,8 +286,8 @@ void CSwitchLogicalPanel::drawPanelContent()
                             const Abilex::Element& lastBefore = elements[static_cast<std::size_t>(start - 1)];
                             cutLeft = beside.type != kPort && lastBefore.direction != "down";
                         }
-                        bandRect = cutLeft ? bandRect.adjusted(kBorderCut, 0, 0, 0)
-                                           : bandRect.adjusted(0, 0, -kBorderCut, 0);
+                        bandRect =
+                            cutLeft ? bandRect.adjusted(kBorderCut, 0, 0, 0) : bandRect.adjusted(0, 0, -kBorderCut, 0);
                     }
                     painter.save();
                     painter.setPen(Qt::NoPen);
@@ -286,8 +301,8 @@ void CSwitchLogicalPanel::drawPanelContent()
                 painter.save();
                 painter.setPen(Qt::white);
                 painter.setFont(captionFont);
-                const QRect textRect = even ? QRect(x, bandY, w, kCaptionHeight)
-                                            : QRect(x, bandY - 2, w, kCaptionHeight + 2);
+                const QRect textRect =
+                    even ? QRect(x, bandY, w, kCaptionHeight) : QRect(x, bandY - 2, w, kCaptionHeight + 2);
                 painter.drawText(textRect, Qt::AlignCenter, QString::fromStdString(e.label));
                 painter.restore();
 

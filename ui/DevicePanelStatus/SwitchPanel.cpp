@@ -209,9 +209,7 @@ void CSwitchPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
                 break;
             if (m_sheet.portKinds)
                 m_portKindMap[m_sheet.reread.kindsByPosition ? drawn : port] = static_cast<unsigned char>(media);
-            setCurrent(drawn, alarmed                                ? rule.alarmed
-                              : reported.linkStatus == kConnected ? rule.linked
-                                                                   : rule.unlinked);
+            setCurrent(drawn, alarmed ? rule.alarmed : reported.linkStatus == kConnected ? rule.linked : rule.unlinked);
             unsigned int other = port;
             if (!alarmed && rule.also != kNoPicture && shifted(port, rule.alsoShift, other))
                 setCurrent(other, rule.also);

@@ -1,14 +1,14 @@
 // The switch model panels of device kind 120 that the panel chooser can make.
 
 #include "ui/DevicePanelStatus/AllOpticalSwitchPanels.h"
-#include "ui/DevicePanelStatus/CombinationSwitchPanels.h"
 #include "ui/DevicePanelStatus/ChassisSwitchPanels.h"
+#include "ui/DevicePanelStatus/CombinationSwitchPanels.h"
 #include "ui/DevicePanelStatus/ElectricalSwitchPanels.h"
 #include "ui/DevicePanelStatus/FixedPortSwitchPanels.h"
 #include "ui/DevicePanelStatus/FourSfpSwitchPanels.h"
 #include "ui/DevicePanelStatus/LogoSwitchPanels.h"
-#include "ui/DevicePanelStatus/MixedSwitchPanels.h"
 #include "ui/DevicePanelStatus/MiddleSfpSwitchPanels.h"
+#include "ui/DevicePanelStatus/MixedSwitchPanels.h"
 #include "ui/DevicePanelStatus/PortOrderSwitchPanels.h"
 #include "ui/DevicePanelStatus/SeparateOpticalSwitchPanels.h"
 #include "ui/DevicePanelStatus/StackedSfpSwitchPanels.h"

@@ -8,10 +8,10 @@ namespace Abilex {
 
 CKAVROCapabilityWrap::CKAVROCapabilityWrap(std::string operation, std::string section, std::string subSection,
                                            std::shared_ptr<protocol::IReturnData> payload)
-    : m_operation(std::move(operation)),
-      m_section(std::move(section)),
-      m_subSection(std::move(subSection)),
-      m_payload(std::move(payload))
+    : m_operation(std::move(operation))
+    , m_section(std::move(section))
+    , m_subSection(std::move(subSection))
+    , m_payload(std::move(payload))
 {
 }
 

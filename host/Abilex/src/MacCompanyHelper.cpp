@@ -38,6 +38,7 @@ bool keyNumber(const char* key, std::size_t size, std::uint32_t& number)
 // terminals use some of them.
 const std::unordered_map<std::uint32_t, const char*>& vendorTable()
 {
+    // clang-format off
     static const Entry kVendors[] = {
         {"004f62", "Ostravel Labs"},
         {"00803c", "Vexlan Networks"},
@@ -343,6 +344,7 @@ const std::unordered_map<std::uint32_t, const char*>& vendorTable()
         {"fce835", "Lumivar Optics"},
         {"fceb37", "Fenwyck Cameras"},
     };
+    // clang-format on
     static const std::unordered_map<std::uint32_t, const char*> table = [] {
         std::unordered_map<std::uint32_t, const char*> map;
         map.reserve(sizeof(kVendors) / sizeof(kVendors[0]));

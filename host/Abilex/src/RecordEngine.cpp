@@ -22,7 +22,10 @@ namespace {
 
 // ---------------------------------------------------------------- value texts
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The value text between leading and trailing blanks; false when nothing
 // is left. The text itself is not copied.
@@ -117,7 +120,11 @@ bool isElementNamed(const pugi::xml_node& n, const char* name)
 class XmlChildren
 {
 public:
-    explicit XmlChildren(const pugi::xml_node& node) : m_node(node), m_cursor(node.first_child()) {}
+    explicit XmlChildren(const pugi::xml_node& node)
+        : m_node(node)
+        , m_cursor(node.first_child())
+    {
+    }
 
     pugi::xml_node find(const char* key)
     {
@@ -158,9 +165,7 @@ void readXmlField(const Field& f, void* member, const pugi::xml_node& n)
     long long i;
     double d;
     switch (f.kind) {
-    case Kind::Text:
-        *static_cast<std::string*>(member) = n.child_value();
-        break;
+    case Kind::Text: *static_cast<std::string*>(member) = n.child_value(); break;
     case Kind::Int:
         if (parseInteger(n.child_value(), INT_MIN, INT_MAX, i))
             *static_cast<int*>(member) = static_cast<int>(i);
@@ -169,9 +174,7 @@ void readXmlField(const Field& f, void* member, const pugi::xml_node& n)
         if (parseInteger(n.child_value(), 0, UINT_MAX, i))
             *static_cast<unsigned int*>(member) = static_cast<unsigned int>(i);
         break;
-    case Kind::Flag:
-        parseFlag(n.child_value(), *static_cast<bool*>(member));
-        break;
+    case Kind::Flag: parseFlag(n.child_value(), *static_cast<bool*>(member)); break;
     case Kind::Float:
         if (parseReal(n.child_value(), d) && std::fabs(d) <= FLT_MAX)
             *static_cast<float*>(member) = static_cast<float>(d);
@@ -180,9 +183,7 @@ void readXmlField(const Field& f, void* member, const pugi::xml_node& n)
         if (parseReal(n.child_value(), d))
             *static_cast<double*>(member) = d;
         break;
-    case Kind::Record:
-        readXmlObject(n, f.nested(), member);
-        break;
+    case Kind::Record: readXmlObject(n, f.nested(), member); break;
     case Kind::TextList: {
         auto& list = *static_cast<std::vector<std::string>*>(member);
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -211,7 +212,6 @@ void readXmlField(const Field& f, void* member, const pugi::xml_node& n)
     }
 }
 
-
 void readXmlObject(const pugi::xml_node& node, const Table& table, void* record)
 {
     XmlChildren children(node);
@@ -228,7 +228,10 @@ void readXmlObject(const pugi::xml_node& node, const Table& table, void* record)
 class XmlWriter
 {
 public:
-    explicit XmlWriter(std::string& out) : m_out(out) {}
+    explicit XmlWriter(std::string& out)
+        : m_out(out)
+    {
+    }
 
     void object(const Table& table, const void* record)
     {
@@ -476,8 +479,8 @@ bool loadXml(pugi::xml_document& doc, const std::string& body)
         return false;
     // Field texts are kept in their elements rather than in child nodes of
     // their own: half the nodes, and the text is still each element's value.
-    const pugi::xml_parse_result result = doc.load_buffer(
-        body.data(), body.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(body.data(), body.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
     return static_cast<bool>(result);
 }
 
@@ -573,7 +576,10 @@ bool isXmlDocument(const std::string& body, const char* rootName)
     return root && std::strcmp(root.name(), rootName) == 0;
 }
 
-bool isJsonObject(const std::string& body) { return static_cast<bool>(loadJson(body)); }
+bool isJsonObject(const std::string& body)
+{
+    return static_cast<bool>(loadJson(body));
+}
 
 } // namespace engine
 } // namespace Abilex

@@ -31,13 +31,15 @@ bool carry(Call&& call)
 bool CVEXNAPassThroughComm::request(protocol::VexnaPassThroughRspData& reply,
                                     const protocol::VexnaPassThroughReq& request, const std::string& deviceGuid)
 {
-    return carry([&](ITransport& t, Vantel::Error::ErrorCode& e) { return t.vexnaRequest(reply, request, deviceGuid, e); });
+    return carry(
+        [&](ITransport& t, Vantel::Error::ErrorCode& e) { return t.vexnaRequest(reply, request, deviceGuid, e); });
 }
 
 bool CKAVROPassThroughComm::request(protocol::KavroPassThroughRspData& reply,
                                     const protocol::KavroPassThroughReq& request, const std::string& deviceGuid)
 {
-    return carry([&](ITransport& t, Vantel::Error::ErrorCode& e) { return t.kavroRequest(reply, request, deviceGuid, e); });
+    return carry(
+        [&](ITransport& t, Vantel::Error::ErrorCode& e) { return t.kavroRequest(reply, request, deviceGuid, e); });
 }
 
 bool CTopologyConfigComm::getOneDeviceNode(std::string deviceGuid, protocol::DeviceNode& node)

@@ -65,8 +65,8 @@ std::string badBody(const std::string& line)
 // One page of a search over `all`. `base` is the position of the first
 // entry (0 or 1); a page size outside 1..`cap` is taken as `cap`.
 template <class Item, class Result>
-void fillPage(const std::vector<Item>& all, int position, int maxResults, int base, int cap, const std::string& searchID,
-              Result& page, std::vector<Item>& pageItems)
+void fillPage(const std::vector<Item>& all, int position, int maxResults, int base, int cap,
+              const std::string& searchID, Result& page, std::vector<Item>& pageItems)
 {
     page.searchID = searchID;
     const int size = (maxResults <= 0 || maxResults > cap) ? cap : maxResults;
@@ -125,7 +125,8 @@ void addTraffic(Abilex::SwitchesWorkState& state)
 
 bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& requestBody, std::string& body)
 {
-    using Handler = std::function<bool(DeviceProfile&, const std::string& line, const std::string& in, std::string& out)>;
+    using Handler =
+        std::function<bool(DeviceProfile&, const std::string& line, const std::string& in, std::string& out)>;
 
     // Answers a fixed line from one section, in the line's format.
     auto xmlSection = [](auto member) {
@@ -176,8 +177,8 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         m["GET /VEXNA/System/Network/POE/server?format=json\r\n"] = jsonSection(&DeviceProfile::poeConfiguration);
 
         // Clearing the port counters: the counters restart from zero.
-        m["PUT /VEXNA/Transfers/Switches/portSumClear"] = [](DeviceProfile& d, const std::string& l,
-                                                            const std::string&, std::string& out) {
+        m["PUT /VEXNA/Transfers/Switches/portSumClear"] = [](DeviceProfile& d, const std::string& l, const std::string&,
+                                                             std::string& out) {
             if (!d.workState) {
                 out = notSupported(l);
                 return true;
@@ -190,7 +191,7 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
 
         // Setting the region: the code must be one the bridge offers.
         m["PUT /VEXNA/System/Network/wirelessServer/Region"] = [](DeviceProfile& d, const std::string& l,
-                                                                 const std::string& in, std::string& out) {
+                                                                  const std::string& in, std::string& out) {
             if (!d.region) {
                 out = notSupported(l);
                 return true;
@@ -214,7 +215,7 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
 
         // The paged work-state search: positions from 0.
         m["POST /VEXNA/Transfers/Switches/workState/search"] = [](DeviceProfile& d, const std::string& l,
-                                                                 const std::string& in, std::string& out) {
+                                                                  const std::string& in, std::string& out) {
             if (!d.workState || !d.workStateSearch) {
                 out = notSupported(l);
                 return true;
@@ -236,7 +237,7 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
 
         // The access point search: positions from 0.
         m["POST /VEXNA/Transfers/AP/basicInfo?format=json"] = [](DeviceProfile& d, const std::string& l,
-                                                                const std::string& in, std::string& out) {
+                                                                 const std::string& in, std::string& out) {
             if (!d.accessPoints) {
                 out = notSupported(l);
                 return true;
@@ -255,7 +256,7 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
 
         // The terminal search of a controller: positions from 1.
         m["POST /VEXNA/Transfers/AC/terminalInfo?format=json"] = [](DeviceProfile& d, const std::string& l,
-                                                                   const std::string& in, std::string& out) {
+                                                                    const std::string& in, std::string& out) {
             if (!d.terminals) {
                 out = notSupported(l);
                 return true;
@@ -266,8 +267,8 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
             }
             const Abilex::TerminalInfoSearchCond cond(in);
             Abilex::TerminalInfoSearchResult page;
-            fillPage(d.terminals->terminalList, cond.searchResultPosition, cond.maxResults, 1, 100, cond.searchID,
-                     page, page.terminalList);
+            fillPage(d.terminals->terminalList, cond.searchResultPosition, cond.maxResults, 1, 100, cond.searchID, page,
+                     page.terminalList);
             out = page.render();
             return true;
         };
@@ -293,19 +294,19 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
 
         // The SSID settings selected by a condition: this device ignores the
         // condition text and answers all of them.
-        m["POST /VEXNA/System/Network/interfaces/bssParaCfg?format=json"] = [](DeviceProfile& d, const std::string& l,
-                                                                              const std::string& in, std::string& out) {
-            if (!d.bssParaCfg) {
-                out = notSupported(l);
+        m["POST /VEXNA/System/Network/interfaces/bssParaCfg?format=json"] =
+            [](DeviceProfile& d, const std::string& l, const std::string& in, std::string& out) {
+                if (!d.bssParaCfg) {
+                    out = notSupported(l);
+                    return true;
+                }
+                if (!Abilex::engine::isJsonObject(in)) {
+                    out = badBody(l);
+                    return true;
+                }
+                out = d.bssParaCfg->render();
                 return true;
-            }
-            if (!Abilex::engine::isJsonObject(in)) {
-                out = badBody(l);
-                return true;
-            }
-            out = d.bssParaCfg->render();
-            return true;
-        };
+            };
         return m;
     }();
 
@@ -340,7 +341,8 @@ bool answerVexna(DeviceProfile& p, const std::string& line, const std::string& r
         bool mainBoard = false;
         if (p.slotInfo) {
             for (const Abilex::SwitchSlotInfo& board : p.slotInfo->slotInfos)
-                mainBoard = mainBoard || (board.slotNo == static_cast<unsigned int>(slot) && board.boardType == "mainBoard");
+                mainBoard =
+                    mainBoard || (board.slotNo == static_cast<unsigned int>(slot) && board.boardType == "mainBoard");
         }
         for (const Abilex::Panel& panel : p.panelStatus->panelList)
             if (mainBoard || panel.slotNo == slot)

@@ -97,8 +97,8 @@ template <class Reply, class Match>
 std::string renderPage(const std::vector<Match>& all, const PageWindow& w, std::vector<Match> Reply::*list)
 {
     Reply reply;
-    (reply.*list).assign(all.begin() + static_cast<std::ptrdiff_t>(w.begin),
-                         all.begin() + static_cast<std::ptrdiff_t>(w.end));
+    (reply.*list)
+        .assign(all.begin() + static_cast<std::ptrdiff_t>(w.begin), all.begin() + static_cast<std::ptrdiff_t>(w.end));
     reply.numOfMatches = static_cast<int>(w.end - w.begin);
     reply.responseStatusStrg = w.more ? "MORE" : (w.end == w.begin ? "NO MATCH" : "OK");
     return render(reply);
@@ -343,8 +343,7 @@ bool answerKavro(DeviceProfile& profile, const protocol::KavroPassThroughReq& re
     }
     if (is(request, "WIFIMgr", "WiFiRegionParams", "SET")) {
         Abilex::DynamicCapability::BridgeRegion::BridgeRegionData data;
-        if (!cJSON_IsNumber(cJSON_GetObjectItemCaseSensitive(kavro, "region")) ||
-            !readRequest(data, request.inBuffer))
+        if (!cJSON_IsNumber(cJSON_GetObjectItemCaseSensitive(kavro, "region")) || !readRequest(data, request.inBuffer))
             return false;
         rewrite(profile, "region", cJSON_CreateNumber(data.region));
         body = "{}";

@@ -110,9 +110,7 @@ struct CSimulator::Private
                     verdict.error = c.error;
                 }
                 break;
-            case Control::Delay:
-                verdict.delay = std::max(verdict.delay, c.delay);
-                break;
+            case Control::Delay: verdict.delay = std::max(verdict.delay, c.delay); break;
             case Control::Body:
                 if (!verdict.hasBody) {
                     verdict.hasBody = true;
@@ -221,7 +219,10 @@ std::shared_ptr<CSimulator> CSimulator::create()
     return sim;
 }
 
-CSimulator::CSimulator() : d(new Private) {}
+CSimulator::CSimulator()
+    : d(new Private)
+{
+}
 
 CSimulator::~CSimulator() = default;
 
@@ -341,7 +342,10 @@ bool CSimulator::updateProfile(const std::string& guid, const std::function<void
 
 // ---------------------------------------------------------------- transport
 
-void CSimulator::install() { relvar::setTransport(shared_from_this()); }
+void CSimulator::install()
+{
+    relvar::setTransport(shared_from_this());
+}
 
 void CSimulator::uninstall()
 {
@@ -453,7 +457,6 @@ std::size_t CSimulator::requestLogLimit() const
 }
 
 // ---------------------------------------------------------------- requests
-
 
 bool CSimulator::vexnaRequest(protocol::VexnaPassThroughRspData& reply, const protocol::VexnaPassThroughReq& request,
                               const std::string& deviceGuid, Vantel::Error::ErrorCode& error)

@@ -24,7 +24,8 @@ inline unsigned long long bytesPerSecond(double bitsPerSecond)
 inline void addTrafficSecond(std::string& bytes, std::string& packets, double bitsPerSecond)
 {
     auto isCounter = [](const std::string& s) {
-        return !s.empty() && s.size() <= 18 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && s.size() <= 18 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const unsigned long long added = bytesPerSecond(bitsPerSecond);
     if (added == 0 || !isCounter(bytes) || !isCounter(packets))

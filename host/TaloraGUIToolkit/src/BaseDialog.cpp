@@ -41,13 +41,12 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     outer->addWidget(m_pTitleBar);
     outer->addWidget(m_pContent, 1);
 
-    setStyleSheet(QStringLiteral(
-        "QDialog#TaloraBaseDialog{background:#ffffff;border:1px solid #9aa4b1;}"
-        "QWidget#TaloraDialogTitleBar{background:#2b3a4d;}"
-        "QLabel#TaloraDialogTitle{color:#ffffff;font-weight:bold;font-size:14px;}"
-        "QToolButton#TaloraDialogCloseBtn{color:#ffffff;border:none;font-size:14px;}"
-        "QToolButton#TaloraDialogCloseBtn:hover{background:#e81123;}"
-        "QWidget#TaloraDialogContent{background:#f5f7fa;}"));
+    setStyleSheet(QStringLiteral("QDialog#TaloraBaseDialog{background:#ffffff;border:1px solid #9aa4b1;}"
+                                 "QWidget#TaloraDialogTitleBar{background:#2b3a4d;}"
+                                 "QLabel#TaloraDialogTitle{color:#ffffff;font-weight:bold;font-size:14px;}"
+                                 "QToolButton#TaloraDialogCloseBtn{color:#ffffff;border:none;font-size:14px;}"
+                                 "QToolButton#TaloraDialogCloseBtn:hover{background:#e81123;}"
+                                 "QWidget#TaloraDialogContent{background:#f5f7fa;}"));
 }
 
 CBaseDialog::~CBaseDialog() = default;

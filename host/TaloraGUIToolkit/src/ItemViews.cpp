@@ -15,11 +15,10 @@ CTreeView::CTreeView(QWidget* parent)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
-    setStyleSheet(QStringLiteral(
-        "QTreeView{background:#ffffff;border:1px solid #dde1e6;outline:0;}"
-        "QTreeView::item{height:26px;padding-left:8px;color:#2b3a4d;}"
-        "QTreeView::item:hover{background:#eef3fa;}"
-        "QTreeView::item:selected{background:#dbe8f8;color:#1f5fae;font-weight:bold;}"));
+    setStyleSheet(QStringLiteral("QTreeView{background:#ffffff;border:1px solid #dde1e6;outline:0;}"
+                                 "QTreeView::item{height:26px;padding-left:8px;color:#2b3a4d;}"
+                                 "QTreeView::item:hover{background:#eef3fa;}"
+                                 "QTreeView::item:selected{background:#dbe8f8;color:#1f5fae;font-weight:bold;}"));
 }
 
 CTableView::CTableView(QWidget* parent)

@@ -28,7 +28,7 @@ namespace {
 struct SinkEntry
 {
     CLog::Sink sink;
-    int running = 0;               // guarded by Private::mutex
+    int running = 0; // guarded by Private::mutex
     std::atomic<bool> removed{false};
 };
 using SinkEntryPtr = std::shared_ptr<SinkEntry>;
@@ -91,7 +91,10 @@ struct CLog::Private
     std::once_flag configured;
 };
 
-CLog::CLog() : d(new Private) {}
+CLog::CLog()
+    : d(new Private)
+{
+}
 
 CLog::~CLog()
 {
@@ -131,8 +134,7 @@ void CLog::Error(const std::string& category, const std::string& message, const 
     Write(LogLevel::Error, category, message, location);
 }
 
-void CLog::Write(LogLevel level, const std::string& category, const std::string& message,
-                 const LogLocation& location)
+void CLog::Write(LogLevel level, const std::string& category, const std::string& message, const LogLocation& location)
 {
     if (d->hasSinks.load(std::memory_order_acquire)) {
         LogRecord record;
@@ -176,8 +178,8 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
         }
     }
 
-    if (!d->forward.load(std::memory_order_acquire) || d->forwardMutes.load(std::memory_order_acquire) > 0
-        || g_exiting.load(std::memory_order_acquire))
+    if (!d->forward.load(std::memory_order_acquire) || d->forwardMutes.load(std::memory_order_acquire) > 0 ||
+        g_exiting.load(std::memory_order_acquire))
         return;
 
     std::call_once(d->configured, [] {
@@ -201,12 +203,11 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
     if (g_exiting.load(std::memory_order_acquire))
         return;
 
-    log4cxx::LoggerPtr logger = category.empty() ? log4cxx::Logger::getRootLogger()
-                                                 : log4cxx::Logger::getLogger(category);
+    log4cxx::LoggerPtr logger =
+        category.empty() ? log4cxx::Logger::getRootLogger() : log4cxx::Logger::getLogger(category);
     const char* file = location.file ? location.file : "";
     const log4cxx::spi::LocationInfo info(file, log4cxx::spi::LocationInfo::calcShortFileName(file),
-                                          location.function ? location.function : "",
-                                          location.line);
+                                          location.function ? location.function : "", location.line);
     log4cxx::LevelPtr lvl = level == LogLevel::Error  ? log4cxx::Level::getError()
                             : level == LogLevel::Warn ? log4cxx::Level::getWarn()
                                                       : log4cxx::Level::getInfo();
@@ -269,7 +270,8 @@ void CLog::removeForwardMute()
 
 // ---------------------------------------------------------------------------
 
-CLogCapture::CLogCapture(bool forwardToLog4cxx) : m_muted(!forwardToLog4cxx)
+CLogCapture::CLogCapture(bool forwardToLog4cxx)
+    : m_muted(!forwardToLog4cxx)
 {
     if (m_muted)
         CLog::instance().addForwardMute();
@@ -316,8 +318,7 @@ std::vector<std::string> CLogCapture::messages(LogLevel level) const
 bool CLogCapture::contains(const std::string& message) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::any_of(m_records.begin(), m_records.end(),
-                       [&](const LogRecord& r) { return r.message == message; });
+    return std::any_of(m_records.begin(), m_records.end(), [&](const LogRecord& r) { return r.message == message; });
 }
 
 void CLogCapture::clear()

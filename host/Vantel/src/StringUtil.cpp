@@ -42,10 +42,14 @@ std::string StringEraseInvalidChar(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
-        case '/': case ':': case '*': case '?': case '<': case '>': case '|':
-            continue;
-        default:
-            break;
+        case '/':
+        case ':':
+        case '*':
+        case '?':
+        case '<':
+        case '>':
+        case '|': continue;
+        default: break;
         }
         if (text.compare(i, 3, kLeftQuote) == 0) {
             i += 2;

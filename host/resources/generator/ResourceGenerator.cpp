@@ -32,7 +32,12 @@ const QColor kAlarm(0xE8, 0x11, 0x23);
 const QColor kUnlinked(0xB3, 0xB6, 0xB9);
 const QColor kBody(0x3d, 0x45, 0x50);
 
-enum class PortState { Unlinked, Linked, Alarm };
+enum class PortState
+{
+    Unlinked,
+    Linked,
+    Alarm
+};
 
 QColor stateColor(PortState state)
 {
@@ -84,7 +89,12 @@ QImage electricalPort(int w, int h, PortState state, bool negative)
 // The row a cage picture is drawn for: the upper row's cages have their
 // latch at the top, the lower row's hang the other way, as the copper ports
 // do; a cage picture that serves both rows has no latch.
-enum class CageRow { Any, Upper, Lower };
+enum class CageRow
+{
+    Any,
+    Upper,
+    Lower
+};
 
 // An SFP cage: a metal frame with a coloured optical module in it.
 QImage opticalPort(int w, int h, PortState state, CageRow row = CageRow::Any)
@@ -202,12 +212,11 @@ QImage clientListNoData(int w, int h)
 
 QString refreshSvg(const char* colour)
 {
-    return QStringLiteral(
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
-               "<path d=\"M19 12a7 7 0 1 1-2.05-4.95\" fill=\"none\" stroke=\"%1\" stroke-width=\"2\" "
-               "stroke-linecap=\"round\"/>"
-               "<path d=\"M17.5 3.5v4.5h-4.5\" fill=\"none\" stroke=\"%1\" stroke-width=\"2\" "
-               "stroke-linecap=\"round\" stroke-linejoin=\"round\"/></svg>")
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+                          "<path d=\"M19 12a7 7 0 1 1-2.05-4.95\" fill=\"none\" stroke=\"%1\" stroke-width=\"2\" "
+                          "stroke-linecap=\"round\"/>"
+                          "<path d=\"M17.5 3.5v4.5h-4.5\" fill=\"none\" stroke=\"%1\" stroke-width=\"2\" "
+                          "stroke-linecap=\"round\" stroke-linejoin=\"round\"/></svg>")
         .arg(QLatin1String(colour));
 }
 
@@ -222,11 +231,10 @@ QString configSvg()
                      .arg(12 + 9.5 * qCos(a), 0, 'f', 2)
                      .arg(12 + 9.5 * qSin(a), 0, 'f', 2);
     }
-    return QStringLiteral(
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
-               "<g stroke=\"#3c82dc\" stroke-width=\"3\" stroke-linecap=\"round\">%1</g>"
-               "<circle cx=\"12\" cy=\"12\" r=\"6.5\" fill=\"#3c82dc\"/>"
-               "<circle cx=\"12\" cy=\"12\" r=\"2.8\" fill=\"#ffffff\"/></svg>")
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+                          "<g stroke=\"#3c82dc\" stroke-width=\"3\" stroke-linecap=\"round\">%1</g>"
+                          "<circle cx=\"12\" cy=\"12\" r=\"6.5\" fill=\"#3c82dc\"/>"
+                          "<circle cx=\"12\" cy=\"12\" r=\"2.8\" fill=\"#ffffff\"/></svg>")
         .arg(teeth);
 }
 
@@ -244,11 +252,10 @@ QString stackSvg()
 // The maker's mark printed on switch fronts: a small abstract wordmark.
 QString logoSvg()
 {
-    return QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"7\" viewBox=\"0 0 48 7\">"
-        "<rect x=\"0\" y=\"0.5\" width=\"6\" height=\"6\" rx=\"3\" fill=\"#e6e9ed\"/>"
-        "<rect x=\"8\" y=\"1.5\" width=\"40\" height=\"4\" rx=\"1\" fill=\"#e6e9ed\"/>"
-        "<rect x=\"2\" y=\"2.5\" width=\"2\" height=\"2\" fill=\"#3c82dc\"/></svg>");
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"7\" viewBox=\"0 0 48 7\">"
+                          "<rect x=\"0\" y=\"0.5\" width=\"6\" height=\"6\" rx=\"3\" fill=\"#e6e9ed\"/>"
+                          "<rect x=\"8\" y=\"1.5\" width=\"40\" height=\"4\" rx=\"1\" fill=\"#e6e9ed\"/>"
+                          "<rect x=\"2\" y=\"2.5\" width=\"2\" height=\"2\" fill=\"#3c82dc\"/></svg>");
 }
 
 // A minimal GIF89a writer for a looping animation with a 128-colour palette.
@@ -258,7 +265,9 @@ class GifWriter
 {
 public:
     GifWriter(int w, int h, const std::vector<QRgb>& palette)
-        : m_w(w), m_h(h), m_palette(palette)
+        : m_w(w)
+        , m_h(h)
+        , m_palette(palette)
     {
         m_palette.resize(128, qRgb(255, 255, 255));
         m_data += "GIF89a";
@@ -273,7 +282,10 @@ public:
             m_data += char(qBlue(c));
         }
         // Loop forever.
-        m_data += QByteArray("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01\x00\x00\x00", 19);
+        m_data += QByteArray("\x21\xFF\x0B"
+                             "NETSCAPE2.0"
+                             "\x03\x01\x00\x00\x00",
+                             19);
     }
 
     // indices: w*h palette indices; index 0 is transparent.
@@ -507,7 +519,14 @@ QImage fiberPort(int w, int h, const QColor& fill)
     return image;
 }
 
-enum class FrameStyle { AccessPoint, WirelessRouter, GatewayRouter, Bridge, FiberCard };
+enum class FrameStyle
+{
+    AccessPoint,
+    WirelessRouter,
+    GatewayRouter,
+    Bridge,
+    FiberCard
+};
 
 struct PortSocket
 {
@@ -522,7 +541,7 @@ struct FrameArt
     int width;
     int height;
     FrameStyle style;
-    int portWidth;  // W, and the socket size
+    int portWidth; // W, and the socket size
     int portHeight;
     std::vector<PortSocket> sockets;
     // Sockets of another size (the optical port of a card), absolute.
@@ -628,9 +647,8 @@ void addPortSet(std::vector<Entry>& list, const QString& folder, const char* unl
     auto add = [&](const char* name, QColor colour) {
         if (!name || !*name)
             return;
-        list.push_back({folder + QLatin1String(name), [=] {
-                            return png(optical ? fiberPort(w, h, colour) : rj45Port(w, h, colour, upward));
-                        }});
+        list.push_back({folder + QLatin1String(name),
+                        [=] { return png(optical ? fiberPort(w, h, colour) : rj45Port(w, h, colour, upward)); }});
     };
     add(unlinked, kUnlinked);
     add(linked, kLinked);
@@ -662,21 +680,22 @@ void addModelPanelPictures(std::vector<Entry>& list)
     addPortSet(list, wire, nullptr, nullptr, "port_alarm3.png", nullptr, 26, 20, false, false);
     addPortSet(list, gate, "port_off1.png", "port_on1.png", "port_alarm1.png", "port_wan1.png", 26, 20, false, false);
     addPortSet(list, gate, "port_off3.png", "port_on3.png", "port_alarm3.png", "port_wan3.png", 26, 20, false, false);
-    addPortSet(list, bridge, "bridge_port_disconnected.png", "bridge_port_normal.png", "bridge_port_alarm.png",
-               nullptr, 30, 24, false, false);
-    addPortSet(list, bridge, "bridge_port_disconnected_up.png", "bridge_port_normal_up.png",
-               "bridge_port_alarm_up.png", nullptr, 36, 30, false, true);
+    addPortSet(list, bridge, "bridge_port_disconnected.png", "bridge_port_normal.png", "bridge_port_alarm.png", nullptr,
+               30, 24, false, false);
+    addPortSet(list, bridge, "bridge_port_disconnected_up.png", "bridge_port_normal_up.png", "bridge_port_alarm_up.png",
+               nullptr, 36, 30, false, true);
     addPortSet(list, fiber, "big_electrical_disconnected.png", "big_electrical_normal.png", "big_electrical_alarm.png",
                nullptr, 34, 28, false, false);
     addPortSet(list, sw, "big_port_electrical_disconnected.png", "big_port_electrical_normal.png",
                "big_port_electrical_alarm.png", nullptr, 34, 28, false, false);
     addPortSet(list, fiber, "small_optical_disconnected.png", "small_optical_normal.png", "small_optical_alarm.png",
                nullptr, 26, 16, true, false);
-    addPortSet(list, fiber, "big_optical_disconnected.png", "big_optical_normal.png", "big_optical_alarm.png",
-               nullptr, 40, 26, true, false);
+    addPortSet(list, fiber, "big_optical_disconnected.png", "big_optical_normal.png", "big_optical_alarm.png", nullptr,
+               40, 26, true, false);
 
     using S = FrameStyle;
     // Sockets as the panels place their ports: {W steps, x, y}.
+    // clang-format off
     const std::vector<FrameArt> frames = {
         {"APDevice/ap45Pannel.png", 320, 72, S::AccessPoint, 30, 24, {{0, 229, 24}}, {}},
         {"APDevice/ap1Pannel.png", 460, 80, S::AccessPoint, 28, 22, {{0, 133, 15}, {1, 364, 35}}, {}},
@@ -735,6 +754,7 @@ void addModelPanelPictures(std::vector<Entry>& list)
         {"FiberDevice/fiber_sendmachine_frame.png", 560, 80, S::FiberCard, 34, 28, {{0, 475, 34}},
          {QRect(87, 36, 40, 26)}},
     };
+    // clang-format on
     for (const FrameArt& art : frames)
         list.push_back({images + QLatin1String(art.file), [art] { return png(deviceFrame(art)); }});
 }
@@ -808,39 +828,46 @@ QImage switchFrame(int w, int h, bool poe, qreal lightsTop = kLightsTop)
 void addSwitchPanelPictures(std::vector<Entry>& list)
 {
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
+    // clang-format off
     const struct { const char* name; PortState state; } states[] = {
         {"disconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"normal", PortState::Linked}};
+    // clang-format on
     auto optical = [&](const QString& pattern, int w, int h, CageRow row) {
         for (const auto& s : states) {
             const PortState state = s.state;
-            list.push_back({sw + pattern.arg(QLatin1String(s.name)),
-                            [=] { return png(opticalPort(w, h, state, row)); }});
+            list.push_back(
+                {sw + pattern.arg(QLatin1String(s.name)), [=] { return png(opticalPort(w, h, state, row)); }});
         }
     };
     // SFP cages by row (drawn sizes above), then cages of one picture for
     // both rows.
+    // clang-format off
     const struct { const char* code; int w; int h; } cages[] = {{"19_14", 19, 14}, {"21_16", 18, 16}, {"23_18", 22, 18}};
+    // clang-format on
     for (const auto& c : cages) {
-        optical(QStringLiteral("%1_optional_%2_positive.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w, c.h,
-                CageRow::Upper);
-        optical(QStringLiteral("%1_optional_%2_negative.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w, c.h,
-                CageRow::Lower);
+        optical(QStringLiteral("%1_optional_%2_positive.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w,
+                c.h, CageRow::Upper);
+        optical(QStringLiteral("%1_optional_%2_negative.png").arg(QLatin1String(c.code), QStringLiteral("%1")), c.w,
+                c.h, CageRow::Lower);
     }
     optical(QStringLiteral("30_18_optional_%1.png"), 30, 18, CageRow::Any);
     optical(QStringLiteral("27_18_optical_%1.png"), 27, 18, CageRow::Any);
     optical(QStringLiteral("21_13_optical_%1.png"), 21, 13, CageRow::Any);
     // Large copper ports; the alarm picture's name is spelt "alram".
+    // clang-format off
     const struct { const char* name; PortState state; } copper[] = {
         {"disconnected", PortState::Unlinked}, {"alram", PortState::Alarm}, {"normal", PortState::Linked}};
+    // clang-format on
     for (const auto& c : copper) {
         const PortState state = c.state;
         for (bool negative : {false, true})
             list.push_back({sw + QStringLiteral("35_27_electrical_%1_%2.png")
-                                     .arg(QLatin1String(c.name), negative ? QStringLiteral("negative")
-                                                                          : QStringLiteral("positive")),
+                                     .arg(QLatin1String(c.name),
+                                          negative ? QStringLiteral("negative") : QStringLiteral("positive")),
                             [=] { return png(electricalPort(35, 27, state, negative)); }});
     }
 
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } frames[] = {
         {"switch_kt150.png", 580, 90, true},
         {"5_port_switch_frame.png", 330, 72, true},
@@ -858,6 +885,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt279.png", 600, 80, false},
         {"switch_kt136.png", 610, 76, false},
     };
+    // clang-format on
     for (const auto& f : frames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -872,6 +900,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         list.push_back({sw + QStringLiteral("mid_port_optional_%1.png").arg(QLatin1String(s.name)),
                         [=] { return png(opticalPort(26, 18, state)); }});
     }
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; qreal lightsTop; } moreFrames[] = {
         {"18_port_switch_frame_sp.png", 480, 90, false, kLightsTop},
         {"switch_frame_sp.png", 580, 90, false, kLightsTop},
@@ -888,6 +917,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt167.png", 600, 80, false, kLightsBelowLogo},
         {"switch_kt168.png", 600, 80, false, kLightsBelowLogo},
     };
+    // clang-format on
     for (const auto& f : moreFrames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -896,6 +926,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
     }
 
     // The models with combination ports and the mixed 52-port models.
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } combinationFrames[] = {
         {"switch_kt111.png", 595, 85, true},
         {"18_port_switch_frame.png", 570, 84, true},
@@ -910,6 +941,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt145.png", 570, 74, false},
         {"switch_kt259.png", 530, 76, false},
     };
+    // clang-format on
     for (const auto& f : combinationFrames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -993,17 +1025,20 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
     // The alarm pictures of these cages are spelt "alram"; the unconnected
     // upper-row cage also comes without its row in the name.
+    // clang-format off
     const struct { const char* name; PortState state; } cages[] = {
         {"odm_optional_disconnected_positive.png", PortState::Unlinked},
         {"odm_optional_disconnected.png", PortState::Unlinked},
         {"odm_optional_alram_positive.png", PortState::Alarm},
         {"odm_optional_normal_positive.png", PortState::Linked},
     };
+    // clang-format on
     for (const auto& c : cages) {
         const PortState state = c.state;
         list.push_back({sw + QLatin1String(c.name), [=] { return png(opticalPort(23, 18, state, CageRow::Upper)); }});
     }
 
+    // clang-format off
     const struct { const char* file; int w; int h; bool poe; } frames[] = {
         {"switch_kt153.png", 580, 90, true},
         {"switch_kt157.png", 560, 90, true},
@@ -1018,6 +1053,7 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
         {"switch_kt258.png", 610, 76, true},
         {"switch_kt146.png", 610, 76, true},
     };
+    // clang-format on
     for (const auto& f : frames) {
         const int w = f.w, h = f.h;
         const bool poe = f.poe;
@@ -1026,27 +1062,31 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
 
     // Chassis fronts, and the board pictures by family. The kt173 and kt177
     // chassis are scaled by their panels; they are drawn at that size.
+    // clang-format off
     const struct { const char* file; int w; int h; } chassis[] = {
         {"switch_kt173.png", 594, 248}, {"switch_kt174.png", 594, 301}, {"switch_kt175.png", 594, 499},
         {"switch_kt260.png", 594, 596}, {"switch_kt177.png", 594, 636}, {"switch_kt178.png", 594, 240},
         {"switch_kt179.png", 594, 280}, {"switch_kt180.png", 594, 495},
     };
+    // clang-format on
     for (const auto& c : chassis) {
         const int w = c.w, h = c.h;
         list.push_back({sw + QLatin1String(c.file), [=] { return png(chassisFrame(w, h)); }});
     }
+    // clang-format off
     const struct { const char* family; bool main; int w; int h; } boards[] = {
         {"kt173", true, 268, 69},  {"kt175", true, 584, 60},  {"kt175", false, 584, 48},
         {"kt178", true, 584, 56},  {"kt178", false, 584, 52}, {"kt179", true, 290, 56},
         {"kt179", false, 584, 48}, {"kt180", true, 584, 60},  {"kt180", false, 584, 48},
     };
+    // clang-format on
     for (const auto& b : boards) {
         const int w = b.w, h = b.h;
         const bool main = b.main;
         for (bool inserted : {true, false}) {
             const QString name = QStringLiteral("%1_%2_%3.png")
-                                     .arg(QLatin1String(b.family), main ? QStringLiteral("maineboard")
-                                                                        : QStringLiteral("interfaceboard"),
+                                     .arg(QLatin1String(b.family),
+                                          main ? QStringLiteral("maineboard") : QStringLiteral("interfaceboard"),
                                           inserted ? QStringLiteral("inserted") : QStringLiteral("not_inserted"));
             list.push_back({sw + name, [=] { return png(chassisBoard(w, h, main, inserted)); }});
         }
@@ -1058,7 +1098,13 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
 // media, row direction, stack role and state. Colours follow the legend:
 // green link, red alarm, grey no link, blue internet. Stack symbols leave
 // their middle plain, the panel writes the stack number there.
-enum class LogicalState { Normal, Alarm, Unlink, NetConnected };
+enum class LogicalState
+{
+    Normal,
+    Alarm,
+    Unlink,
+    NetConnected
+};
 
 const char* logicalFill(LogicalState state)
 {
@@ -1084,8 +1130,8 @@ QString svgDocument(int w, int h, const QString& body)
 QString logicalElectricalSvg(LogicalState state, bool up, bool stack, const char* body)
 {
     const QString fill = QLatin1String(logicalFill(state));
-    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"3\" fill=\"%1\"/>").arg(
-        QLatin1String(body));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"3\" fill=\"%1\"/>")
+                        .arg(QLatin1String(body));
     if (stack) {
         shape += QStringLiteral("<rect x=\"3\" y=\"3\" width=\"22\" height=\"22\" rx=\"2\" fill=\"%1\"/>"
                                 "<rect x=\"5.5\" y=\"5.5\" width=\"17\" height=\"17\" rx=\"1.5\" fill=\"none\" "
@@ -1098,7 +1144,8 @@ QString logicalElectricalSvg(LogicalState state, bool up, bool stack, const char
         return svgDocument(28, 28, shape);
     }
     // Body opening with the latch notch, then the eight contacts.
-    const QString opening = up ? QStringLiteral("M5 9h4v-4h10v4h4v14h-18z") : QStringLiteral("M5 19h4v4h10v-4h4v-14h-18z");
+    const QString opening =
+        up ? QStringLiteral("M5 9h4v-4h10v4h4v14h-18z") : QStringLiteral("M5 19h4v4h10v-4h4v-14h-18z");
     shape += QStringLiteral("<path d=\"%1\" fill=\"%2\"/>").arg(opening, fill);
     for (int i = 0; i < 8; ++i) {
         const double x = 7.6 + i * 1.7;
@@ -1114,8 +1161,8 @@ QString logicalElectricalSvg(LogicalState state, bool up, bool stack, const char
 QString logicalOpticalSvg(LogicalState state, int row, bool stack, const char* body)
 {
     const QString fill = QLatin1String(logicalFill(state));
-    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"2\" fill=\"%1\"/>").arg(
-        QLatin1String(body));
+    QString shape = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"26\" height=\"26\" rx=\"2\" fill=\"%1\"/>")
+                        .arg(QLatin1String(body));
     shape += QStringLiteral("<rect x=\"4\" y=\"5\" width=\"20\" height=\"18\" rx=\"1.5\" fill=\"%1\"/>").arg(fill);
     if (stack) {
         const int holes = row > 0 ? 7 : 17; // up: openings high, number below; down: the other way
@@ -1146,7 +1193,11 @@ void addLogicalPanelPictures(std::vector<Entry>& list)
     const QString folder = QStringLiteral("/Talora/Ostrel/Images/LogicalRes/");
     const char* switchBody = "#2b2f36";
     const char* bridgeBody = "#354152";
-    struct Named { const char* name; LogicalState state; };
+    struct Named
+    {
+        const char* name;
+        LogicalState state;
+    };
     const Named electrical[] = {{"normal", LogicalState::Normal},
                                 {"alarm", LogicalState::Alarm},
                                 {"unlink", LogicalState::Unlink},
@@ -1169,7 +1220,8 @@ void addLogicalPanelPictures(std::vector<Entry>& list)
             add(QStringLiteral("electrical_%1_stack_%2.svg").arg(QLatin1String(row), QLatin1String(n.name)),
                 [=] { return logicalElectricalSvg(state, up, true, switchBody); });
             // The bridge set spells its unlinked pictures with a blank.
-            const QString bridgeName = state == LogicalState::Unlink ? QStringLiteral(" unlink") : QLatin1String(n.name);
+            const QString bridgeName =
+                state == LogicalState::Unlink ? QStringLiteral(" unlink") : QLatin1String(n.name);
             add(QStringLiteral("bridge_electrical_%1_%2.svg").arg(QLatin1String(row), bridgeName),
                 [=] { return logicalElectricalSvg(state, up, false, bridgeBody); });
         }
@@ -1203,7 +1255,8 @@ std::vector<Entry> entries()
     const QString sw = QStringLiteral("/Talora/Ostrel/Images/SwitchDevice/");
     const QString fiber = QStringLiteral("/Talora/Ostrel/Images/FiberDevice/");
     std::vector<Entry> list = {
-        {QStringLiteral("/TaloraGUIToolkit/Dialog/Images/Dialog/PreviousPage.png"), [] { return png(previousPage(16)); }},
+        {QStringLiteral("/TaloraGUIToolkit/Dialog/Images/Dialog/PreviousPage.png"),
+         [] { return png(previousPage(16)); }},
         {QStringLiteral("/TaloraGUIToolkit/Dialog/Images/Dialog/Loading.gif"), [] { return loadingGif(); }},
         {QStringLiteral("/UiDataController/Images/Public/VideoDevice/Refresh.svg"),
          [] { return refreshSvg("#3c82dc").toUtf8(); }},
@@ -1222,8 +1275,10 @@ std::vector<Entry> entries()
     };
     // The switch port family: optical, electrical and upside-down electrical,
     // each unlinked, alarmed and linked.
+    // clang-format off
     const struct { const char* name; PortState state; } states[] = {
         {"unconnected", PortState::Unlinked}, {"alarm", PortState::Alarm}, {"connected", PortState::Linked}};
+    // clang-format on
     for (const auto& s : states) {
         const PortState state = s.state;
         // The optical cage and the small copper ports of the switch fronts
@@ -1242,8 +1297,9 @@ std::vector<Entry> entries()
     addLogicalPanelPictures(list);
     // A picture that two families name is written once, as the first drew it.
     std::set<QString> seen;
-    list.erase(std::remove_if(list.begin(), list.end(), [&seen](const Entry& e) { return !seen.insert(e.path).second; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&seen](const Entry& e) { return !seen.insert(e.path).second; }),
+        list.end());
     return list;
 }
 

@@ -17,39 +17,39 @@ using namespace protocol;
 
 namespace {
 
-#define VIDEO_CAPS                                                                                                     \
-    R"({"clickToThermometry":false,"SensorCapabilities":false,"PELVOPlatform":false,"Ornvue":false,)"                \
-    R"("PELVOPictureTask":false,"PELVOPictureUpload":false,"AnalysisFace":false,"FalseAlarmLibMgr":false,)"          \
-    R"("SmartSearch":false,"ZimSearch":false,"Is2DP":false,"WhiteLightAlarm":false,"AudioAlarm":false,)"             \
-    R"("IsOrnvuePTZChannel":[],"TextSearch":false,"TextSearchTextLength":-1,"ZimDevReleaseDate":"",)"                \
+#define VIDEO_CAPS \
+    R"({"clickToThermometry":false,"SensorCapabilities":false,"PELVOPlatform":false,"Ornvue":false,)" \
+    R"("PELVOPictureTask":false,"PELVOPictureUpload":false,"AnalysisFace":false,"FalseAlarmLibMgr":false,)" \
+    R"("SmartSearch":false,"ZimSearch":false,"Is2DP":false,"WhiteLightAlarm":false,"AudioAlarm":false,)" \
+    R"("IsOrnvuePTZChannel":[],"TextSearch":false,"TextSearchTextLength":-1,"ZimDevReleaseDate":"",)" \
     R"("SupportSearchExampleKeyword":false,"IsSupportDevDeclaration":false})"
-#define PANIC_CAPS                                                                                                     \
-    R"({"supportCallsWaiting":false,"supportRefuse":false,"supportElecLocker":false,"supportSiren":false,)"          \
+#define PANIC_CAPS \
+    R"({"supportCallsWaiting":false,"supportRefuse":false,"supportElecLocker":false,"supportSiren":false,)" \
     R"("supportAudioIn":false,"supportAudioOut":false,"supportAlarmLamp":false})"
-#define SECURITY_CP_CAPS                                                                                               \
-    R"({"sdkAlarmHostAbility":"","vexnaCapabilities":"","vexnaControlCapabilities":"",)"                             \
+#define SECURITY_CP_CAPS \
+    R"({"sdkAlarmHostAbility":"","vexnaCapabilities":"","vexnaControlCapabilities":"",)" \
     R"("vexnaStatusCapabilities":"","panicAlarmCapabilities":)" PANIC_CAPS "}"
-#define SOFT_HARDWARE_CAPS                                                                                             \
-    R"({"supportIEBrowser":true,"supportClientProxyWeb":false,"webLocation":"","deviceId":"",)"                      \
-    R"("supportClientProxyInsert":false,"supportGetFigure":false,"videoInNum":0,"videoOutNum":0,)"                   \
+#define SOFT_HARDWARE_CAPS \
+    R"({"supportIEBrowser":true,"supportClientProxyWeb":false,"webLocation":"","deviceId":"",)" \
+    R"("supportClientProxyInsert":false,"supportGetFigure":false,"videoInNum":0,"videoOutNum":0,)" \
     R"("showClientRemote":true,"analyzeSupportNewTask":false})"
 #define DETECTOR_CAPS R"({"supportSilence":false,"channelDetectorCapList":[]})"
-#define SWITCH_CAPS                                                                                                    \
-    R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)"                    \
-    R"("wirelessCardID":"","supportPortStatistic":false,"isLayer3Switch":false,"isDiscoveryMode":false,)"            \
-    R"("bIsChassisDevice":false,"bIsSupportPanelStatus":false,"deviceTypeName":"","switchPriority":-1,)"            \
-    R"("supportRegion":false,"isSupportAPGroup":false,"isSupportAutoSecurityEntry":false,)"                          \
+#define SWITCH_CAPS \
+    R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)" \
+    R"("wirelessCardID":"","supportPortStatistic":false,"isLayer3Switch":false,"isDiscoveryMode":false,)" \
+    R"("bIsChassisDevice":false,"bIsSupportPanelStatus":false,"deviceTypeName":"","switchPriority":-1,)" \
+    R"("supportRegion":false,"isSupportAPGroup":false,"isSupportAutoSecurityEntry":false,)" \
     R"("isSupportLinkNeighbors":false,"isSupportPOEConfiguration":false})"
-#define CAPABILITIES                                                                                                   \
-    R"({"softHardwareCapabilities":)" SOFT_HARDWARE_CAPS R"(,"securityCPCapabilities":)" SECURITY_CP_CAPS           \
-    R"(,"videoCapabilities":)" VIDEO_CAPS R"(,"detectorCapabilities":)" DETECTOR_CAPS                                \
+#define CAPABILITIES \
+    R"({"softHardwareCapabilities":)" SOFT_HARDWARE_CAPS R"(,"securityCPCapabilities":)" SECURITY_CP_CAPS \
+    R"(,"videoCapabilities":)" VIDEO_CAPS R"(,"detectorCapabilities":)" DETECTOR_CAPS \
     R"(,"SwitchCapabilities":)" SWITCH_CAPS "}"
-#define APP_VERSION                                                                                                    \
-    R"({"commodityAppPackageId":0,"appPackageUuid":"","merchantId":0,"commodityAppId":0,"version":"",)"              \
+#define APP_VERSION \
+    R"({"commodityAppPackageId":0,"appPackageUuid":"","merchantId":0,"commodityAppId":0,"version":"",)" \
     R"("zundaLowestVersion":"","ossFileUrl":"","appId":""})"
 #define RULE_INFO R"({"guid":"","id":"","name":"","eventType":""})"
-#define TASK_INFO                                                                                                      \
-    R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"","channelNo":0,"relateChannelNo":0,)"   \
+#define TASK_INFO \
+    R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"","channelNo":0,"relateChannelNo":0,)" \
     R"("TaskChannelInfoList":[],"algorithmType":"","taskType":-1})"
 #define DESCRIPTION_TAIL R"("model":"","type":0,"mutiProOld":false,"mapLabel":[],"mapLabelChild":[]})"
 

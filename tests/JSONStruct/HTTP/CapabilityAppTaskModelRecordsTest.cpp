@@ -72,8 +72,8 @@ TEST(DeviceCapabilities, ChannelDetectorMapIsKeyedByChannelInAscendingOrder)
         const auto caps = readFrom<DetectorCapability>(std::string(R"({"channelDetectorCapList":)") + c.list + "}");
         EXPECT_EQ(caps.channelDetectorCapList, c.entries) << c.list;
         EXPECT_TRUE(caps.hasPresentKey("channelDetectorCapList")) << c.list;
-        EXPECT_EQ(written(caps), std::string(R"({"supportSilence":false,"channelDetectorCapList":)") +
-                                     c.writtenList + "}")
+        EXPECT_EQ(written(caps),
+                  std::string(R"({"supportSilence":false,"channelDetectorCapList":)") + c.writtenList + "}")
             << c.list;
     }
 
@@ -87,7 +87,8 @@ TEST(DeviceCapabilities, ChannelDetectorMapIsKeyedByChannelInAscendingOrder)
     // Filtered out, the list is not written; the entries are written whole.
     caps.channelDetectorCapList = {{4, true}};
     caps.setSerializationFilter(0, {"channelNo", "channelSupportSilence"});
-    EXPECT_EQ(written(caps), R"({"supportSilence":true,"channelDetectorCapList":[{"channelSupportSilence":true,"channelNo":4}]})");
+    EXPECT_EQ(written(caps),
+              R"({"supportSilence":true,"channelDetectorCapList":[{"channelSupportSilence":true,"channelNo":4}]})");
     caps.setSerializationFilter(0, {"channelDetectorCapList"});
     EXPECT_EQ(written(caps), R"({"supportSilence":true})");
 }
@@ -179,9 +180,8 @@ TEST(AppPlatform, ListRecordsReadTheBareArrayTheyAreHanded)
     EXPECT_EQ(apps.appList[1].appName, "b");
     EXPECT_EQ(written(apps.appList[2]), R"({"appName":"","commodityId":""})");
     EXPECT_TRUE(apps.presentKeys().empty());
-    EXPECT_EQ(written(apps),
-              R"({"appList":[{"appName":"a","commodityId":"1"},{"appName":"b","commodityId":""},)"
-              R"({"appName":"","commodityId":""}]})");
+    EXPECT_EQ(written(apps), R"({"appList":[{"appName":"a","commodityId":"1"},{"appName":"b","commodityId":""},)"
+                             R"({"appName":"","commodityId":""}]})");
 
     // Its own output is an object whose one child is the array: one app that
     // found no key.
@@ -214,8 +214,8 @@ TEST(AppPlatform, ListRecordsReadTheBareArrayTheyAreHanded)
 
 TEST(AppPlatform, StatesAreReadButNeverWrittenAndDevicesFollowTheCommonListRule)
 {
-    const auto states = readFrom<CommodityAppIdData>(
-        R"({"commodityAppId":7,"enableFlag":"1","auditStatus":"2","packStatus":"3"})");
+    const auto states =
+        readFrom<CommodityAppIdData>(R"({"commodityAppId":7,"enableFlag":"1","auditStatus":"2","packStatus":"3"})");
     EXPECT_EQ(states.auditStatus, "2");
     EXPECT_EQ(states.packStatus, "3");
     EXPECT_TRUE(states.hasPresentKey("packStatus"));
@@ -265,8 +265,9 @@ TEST(AnalysisTasks, ATaskRoundTripsWithItsKeysInTheirOrder)
         R"("name":"Line","eventType":"cross"}]}],"algorithmType":"face","taskType":1}})";
     const auto task = readFrom<TaskInfoData>(text);
     EXPECT_EQ(written(task), text);
-    EXPECT_EQ(written(readFrom<TaskRuleInfoData>(R"({"ruleInfo":{"guid":"r","id":"9","name":"Line","eventType":"cross"}})")),
-              R"({"ruleInfo":{"guid":"r","id":"9","name":"Line","eventType":"cross"}})");
+    EXPECT_EQ(
+        written(readFrom<TaskRuleInfoData>(R"({"ruleInfo":{"guid":"r","id":"9","name":"Line","eventType":"cross"}})")),
+        R"({"ruleInfo":{"guid":"r","id":"9","name":"Line","eventType":"cross"}})");
     const auto request = readFrom<TaskInfoReq>(R"({"relatedserver":"srv","relateChannelNo":3.9})");
     EXPECT_EQ(written(request), R"({"relatedServer":"srv","relateChannelNo":3})");
 }
@@ -295,8 +296,8 @@ TEST(AiModels, LabelMapsAreOrderedByteWiseAndALaterEntryWins)
         const auto d = readFrom<PELVODescription>(std::string(R"({"mapLabel":)") + c.labels + "}");
         EXPECT_EQ(d.mapLabel, c.entries) << c.labels;
         EXPECT_TRUE(d.hasPresentKey("mapLabel")) << c.labels;
-        EXPECT_EQ(written(d), std::string(R"({"model":"","type":0,"mutiProOld":false,"mapLabel":)") +
-                                  c.writtenLabels + R"(,"mapLabelChild":[]})")
+        EXPECT_EQ(written(d), std::string(R"({"model":"","type":0,"mutiProOld":false,"mapLabel":)") + c.writtenLabels +
+                                  R"(,"mapLabelChild":[]})")
             << c.labels;
     }
 

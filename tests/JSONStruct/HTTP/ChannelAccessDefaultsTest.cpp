@@ -20,9 +20,9 @@ using namespace protocol;
 namespace {
 
 #define ORNVUE R"({"type":0,"axisX":"","axisY":"","value":""})"
-#define CHANNEL_INFO                                                                                                   \
-    R"({"name":"","type":0,"no":0,"enable":false,"online":false,"relatedServer":"","fishEyeType":0,"ornvue":)"       \
-    ORNVUE R"(,"support":0,"support1":0,"support2":0,"support4":0,"multiStreamProto":0,"enablePicture":false,)"      \
+#define CHANNEL_INFO \
+    R"({"name":"","type":0,"no":0,"enable":false,"online":false,"relatedServer":"","fishEyeType":0,"ornvue":)" ORNVUE \
+    R"(,"support":0,"support1":0,"support2":0,"support4":0,"multiStreamProto":0,"enablePicture":false,)" \
     R"("enableAddInfo":false,"relatedDoorGUID":"","relatedDoorGroupGUID":"","streamKey":"","batteryPercentage":101})"
 #define QR_CODES R"({"imageData":"","deviceFailureList":[]})"
 #define PERMISSION R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})"
@@ -43,10 +43,9 @@ const Row kRows[] = {
     row<ChannelCapInfo>("ChannelCapInfo", R"({"supportTextSearch":false})"),
     row<ChannelCapData>("ChannelCapData", R"({"channelCapInfo":{"supportTextSearch":false}})"),
     row<OrnvueInfo>("OrnvueInfo", ORNVUE),
-    row<ChannelExtra>("ChannelExtra",
-                      R"({"relatedServer":"","fishEyeType":0,"ornvueInfo":)" ORNVUE
-                      R"(,"enablePicture":false,"enableAddInfo":false,"relatedDoorGUID":"",)"
-                      R"("relatedDoorGroupGUID":""})"),
+    row<ChannelExtra>("ChannelExtra", R"({"relatedServer":"","fishEyeType":0,"ornvueInfo":)" ORNVUE
+                                      R"(,"enablePicture":false,"enableAddInfo":false,"relatedDoorGUID":"",)"
+                                      R"("relatedDoorGroupGUID":""})"),
     // Device failures, QR codes, presets.
     row<DeviceFailure>("DeviceFailure", R"({"alias":"","guid":"","code":""})"),
     row<QrCodesRsp>("QrCodesRsp", QR_CODES),
@@ -165,9 +164,8 @@ const Row kRows[] = {
     row<EventS>("EventS", R"({"index":0,"caseIn":0})"),
     row<AlarmInputS>("AlarmInputS", R"({"index":0,"setUpStatus":0,"alarmIn":0})"),
     row<AlarmOutputS>("AlarmOutputS", R"({"index":0,"AlarmOutStatus":0})"),
-    row<CardReaderS>("CardReaderS",
-                     R"({"index":0,"cardNum":0,"onlineStatus":0,"antiDismantleStatus":0,"verifyMode":0,)"
-                     R"("netReaderOnlineStatus":0})"),
+    row<CardReaderS>("CardReaderS", R"({"index":0,"cardNum":0,"onlineStatus":0,"antiDismantleStatus":0,"verifyMode":0,)"
+                                    R"("netReaderOnlineStatus":0})"),
     row<DoorS>("DoorS", R"({"index":0,"doorStatus":0,"lockStauts":0,"magnetic":0})"),
     row<DeviceStatusResponse>("DeviceStatusResponse",
                               R"({"doorState":[],"hostState":[],"cardReaderState":[],"alarmOutputState":[],)"
@@ -219,9 +217,12 @@ const Request kPlainRequests[] = {
 
 // Requests with a check of their own.
 const Request kCheckedRequests[] = {
-    request<OrnvueInfo>("ornvueInfo"),       request<ChannelExtra>("channelExtra"),
-    request<AlarmOutputControl>("alarmOutputControl"), request<DoorControl>("doorControl"),
-    request<DoorStatusReq>("doorStatusReq"), request<PartitionControl>("partitionControl"),
+    request<OrnvueInfo>("ornvueInfo"),
+    request<ChannelExtra>("channelExtra"),
+    request<AlarmOutputControl>("alarmOutputControl"),
+    request<DoorControl>("doorControl"),
+    request<DoorStatusReq>("doorStatusReq"),
+    request<PartitionControl>("partitionControl"),
     request<RelayControl>("relayControl"),
 };
 

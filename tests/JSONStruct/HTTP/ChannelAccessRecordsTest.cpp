@@ -75,12 +75,11 @@ TEST(PermissionAndRefresh, MinusOneDefaultsAndUpperCamelKeys)
 
 TEST(CertificatesAndUpgradeConfig, FlagsAndTexts)
 {
-    const std::pair<const char*, bool> certs[] = {{"true", true},   {"1", true},       {"1.9", true},
-                                                  {"2", false},     {"\"1\"", false},  {"\"true\"", false},
+    const std::pair<const char*, bool> certs[] = {{"true", true},   {"1", true},      {"1.9", true},
+                                                  {"2", false},     {"\"1\"", false}, {"\"true\"", false},
                                                   {"false", false}, {"null", false}};
     for (const auto& c : certs)
-        EXPECT_EQ(readFrom<CertVerificationReq>(std::string(R"({"deviceCert":)") + c.first + "}").deviceCert,
-                  c.second)
+        EXPECT_EQ(readFrom<CertVerificationReq>(std::string(R"({"deviceCert":)") + c.first + "}").deviceCert, c.second)
             << c.first;
 
     const auto config = readFrom<DeviceUpgradeConfig>(R"({"mode":1,"beginTime":20261227,"endTime":"02:00"})");
@@ -110,7 +109,8 @@ TEST(Synchronisation, ReplyKeysAndListElements)
     EXPECT_EQ(request.eventType, 5);
     EXPECT_EQ(readFrom<SynchronousReq>(R"({"eventType":6})").eventType, 6);
 
-    const auto pure = readFrom<PurePwdVerityEnableDeviceRsp>(R"({"purePwdDeviceList":[{"devicename":"NVR","DEVICEIP":"10.0.0.2"}]})");
+    const auto pure =
+        readFrom<PurePwdVerityEnableDeviceRsp>(R"({"purePwdDeviceList":[{"devicename":"NVR","DEVICEIP":"10.0.0.2"}]})");
     ASSERT_EQ(pure.purePwdDeviceList.size(), 1u);
     EXPECT_EQ(written(pure), R"({"purePwdDeviceList":[{"DeviceName":"NVR","DeviceIP":"10.0.0.2"}]})");
 
@@ -207,8 +207,9 @@ TEST(AccessControllerStatus, TwelveListsAndTheSupportedKinds)
               R"("defenceState":[],"gateHostNumberState":[],"gateAllState":[],"gateRayState":[],"gateDeviceState":[],)"
               R"("supportStatus":[]})");
 
-    readInto(status, R"({"doorState":[7],"alarmOutputState":[{"alarmOutStatus":1}],"doorSafeState":[{"online":true}],)"
-                     R"("hostState":[{"name":5,"value":"12"}],"supportStatus":[5,"door"],"gateRayState":[{"value":1}]})");
+    readInto(status,
+             R"({"doorState":[7],"alarmOutputState":[{"alarmOutStatus":1}],"doorSafeState":[{"online":true}],)"
+             R"("hostState":[{"name":5,"value":"12"}],"supportStatus":[5,"door"],"gateRayState":[{"value":1}]})");
     ASSERT_EQ(status.doorState.size(), 1u);
     EXPECT_EQ(written(status.doorState[0]), R"({"index":0,"doorStatus":0,"lockStauts":0,"magnetic":0})");
     EXPECT_EQ(written(status.alarmOutputState.at(0)), R"({"index":0,"AlarmOutStatus":1})");
@@ -317,8 +318,7 @@ TEST(ChannelAccessRoundTrips, FilledRecordsWriteBackWhatTheyRead)
         {"UploadFileToDev", &roundTrip<UploadFileToDev>, R"({"path":"C:\\up\\a.bin","type":2})"},
         {"DeviceUpgradeConfigData", &roundTrip<DeviceUpgradeConfigData>,
          R"({"deviceUpgradeConfig":{"mode":2,"beginTime":"01:00","endTime":"05:00"}})"},
-        {"RadarAttrData", &roundTrip<RadarAttrData>,
-         R"({"radarAttr":{"name":"R","no":1,"online":true}})"},
+        {"RadarAttrData", &roundTrip<RadarAttrData>, R"({"radarAttr":{"name":"R","no":1,"online":true}})"},
         {"CertificationStandardData", &roundTrip<CertificationStandardData>,
          R"({"certificationStandard":{"standard":"EN"}})"},
         {"SynchronousReq", &roundTrip<SynchronousReq>,
@@ -333,8 +333,7 @@ TEST(ChannelAccessRoundTrips, FilledRecordsWriteBackWhatTheyRead)
          R"({"deviceExistedResult":{"guid":"g","logined":true,"loginID":12}})"},
         {"AlarmInputInfoData", &roundTrip<AlarmInputInfoData>,
          R"({"alarmInputInfo":{"type":1,"name":"in","no":2,"online":true}})"},
-        {"AcsManualCaptureParam", &roundTrip<AcsManualCaptureParam>,
-         R"({"pictureSize":3,"pictureQuality":1})"},
+        {"AcsManualCaptureParam", &roundTrip<AcsManualCaptureParam>, R"({"pictureSize":3,"pictureQuality":1})"},
         {"CardReaderInfoData", &roundTrip<CardReaderInfoData>,
          R"({"cardReaderInfo":{"guid":"c","name":"n","no":1,"online":true,"doorNo":4}})"},
         {"LaneControllerInfoData", &roundTrip<LaneControllerInfoData>,

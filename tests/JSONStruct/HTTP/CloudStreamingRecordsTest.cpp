@@ -32,9 +32,9 @@ TEST(MekraFeedback, CapitalKeysFoundInSmallLettersAndAttachmentsAsPlainElements)
               R"("DevInfo":"NVR","EmailAddr":"a@b.c"})");
 
     // File sizes of 2 GiB and more are held at the 32-bit bounds.
-    const std::pair<const char*, int> sizes[] = {{"2147483647", 2147483647},  {"4294967296", 2147483647},
-                                                 {"-2147483648", -2147483647 - 1}, {"-1e15", -2147483647 - 1},
-                                                 {"1536.9", 1536},            {"-7.9", -7}};
+    const std::pair<const char*, int> sizes[] = {
+        {"2147483647", 2147483647}, {"4294967296", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"-1e15", -2147483647 - 1}, {"1536.9", 1536},           {"-7.9", -7}};
     for (const auto& s : sizes) {
         const auto attachment = readFrom<MekraAttachmentInfo>(std::string(R"({"FileSize":)") + s.first + "}");
         EXPECT_EQ(attachment.FileSize, s.second) << s.first;
@@ -96,8 +96,8 @@ TEST(DeviceApps, UpperCamelKeysAndTheirLists)
     EXPECT_EQ(written(task), R"({"appPath":"/apps/a.pkg","GUIDlist":["d1","","d3"]})");
     EXPECT_TRUE(readFrom<AppTask>(R"({"appPath":"x"})").GUIDlist.empty());
 
-    const auto apps = readFrom<AppListData>(
-        R"({"appList":{"appInfoList":[{"id":4,"name":"Count","softVersion":"1.2"},"x"]}})");
+    const auto apps =
+        readFrom<AppListData>(R"({"appList":{"appInfoList":[{"id":4,"name":"Count","softVersion":"1.2"},"x"]}})");
     ASSERT_EQ(apps.appList.AppInfoList.size(), 2u);
     EXPECT_EQ(apps.appList.AppInfoList[0].id, 4);
     EXPECT_EQ(written(apps), R"({"AppList":{"AppInfoList":[{"id":4,"name":"Count","softVersion":"1.2"},)"

@@ -15,19 +15,20 @@ using namespace cattest;
 
 namespace {
 
-#define BASIC_INFO                                                                                                     \
-    R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)"                  \
+#define BASIC_INFO \
+    R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)" \
     R"("enableDDNS":false,"upnpMappingMode":0,"useTls":0,"remark":"","access_key":"","secret_key":""})"
 #define DRENIX_RSP R"({"outBuffer":"","outBufferEncoding":"","statusBuffer":"","statusBufferEncoding":""})"
 #define BATCH_RSP R"({"guid":"","isFinish":false,"batchReturnDataList":[]})"
-#define VIDEO_STATUS                                                                                                   \
-    R"({"alias":"","deviceGuid":"","hdIsNormal":false,"hdFreeSpace":0,"hdAllSpace":0,"isCVR":false,)"                \
+#define VIDEO_STATUS \
+    R"({"alias":"","deviceGuid":"","hdIsNormal":false,"hdFreeSpace":0,"hdAllSpace":0,"isCVR":false,)" \
     R"("isSupportDetectorCameraStates":false,"channelStatusList":[],"detectorStatusList":[]})"
-#define CP_STATUS                                                                                                      \
-    R"({"wired":"","wired2":"","wifi":"","wifiSignal":0,"mobile":"","mobileSignal":0,"flow":0,"monFlowLimit":0,)"    \
+#define CP_STATUS \
+    R"({"wired":"","wired2":"","wifi":"","wifiSignal":0,"mobile":"","mobileSignal":0,"flow":0,"monFlowLimit":0,)" \
     R"("cloud":"","sirenList":[],"tamperEvident":"","ACConnect":"","ZoneList":[]})"
 #define DEVICE_STATUS R"({"videoDeviceStatus":)" VIDEO_STATUS R"(,"securityCPStatus":)" CP_STATUS "}"
-#define NETWORK_PARAM R"({"bondingEnable":false,"flow1SendSize":0,"flow1RecvSize":0,"flow2SendSize":0,"flow2RecvSize":0})"
+#define NETWORK_PARAM \
+    R"({"bondingEnable":false,"flow1SendSize":0,"flow1RecvSize":0,"flow2SendSize":0,"flow2RecvSize":0})"
 
 using namespace protocol;
 
@@ -112,8 +113,7 @@ const Row kRows[] = {
     row<CredCfgCond>("CredCfgCond", R"({"totalNum":0,"enableCardReader":""})"),
     row<DagPassThroughReq>("DagPassThroughReq", R"({"command":0,"condBuffer":"","inBuffer":""})"),
     row<DagPassThroughRsp>("DagPassThroughRsp", R"({"outBuffer":"","statusBuffer":""})"),
-    row<DagPassThroughRspData>("DagPassThroughRspData",
-                               R"({"dagPassThroughRsp":{"outBuffer":"","statusBuffer":""}})"),
+    row<DagPassThroughRspData>("DagPassThroughRspData", R"({"dagPassThroughRsp":{"outBuffer":"","statusBuffer":""}})"),
     // Device status.
     row<Siren>("Siren", R"({"name":"","status":"","tamperEvident":"","charge":""})"),
     row<SecurityCPZoneStatus>("SecurityCPZoneStatus", R"({"id":0,"name":"","status":"","isAlarming":false})"),

@@ -38,7 +38,10 @@ DeviceAddReq valid(int mode, bool ddns = false)
         r.password = "pw";
         break;
     case 6:
-    case 9: r.alias = "gate camera"; r.deviceInfo = "info"; break;
+    case 9:
+        r.alias = "gate camera";
+        r.deviceInfo = "info";
+        break;
     case 7:
         r.shortSerialNo = "AB12345";
         if (ddns) {
@@ -116,8 +119,7 @@ TEST(DeviceAddCheck, RulesInOrderFirstFailureEnds)
         {"DDNS needs a password", valid(7, true), [](DeviceAddReq& r) { r.password.clear(); }, false,
          "password can't be empty!"},
         // Addresses and offline counts in modes 0 and 3.
-        {"no address", valid(0), [](DeviceAddReq& r) { r.addressList.clear(); }, false,
-         "addressList can't be empty!"},
+        {"no address", valid(0), [](DeviceAddReq& r) { r.addressList.clear(); }, false, "addressList can't be empty!"},
         {"mode 3 two addresses, before the port", valid(3),
          [](DeviceAddReq& r) {
              r.addressList = {"a", "b"};
@@ -144,8 +146,7 @@ TEST(DeviceAddCheck, RulesInOrderFirstFailureEnds)
          true, ""},
         // Port and device information by mode.
         {"mode 0 port 0", valid(0), [](DeviceAddReq& r) { r.port = 0; }, false, "port is lesser than 1."},
-        {"mode 8 port 65536", valid(8), [](DeviceAddReq& r) { r.port = 65536; }, false,
-         "port is greater than 65535."},
+        {"mode 8 port 65536", valid(8), [](DeviceAddReq& r) { r.port = 65536; }, false, "port is greater than 65535."},
         {"mode 3 port 8080", valid(3), [](DeviceAddReq& r) { r.port = 8080; }, false, "port is not match."},
         {"mode 3 no device info", valid(3), [](DeviceAddReq& r) { r.deviceInfo.clear(); }, false,
          "deviceInfo can't be empty!"},
@@ -167,12 +168,11 @@ TEST(DeviceAddCheck, RulesInOrderFirstFailureEnds)
          "deviceInfo not match format!"},
         {"DDNS name with capitals", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "Gate-cam1"; }, false,
          "deviceInfo not match format!"},
-        {"DDNS name ending in a hyphen", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "abcde-"; }, false,
-         ""},
-        {"DDNS name starting with a digit", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "1gate-cam"; },
-         false, "deviceInfo is lesser than 97."},
-        {"DDNS name starting with a hyphen", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "-gatecam"; },
-         false, "deviceInfo is lesser than 97."},
+        {"DDNS name ending in a hyphen", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "abcde-"; }, false, ""},
+        {"DDNS name starting with a digit", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "1gate-cam"; }, false,
+         "deviceInfo is lesser than 97."},
+        {"DDNS name starting with a hyphen", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo = "-gatecam"; }, false,
+         "deviceInfo is lesser than 97."},
         {"DDNS empty name", valid(7, true), [](DeviceAddReq& r) { r.deviceInfo.clear(); }, false,
          "deviceInfo can't be empty!"},
         {"no DDNS, any device info", valid(7), [](DeviceAddReq& r) { r.deviceInfo = "-"; }, true, ""},

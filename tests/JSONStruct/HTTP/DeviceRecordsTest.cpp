@@ -66,7 +66,7 @@ TEST(UpgradeAndLoginFailure, DefaultsAndValueRules)
     EXPECT_EQ(relative.RelativeChannelStatus, (std::vector<int>{3, 1, 0, 0, 0, 0, 0, -7}));
     EXPECT_EQ(written(relative), R"({"RelativeChannelStatus":[3,1,0,0,0,0,0,-7]})");
 
-    const std::pair<const char*, bool> locks[] = {{"true", true}, {"1", true},    {"1.7", true},   {"2", false},
+    const std::pair<const char*, bool> locks[] = {{"true", true}, {"1", true},      {"1.7", true},   {"2", false},
                                                   {"0", false},   {"\"1\"", false}, {"null", false}, {"-1", false}};
     for (const auto& l : locks)
         EXPECT_EQ(readFrom<protocol::LoginFailParam>(std::string(R"({"lock":)") + l.first + "}").lock, l.second)

@@ -15,7 +15,8 @@ TEST(Arming, GuardListsAndFlags)
     ASSERT_EQ(request.guardList.size(), 2u);
     EXPECT_TRUE(request.guardList[0].autoGuard);
     EXPECT_FALSE(request.guardList[1].autoGuard);
-    EXPECT_EQ(written(request), R"({"guardList":[{"deviceGuid":"a","autoGuard":true},{"deviceGuid":"","autoGuard":false}]})");
+    EXPECT_EQ(written(request),
+              R"({"guardList":[{"deviceGuid":"a","autoGuard":true},{"deviceGuid":"","autoGuard":false}]})");
     std::string error;
     EXPECT_FALSE(protocol::checkVectorNotEmpty(error, "guardList", protocol::DeviceGuard().guardList));
     EXPECT_EQ(error, "guardList can't be empty!");
@@ -137,9 +138,9 @@ TEST(OnlineUsersAndNetwork, ListsAndFlags)
 
     const std::pair<const char*, bool> flags[] = {{"true", true}, {"1", true}, {"2", false}, {"\"1\"", false}};
     for (const auto& f : flags)
-        EXPECT_EQ(readFrom<protocol::NetworkParamData>(std::string(R"({"networkParam":{"bondingEnable":)") + f.first +
-                                                       "}}")
-                      .networkParam.bondingEnable,
-                  f.second)
+        EXPECT_EQ(
+            readFrom<protocol::NetworkParamData>(std::string(R"({"networkParam":{"bondingEnable":)") + f.first + "}}")
+                .networkParam.bondingEnable,
+            f.second)
             << f.first;
 }

@@ -139,8 +139,8 @@ TEST(Topology, RequestHooks)
         const char* method;
         bool ok;
     };
-    for (const Case& c : {Case{"local", true}, Case{"refresh", true}, Case{"Local", false}, Case{"refresh ", false},
-                          Case{"", false}}) {
+    for (const Case& c :
+         {Case{"local", true}, Case{"refresh", true}, Case{"Local", false}, Case{"refresh ", false}, Case{"", false}}) {
         protocol::QueryCondition q;
         q.method = c.method;
         std::string error = "as it was";
@@ -173,9 +173,12 @@ TEST(Topology, RequestHooks)
     {
         const protocol::IInboundData& r;
         const char* root;
-    } roots[] = {{protocol::QueryCondition(), "queryCondition"}, {protocol::RefreshCondition(), "refreshCondition"},
-                 {protocol::RootNode(), "rootNode"},             {protocol::GatewayNode(), "gatewayNode"},
-                 {protocol::TopologyParam(), "param"},           {protocol::ResetPercent(), "resetPercent"},
+    } roots[] = {{protocol::QueryCondition(), "queryCondition"},
+                 {protocol::RefreshCondition(), "refreshCondition"},
+                 {protocol::RootNode(), "rootNode"},
+                 {protocol::GatewayNode(), "gatewayNode"},
+                 {protocol::TopologyParam(), "param"},
+                 {protocol::ResetPercent(), "resetPercent"},
                  {protocol::PortSecurity(), "portSecurity"}};
     for (const auto& r : roots)
         EXPECT_STREQ(r.r.getRootName(), r.root);

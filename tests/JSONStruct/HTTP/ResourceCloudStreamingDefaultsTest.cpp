@@ -32,10 +32,10 @@ namespace {
 #define BROADCAST "{" HEAD R"(,"childDevID":"","childDevIndex":0})"
 #define CHANNELS_RSP R"({"channelList":[],"deviceNameInfo":{"alias":"","deviceCategory":0}})"
 #define SMS_RESPONSE R"({"guid":"","alias":"","ip":"","port":0})"
-#define P2P_CAPS                                                                                                       \
+#define P2P_CAPS \
     R"({"supportVideoLevel":0,"supportVoiceTalk":false,"supportPTZ":0,"videoLev":0,"shared":"","sptExtShort":""})"
-#define P2P_CONFIGS                                                                                                    \
-    R"({"authAddr":"","openAddr":"","appKey":"","appSecret":"","pushSecret":"","loginVersion":"",)"                  \
+#define P2P_CONFIGS \
+    R"({"authAddr":"","openAddr":"","appKey":"","appSecret":"","pushSecret":"","loginVersion":"",)" \
     R"("QzjLoginAuthAddr":""})"
 #define P2P_ACCOUNT R"({"name":"","accessToken":"","areaDomain":"","userToken":"","online":false})"
 #define SMS_PORT R"({"strIP":"","videoPort":0,"videoPortVIC":0,"audioPort":0,"playbackPort":0})"
@@ -49,15 +49,18 @@ const Row kRows[] = {
     row<ChannelAndDeviceInfoRspData>("ChannelAndDeviceInfoRspData",
                                      R"({"channelAndDeviceInfoRsp":{"channel":)" CHANNEL WITH_DEVICE "}"),
     row<TaskAndDeviceInfoRsp>("TaskAndDeviceInfoRsp", R"({"task":)" TASK WITH_DEVICE),
-    row<TaskAndDeviceInfoRspData>("TaskAndDeviceInfoRspData", R"({"taskAndDeviceInfoRsp":{"task":)" TASK WITH_DEVICE "}"),
+    row<TaskAndDeviceInfoRspData>("TaskAndDeviceInfoRspData",
+                                  R"({"taskAndDeviceInfoRsp":{"task":)" TASK WITH_DEVICE "}"),
     row<AlarmInputAndDeviceInfoRsp>("AlarmInputAndDeviceInfoRsp", R"({"alarmInput":)" ALARM_INPUT WITH_DEVICE),
     row<AlarmInputAndDeviceInfoRspData>("AlarmInputAndDeviceInfoRspData",
                                         R"({"alarmInputAndDeviceInfoRsp":{"alarmInput":)" ALARM_INPUT WITH_DEVICE "}"),
     row<ZoneAndDeviceInfoRsp>("ZoneAndDeviceInfoRsp", R"({"zone":)" ZONE WITH_DEVICE),
-    row<ZoneAndDeviceInfoRspData>("ZoneAndDeviceInfoRspData", R"({"zoneAndDeviceInfoRsp":{"zone":)" ZONE WITH_DEVICE "}"),
+    row<ZoneAndDeviceInfoRspData>("ZoneAndDeviceInfoRspData",
+                                  R"({"zoneAndDeviceInfoRsp":{"zone":)" ZONE WITH_DEVICE "}"),
     row<DeviceNameInfo>("DeviceNameInfo", R"({"alias":"","deviceCategory":0})"),
     row<ChannelsAndDeviceInfoRsp>("ChannelsAndDeviceInfoRsp", CHANNELS_RSP),
-    row<ChannelsAndDeviceInfoRspData>("ChannelsAndDeviceInfoRspData", R"({"channelsAndDeviceInfoRsp":)" CHANNELS_RSP "}"),
+    row<ChannelsAndDeviceInfoRspData>("ChannelsAndDeviceInfoRspData",
+                                      R"({"channelsAndDeviceInfoRsp":)" CHANNELS_RSP "}"),
     row<ChannelQueryReq>("ChannelQueryReq", R"({"needDeviceResponse":false})"),
     row<TaskQueryReq>("TaskQueryReq", R"({"needDeviceResponse":false})"),
     row<ZoneQueryReq>("ZoneQueryReq", R"({"needDeviceResponse":false})"),
@@ -69,7 +72,8 @@ const Row kRows[] = {
     row<DoorQueryReq>("DoorQueryReq", R"({"needDeviceResponse":false})"),
     row<CardReaderQueryReq>("CardReaderQueryReq", R"({"needDeviceResponse":false})"),
     row<DoorAndDeviceInfoRsp>("DoorAndDeviceInfoRsp", R"({"door":)" DOOR WITH_DEVICE),
-    row<DoorAndDeviceInfoRspData>("DoorAndDeviceInfoRspData", R"({"doorAndDeviceInfoRsp":{"door":)" DOOR WITH_DEVICE "}"),
+    row<DoorAndDeviceInfoRspData>("DoorAndDeviceInfoRspData",
+                                  R"({"doorAndDeviceInfoRsp":{"door":)" DOOR WITH_DEVICE "}"),
     row<CardReaderAndDeviceInfoRsp>("CardReaderAndDeviceInfoRsp", R"({"cardReader":)" CARD_READER WITH_DEVICE),
     row<CardReaderAndDeviceInfoRspData>("CardReaderAndDeviceInfoRspData",
                                         R"({"cardReaderAndDeviceInfoRsp":{"cardReader":)" CARD_READER WITH_DEVICE "}"),
@@ -86,9 +90,8 @@ const Row kRows[] = {
     row<BroadcastData>("BroadcastData", R"({"BroadcastInfo":)" BROADCAST "}"),
     // Partner-cloud feedback.
     row<MekraAttachmentInfo>("MekraAttachmentInfo", R"({"FilePath":"","FileSuffix":"","FileSize":0})"),
-    row<MekraFeedbackInfo>("MekraFeedbackInfo",
-                           R"({"Title":"","ClientVersion":"","QuestionType":"","QuestionDes":"",)"
-                           R"("AttachmentInfoList":[],"DevInfo":"","EmailAddr":""})"),
+    row<MekraFeedbackInfo>("MekraFeedbackInfo", R"({"Title":"","ClientVersion":"","QuestionType":"","QuestionDes":"",)"
+                                                R"("AttachmentInfoList":[],"DevInfo":"","EmailAddr":""})"),
     row<MekraFeedbackInfoResponseData>("MekraFeedbackInfoResponseData", R"({"ErrorCode":0,"ErrorMsg":""})"),
     // Stream media servers.
     row<SmsAddInfo>("SmsAddInfo", R"({"alias":"","ipList":[],"port":0})"),
@@ -128,9 +131,8 @@ const Row kRows[] = {
     row<SarvoFindRecFileParam>("SarvoFindRecFileParam",
                                R"({"SearchType":0,"Channel":0,"RecordType":0,"StartTime":"","stopTime":"",)"
                                R"("StartIndex":0,"MaxFileCountPer":0,"TimeType":0})"),
-    row<RecFileInfo>("RecFileInfo",
-                     R"({" FileName ":"","StartTime":"","stopTime":"","FileSize":0,"FileMainType":0,)"
-                     R"("FileSubType":0,"FileIndex":0,"TimeDiffH":0,"TimeDiffM":0})"),
+    row<RecFileInfo>("RecFileInfo", R"({" FileName ":"","StartTime":"","stopTime":"","FileSize":0,"FileMainType":0,)"
+                                    R"("FileSubType":0,"FileIndex":0,"TimeDiffH":0,"TimeDiffM":0})"),
     row<SarvoRecFindResult>("SarvoRecFindResult", R"({" RecFileInfoList":[]})"),
     row<StreamSever>("StreamSever", STREAM_SEVER),
     row<PlayBackbyTime>("PlayBackbyTime", BY_TIME),

@@ -93,8 +93,8 @@ TEST(ResourceWithDevice, EveryReplyReadsItsResourceThenTheDevice)
 
 TEST(ResourceWithDevice, ANestedKeyThatIsNoObjectIsPresentAndEmptiesTheDeviceLists)
 {
-    auto reply = readFrom<DoorAndDeviceInfoRsp>(std::string(R"({"door":{"guid":"d1","location":"hall"},)")
-                                                + R"("deviceResponse":)" + kDevice + "}");
+    auto reply = readFrom<DoorAndDeviceInfoRsp>(std::string(R"({"door":{"guid":"d1","location":"hall"},)") +
+                                                R"("deviceResponse":)" + kDevice + "}");
     ASSERT_EQ(reply.deviceResponse.doorList.size(), 1u);
     readInto(reply, R"({"door":"d2","deviceResponse":[1,2]})");
     EXPECT_TRUE(reply.hasPresentKey("door"));
@@ -108,8 +108,8 @@ TEST(ResourceWithDevice, ANestedKeyThatIsNoObjectIsPresentAndEmptiesTheDeviceLis
     EXPECT_TRUE(reply.deviceResponse.zoneList.empty());
 
     // An absent nested key keeps the nested record whole, lists included.
-    auto zone = readFrom<ZoneAndDeviceInfoRsp>(std::string(R"({"zone":{"detectorType":4},"deviceResponse":)") + kDevice +
-                                               "}");
+    auto zone =
+        readFrom<ZoneAndDeviceInfoRsp>(std::string(R"({"zone":{"detectorType":4},"deviceResponse":)") + kDevice + "}");
     readInto(zone, R"({"zone":{"name":"Hall"}})");
     EXPECT_EQ(zone.zone.detectorType, "4");
     EXPECT_EQ(zone.zone.name, "Hall");
@@ -136,7 +136,8 @@ TEST(AudioAndBroadcast, CapitalisedKeysAreFoundInAnyCaseAndAudioKeysAreNotShared
         R"({"broadcastanddeviceinforsp":{"broadcast":{"guid":"b1","childDevID":"child","childDevIndex":2}}})");
     EXPECT_EQ(broadcast.broadcastAndDeviceInfoRsp.broadcast.childDevID, "child");
     EXPECT_EQ(writtenKeys(broadcast), (std::vector<std::string>{"BroadcastAndDeviceInfoRsp"}));
-    EXPECT_EQ(writtenKeys(broadcast.broadcastAndDeviceInfoRsp), (std::vector<std::string>{"Broadcast", "deviceResponse"}));
+    EXPECT_EQ(writtenKeys(broadcast.broadcastAndDeviceInfoRsp),
+              (std::vector<std::string>{"Broadcast", "deviceResponse"}));
 
     const auto info = readFrom<BroadcastData>(R"({"BROADCASTINFO":{"name":"Hall","childDevIndex":3.9}})");
     EXPECT_EQ(written(info),
@@ -165,8 +166,8 @@ TEST(ResourceQueries, ChannelsOfADeviceWithItsName)
 
 TEST(ResourceQueries, FlagsAndChannelIndexes)
 {
-    const std::pair<const char*, bool> flags[] = {{"true", true},  {"1", true},     {"1.5", true},
-                                                  {"2", false},    {"0", false},    {"-1", false},
+    const std::pair<const char*, bool> flags[] = {{"true", true},      {"1", true},     {"1.5", true},
+                                                  {"2", false},        {"0", false},    {"-1", false},
                                                   {"\"true\"", false}, {"null", false}, {"false", false}};
     for (const auto& f : flags) {
         const std::string need = std::string(R"({"needDeviceResponse":)") + f.first + "}";
@@ -179,7 +180,8 @@ TEST(ResourceQueries, FlagsAndChannelIndexes)
     // The correctly spelt key is another key.
     EXPECT_FALSE(readFrom<ChannelParamReq>(R"({"needZeroChannel":true})").needZeroChennel);
 
-    const auto param = readFrom<ChannelParamReq>(R"({"needZeroChennel":true,"channelIdxList":[1,"2",3.7,true,null,{}]})");
+    const auto param =
+        readFrom<ChannelParamReq>(R"({"needZeroChennel":true,"channelIdxList":[1,"2",3.7,true,null,{}]})");
     EXPECT_EQ(param.channelIdxList, (std::vector<int>{1, 0, 3, 1, 0, 0}));
     EXPECT_EQ(written(param), R"({"needZeroChennel":true,"channelIdxList":[1,0,3,1,0,0]})");
 
@@ -196,19 +198,24 @@ TEST(ResourceWithDevice, FilledRecordsWriteBackWhatTheyRead)
     runRoundTrips({
         {"ChannelAndDeviceInfoRspData", &roundTrip<ChannelAndDeviceInfoRspData>,
          R"({"channelAndDeviceInfoRsp":{"channel":{"type":1,"guid":"c","name":"Gate","no":2,"enable":true,)"
-         R"("online":true,"enablePicture":true},"deviceResponse":)" + device + "}}"},
+         R"("online":true,"enablePicture":true},"deviceResponse":)" +
+             device + "}}"},
         {"TaskAndDeviceInfoRspData", &roundTrip<TaskAndDeviceInfoRspData>,
          R"({"taskAndDeviceInfoRsp":{"task":{"guid":"t","name":"Count","ID":"7","monitorPointIndex":"m",)"
-         R"("channelNo":3,"enable":true,"online":false},"deviceResponse":)" + device + "}}"},
+         R"("channelNo":3,"enable":true,"online":false},"deviceResponse":)" +
+             device + "}}"},
         {"AlarmInputAndDeviceInfoRspData", &roundTrip<AlarmInputAndDeviceInfoRspData>,
          R"({"alarmInputAndDeviceInfoRsp":{"alarmInput":{"type":2,"guid":"i","name":"Hall","no":4,"online":true},)"
-         R"("deviceResponse":)" + device + "}}"},
+         R"("deviceResponse":)" +
+             device + "}}"},
         {"CardReaderAndDeviceInfoRspData", &roundTrip<CardReaderAndDeviceInfoRspData>,
          R"({"cardReaderAndDeviceInfoRsp":{"cardReader":{"guid":"r","name":"In","no":1,"online":true,"doorNo":2},)"
-         R"("deviceResponse":)" + device + "}}"},
+         R"("deviceResponse":)" +
+             device + "}}"},
         {"AudioInAndDeviceInfoRspData", &roundTrip<AudioInAndDeviceInfoRspData>,
          R"({"audioInAndDeviceInfoRsp":{"audioIn":{"guid":"a","name":"Mic","no":1,"online":true},)"
-         R"("deviceResponse":)" + device + "}}"},
+         R"("deviceResponse":)" +
+             device + "}}"},
         {"ChannelsAndDeviceInfoRspData", &roundTrip<ChannelsAndDeviceInfoRspData>,
          R"({"channelsAndDeviceInfoRsp":{"channelList":[{"type":0,"guid":"c","name":"n","no":1,"enable":true,)"
          R"("online":false,"enablePicture":false}],"deviceNameInfo":{"alias":"NVR","deviceCategory":1}}})"},

@@ -13,8 +13,8 @@
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 
 using namespace cattest;
-using Vantel::Error::ErrorCode;
 using Vantel::details::CLogCapture;
+using Vantel::Error::ErrorCode;
 
 namespace {
 
@@ -213,8 +213,8 @@ TEST(RJReturnData, WhereItDiffersFromTheCJSONEnvelope)
     CLogCapture log;
     EXPECT_FALSE(envelope.parse(R"({"code":"2-2"} {})"));
     EXPECT_EQ(envelope.code, code(1, 1));
-    EXPECT_EQ(log.messages(),
-              std::vector<std::string>{R"(Parsing JSON fails.[ParseErrorCode=2,ErrorOffset=15,json={"code":"2-2"} {}])"});
+    EXPECT_EQ(log.messages(), std::vector<std::string>{
+                                  R"(Parsing JSON fails.[ParseErrorCode=2,ErrorOffset=15,json={"code":"2-2"} {}])"});
     log.clear();
     EXPECT_FALSE(envelope.parse(""));
     EXPECT_TRUE(log.messages().empty());
@@ -275,9 +275,9 @@ TEST(ReplyLog, SafeFormOfTextsThatAreNoJson)
         const char* safe;
     };
     const Case cases[] = {
-        {R"({"password":"abc)", 0, R"({"password":"***")"},            // never closed: hidden to the end
+        {R"({"password":"abc)", 0, R"({"password":"***")"},                 // never closed: hidden to the end
         {R"({"password":"a\"b","n":1})", 0, R"({"password":"***","n":1})"}, // an escaped quote stays inside
-        {R"({"password":"hunter2","n":1})", 16, R"("***","n":1})"},        // starts inside a secret
+        {R"({"password":"hunter2","n":1})", 16, R"("***","n":1})"},         // starts inside a secret
         {R"({"Token":true,"key":null,"apiKey":"x"})", 0, R"({"Token":true,"key":null,"apiKey":"***"})"},
         {R"({"list":["password","x"],"user":"u"})", 0, R"({"list":["password","x"],"user":"u"})"}, // no key
         {R"({"secret":{"inner":"v","pwd":"w"}})", 0, R"({"secret":{***}})"}, // whatever a secret holds
@@ -293,8 +293,8 @@ TEST(ReplyLog, LongTextsAreCutWithTheirLengthNoted)
 {
     const std::string body = "{\"msg\":\"" + std::string(10000, 'x') + "\",\"password\":\"p\"";
     const std::string safe = protocol::logSafeText(body);
-    EXPECT_EQ(safe, body.substr(0, protocol::kLogTextLimit) + "...[cut, " + std::to_string(body.size()) +
-                        " bytes in all]");
+    EXPECT_EQ(safe,
+              body.substr(0, protocol::kLogTextLimit) + "...[cut, " + std::to_string(body.size()) + " bytes in all]");
     // A cut never splits a UTF-8 sequence.
     const std::string wide = std::string(protocol::kLogTextLimit - 1, 'a') + "\xC3\xA9tail";
     const std::string cut = protocol::logSafeText(wide);

@@ -20,9 +20,15 @@ TEST(MacCompanyHelper, KnowsSomeHundredsOfPrefixesAndMatchesKeysExactly)
         const char* name;
     };
     const Case cases[] = {
-        {"a4b1c2", "Orvane Mobile"},  {"5c3e07", "Vexlan Networks"}, {"004f62", "Ostravel Labs"},
-        {"A4B1C2", ""},               {"a4b1c", ""},                 {"a4b1c2d", ""},
-        {"a4:b1:", ""},               {"a4-b1-", ""},                {"", ""},
+        {"a4b1c2", "Orvane Mobile"},
+        {"5c3e07", "Vexlan Networks"},
+        {"004f62", "Ostravel Labs"},
+        {"A4B1C2", ""},
+        {"a4b1c", ""},
+        {"a4b1c2d", ""},
+        {"a4:b1:", ""},
+        {"a4-b1-", ""},
+        {"", ""},
         {"02005e", ""},
     };
     for (const Case& c : cases)

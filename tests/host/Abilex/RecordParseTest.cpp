@@ -214,16 +214,15 @@ TEST(AbilexXmlValues, WrongValuesKeepTheDefaultOthersAreRead)
 
 TEST(AbilexXmlValues, FieldOrderAndUnknownElementsDoNotMatter)
 {
-    const std::string body =
-        "<?xml version=\"1.0\"?>\n<WorkState version=\"2.0\">\n"
-        "  <topLeftPort>portNO2</topLeftPort>\n"
-        "  <!-- a comment -->\n"
-        "  <portStates>\n"
-        "    <portState><portType>optical</portType><unknown>1</unknown><portNo>9</portNo>"
-        "<linkStatus>connected</linkStatus></portState>\n"
-        "    <somethingElse><portNo>10</portNo></somethingElse>\n"
-        "    <portState><portNo>10</portNo></portState>\n"
-        "  </portStates>\n</WorkState>";
+    const std::string body = "<?xml version=\"1.0\"?>\n<WorkState version=\"2.0\">\n"
+                             "  <topLeftPort>portNO2</topLeftPort>\n"
+                             "  <!-- a comment -->\n"
+                             "  <portStates>\n"
+                             "    <portState><portType>optical</portType><unknown>1</unknown><portNo>9</portNo>"
+                             "<linkStatus>connected</linkStatus></portState>\n"
+                             "    <somethingElse><portNo>10</portNo></somethingElse>\n"
+                             "    <portState><portNo>10</portNo></portState>\n"
+                             "  </portStates>\n</WorkState>";
     const SwitchesWorkState ws(body);
     EXPECT_EQ(ws.topLeftPort, "portNO2");
     ASSERT_EQ(ws.portStates.size(), 2u) << "only items of the list's own name are entries";
@@ -272,7 +271,10 @@ struct HostProbe
 
     ABILEX_JSON_RECORD(HostProbe)
     {
-        s.field(&Self::text, "text").field(&Self::number, "number").field(&Self::flag, "flag").field(&Self::real, "real");
+        s.field(&Self::text, "text")
+            .field(&Self::number, "number")
+            .field(&Self::flag, "flag")
+            .field(&Self::real, "real");
     }
 };
 
@@ -285,7 +287,10 @@ struct MessageProbe : protocol::ReturnRecord<MessageProbe>
 
     PROTOCOL_RECORD(MessageProbe)
     {
-        s.field(&Self::text, "text").field(&Self::number, "number").field(&Self::flag, "flag").field(&Self::real, "real");
+        s.field(&Self::text, "text")
+            .field(&Self::number, "number")
+            .field(&Self::flag, "flag")
+            .field(&Self::real, "real");
     }
 };
 
@@ -295,8 +300,8 @@ struct MessageProbe : protocol::ReturnRecord<MessageProbe>
 // same into a host record as into a message record (numbers within range).
 TEST(AbilexJsonValues, KeysAndWrongTypesReadAsInMessageRecords)
 {
-    const char* const values[] = {"true", "false", "null", "0", "1", "1.5", "2", "-3.7", "12", "\"true\"", "\"12\"",
-                                  "\"\"", "\"x\"", "{}", "{\"a\":1}", "[]", "[1]"};
+    const char* const values[] = {"true",     "false",  "null", "0",     "1",  "1.5",       "2",  "-3.7", "12",
+                                  "\"true\"", "\"12\"", "\"\"", "\"x\"", "{}", "{\"a\":1}", "[]", "[1]"};
     const char* const keys[] = {"%s", "%S", "%s ", " %s", "%s_"};
     for (const char* key : keys) {
         for (const char* value : values) {
@@ -430,8 +435,8 @@ TEST(AbilexBrokenBodies, EveryFamilyFallsBackToTheDefaults)
 {
     const std::string goodXml = sampleWorkState(28).render();
     const std::string goodJson = sampleApList().render();
-    const std::string hugeXmlText = "<WorkState><topLeftPort>" + std::string(10 * 1024 * 1024, 'x') +
-                                    "</topLeftPort></WorkState>";
+    const std::string hugeXmlText =
+        "<WorkState><topLeftPort>" + std::string(10 * 1024 * 1024, 'x') + "</topLeftPort></WorkState>";
     std::string deepJson;
     for (int i = 0; i < 5000; ++i)
         deepJson += "{\"a\":";

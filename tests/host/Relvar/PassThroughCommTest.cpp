@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -54,7 +54,7 @@ public:
         error = failure;
         return ok;
     }
-    bool getPortAlarms(protocol::SwitchAlarmListData& alarms, const std::string& guid,
+    bool getPortAlarms(protocol::SwitchAlarmListData& alarms, const std::string& /*guid*/,
                        Vantel::Error::ErrorCode& error) override
     {
         ++calls;

@@ -10,10 +10,10 @@
 #include "Abilex/KavroDeviceRecords.h"
 #include "Abilex/KavroSearchRecords.h"
 #include "KavroDevice.h"
-#include "SimulatorTest.h"
 #include "Protocol/JSONStruct/ParseJSONUtil.h"
 #include "Relvar/PassThroughComm.h"
 #include "Relvar/Transport.h"
+#include "SimulatorTest.h"
 #include "Vantel/Error.h"
 
 using ostrel_test::SimulatorTest;
@@ -35,8 +35,7 @@ simulator::DeviceProfile shipped(const char* file)
 {
     simulator::DeviceProfile profile;
     std::string error;
-    EXPECT_TRUE(simulator::DeviceProfile::fromFile(simulator::profilePath(file), profile, &error))
-        << error;
+    EXPECT_TRUE(simulator::DeviceProfile::fromFile(simulator::profilePath(file), profile, &error)) << error;
     return profile;
 }
 
@@ -62,7 +61,8 @@ TEST(KavroDevice, ShippedProfilesAnswerEveryTripleOfTheQueryLayer)
         {"kavro-stack-switch-52.json", request("PortMgr", "SearchPortStatus", "OPERATE", search(1, 50))},
         {"kavro-stack-switch-52.json", request("PortMgr", "SearchPortStatistics", "OPERATE", search(1, 50))},
         {"kavro-stack-switch-52.json", request("PortMgr", "ResetAllPortStatistics", "OPERATE")},
-        {"kavro-stack-switch-52.json", request("DynamicCapability", "GetFunctions", "OPERATE", R"({"identifier": "POE"})")},
+        {"kavro-stack-switch-52.json",
+         request("DynamicCapability", "GetFunctions", "OPERATE", R"({"identifier": "POE"})")},
         {"kavro-stack-switch-52.json", request("POE", "SearchPortPoeInfo", "OPERATE", search(1, 24))},
         {"kavro-stack-switch-52.json", request("PortMgr", "GetSlotInfo", "OPERATE", "{}")},
         {"kavro-stack-switch-52.json",
@@ -106,11 +106,11 @@ TEST(KavroDevice, SearchesArePagedByPositionMaximumAndPageLimit)
         int firstPort;
     };
     const std::vector<Case> cases = {
-        {1, 50, true, "MORE", 20, 1},     // the device's own limit of 20
-        {1, 5, true, "MORE", 5, 1},       {6, 5, true, "MORE", 5, 6},
-        {41, 50, true, "OK", 13, 40},     // 53 matches in all; the management interface is the 31st
-        {53, 1, true, "OK", 1, 52},       {54, 50, true, "NO MATCH", 0, 0},
-        {0, 50, false, "", 0, 0},         {1, 0, false, "", 0, 0},
+        {1, 50, true, "MORE", 20, 1}, // the device's own limit of 20
+        {1, 5, true, "MORE", 5, 1},   {6, 5, true, "MORE", 5, 6},
+        {41, 50, true, "OK", 13, 40}, // 53 matches in all; the management interface is the 31st
+        {53, 1, true, "OK", 1, 52},   {54, 50, true, "NO MATCH", 0, 0},
+        {0, 50, false, "", 0, 0},     {1, 0, false, "", 0, 0},
         {1, -3, false, "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -141,7 +141,8 @@ TEST(KavroDevice, PanelSearchFindsTheLayoutsOfTheSlot)
     for (double slot : {1.0, 2.0}) {
         std::string body;
         const std::string cond = search(1, 50, (", \"slotNo\": " + std::to_string(static_cast<int>(slot))).c_str());
-        ASSERT_TRUE(simulator::answerKavro(profile, request("PortMgr", "SearchSlotPanelStatus", "OPERATE", cond), body));
+        ASSERT_TRUE(
+            simulator::answerKavro(profile, request("PortMgr", "SearchSlotPanelStatus", "OPERATE", cond), body));
         Abilex::PortMgr::SearchSlotPanelStatus::ResponseStatusData page;
         ASSERT_TRUE(protocol::TParseJSONStrWithoutRoot(page, body));
         EXPECT_EQ(page.MatchList.size(), slot == 1.0 ? 2u : 0u);
@@ -205,7 +206,8 @@ TEST_F(KavroDeviceControlTest, ControlsAndOfflineDevicesApplyToKavroRequests)
     // without any KAVRO section.
     EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(
         reply, request("POE", "SearchPortPoeInfo", "OPERATE", search(1, 24)), guid));
-    EXPECT_EQ(Vantel::Error::GetLastError(), (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorNotSupported}));
+    EXPECT_EQ(Vantel::Error::GetLastError(),
+              (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorNotSupported}));
     const std::string plain = m_sim->loadProfileText(R"({"device": {"guid": "{kv-plain}", "protocol": 8}})");
     EXPECT_FALSE(relvar::CKAVROPassThroughComm::request(reply, request("WIFIMgr", "WiFiRegionParams", "GET"), plain));
 

@@ -122,10 +122,10 @@ TEST(DeviceProfiles, UnusableProfilesAreRefusedWithAReason)
     EXPECT_NE(error.find("/nonexistent/profile.json"), std::string::npos);
 
     // Sections of the wrong shape are read by the record rules.
-    ASSERT_TRUE(DeviceProfile::fromJson(
-        "{\"device\": {\"guid\": \"{X}\", \"category\": \"switch\"}, \"workState\": [1, 2],"
-        " \"status\": {\"runTime\": \"long\", \"cpuList\": [{\"cpuUsage\": 5}]}}",
-        p, &error));
+    ASSERT_TRUE(
+        DeviceProfile::fromJson("{\"device\": {\"guid\": \"{X}\", \"category\": \"switch\"}, \"workState\": [1, 2],"
+                                " \"status\": {\"runTime\": \"long\", \"cpuList\": [{\"cpuUsage\": 5}]}}",
+                                p, &error));
     EXPECT_EQ(p.device.category, talora::Device::Switch) << "a category of the wrong type keeps the default";
     EXPECT_FALSE(p.workState) << "a section that is no object is absent";
     ASSERT_TRUE(p.status);

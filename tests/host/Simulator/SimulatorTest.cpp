@@ -298,8 +298,7 @@ TEST_F(ShippedDevices, FailDelayAndBodyControls)
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 30ms);
     EXPECT_LT(waited, 600s);
-    EXPECT_EQ(Vantel::Error::GetLastError(),
-              (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTimeout}));
+    EXPECT_EQ(Vantel::Error::GetLastError(), (Vantel::Error::ErrorCode{relvar::ErrorModule, relvar::ErrorTimeout}));
 }
 
 TEST_F(ShippedDevices, TheLogRecordsEachRequestExactly)
@@ -413,16 +412,16 @@ TEST_F(ShippedDevices, WritingRequestsChangeTheDevice)
 
     Abilex::CBridgeRegion region;
     region.region = 3;
-    EXPECT_EQ(Abilex::CBridgeRegionRes(ask(bridge, "PUT /VEXNA/System/Network/wirelessServer/Region",
-                                           region.createXml()))
-                  .statusCode,
-              1);
+    EXPECT_EQ(
+        Abilex::CBridgeRegionRes(ask(bridge, "PUT /VEXNA/System/Network/wirelessServer/Region", region.createXml()))
+            .statusCode,
+        1);
     EXPECT_EQ(Abilex::CBridgeRegion(ask(bridge, "GET /VEXNA/System/Network/wirelessServer/Region")).region, 3);
     region.region = 9; // not offered
-    EXPECT_EQ(Abilex::CBridgeRegionRes(ask(bridge, "PUT /VEXNA/System/Network/wirelessServer/Region",
-                                           region.createXml()))
-                  .subStatusCode,
-              "badParameters");
+    EXPECT_EQ(
+        Abilex::CBridgeRegionRes(ask(bridge, "PUT /VEXNA/System/Network/wirelessServer/Region", region.createXml()))
+            .subStatusCode,
+        "badParameters");
     EXPECT_EQ(Abilex::CBridgeRegion(ask(bridge, "GET /VEXNA/System/Network/wirelessServer/Region")).region, 3);
 }
 

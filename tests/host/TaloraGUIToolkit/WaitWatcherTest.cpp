@@ -126,7 +126,8 @@ TEST(WaitWatcher, WorksThatEndAtOnceShowAndCloseTheDialogEveryTime)
     constexpr int kCalls = 30;
     for (int i = 0; i < kCalls; ++i) {
         watchdog.start(std::chrono::milliseconds(ostrel_test::kHangBound));
-        watcher()->runWithChase(&worker, &Worker::work, deep.page, QStringLiteral(":/none.gif"), QStringLiteral("busy"));
+        watcher()->runWithChase(&worker, &Worker::work, deep.page, QStringLiteral(":/none.gif"),
+                                QStringLiteral("busy"));
         EXPECT_EQ(worker.runs.load(), i + 1);
         EXPECT_TRUE(dialogsOf(*deep.page).empty()) << "call " << i;
         for (CShadeFrame* shade : deep.window.findChildren<CShadeFrame*>())

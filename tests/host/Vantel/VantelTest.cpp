@@ -35,7 +35,10 @@ TEST(FormatString, FillsFormatsOfAnyLength)
 
 TEST(StringEraseInvalidChar, RemovesTheNamedCharactersOnly)
 {
-    struct Case { std::string in, out; };
+    struct Case
+    {
+        std::string in, out;
+    };
     const std::vector<Case> cases = {
         {"plain name", "plain name"},
         {"a/b:c*d?e<f>g|h", "abcdefgh"},
@@ -49,7 +52,8 @@ TEST(StringEraseInvalidChar, RemovesTheNamedCharactersOnly)
 
 TEST(TextConversion, LocalCodePageIsUtf8)
 {
-    const std::string text = "Stra\xC3\x9F" "e";
+    const std::string text = "Stra\xC3\x9F"
+                             "e";
     EXPECT_EQ(UTF8ToLocal(text), text);
     EXPECT_EQ(LocalToUTF8(text), text);
 }

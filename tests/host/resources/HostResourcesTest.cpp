@@ -118,7 +118,6 @@ TEST_F(HostResourcesTest, StyleSheetAndTranslation)
         EXPECT_EQ(QCoreApplication::translate(text.context, text.key), QString::fromUtf8(text.english)) << text.key;
 }
 
-
 // Whether any pixel of the widget's picture shows the colour.
 bool shows(QWidget* widget, QColor colour)
 {

@@ -58,7 +58,11 @@ public:
 
     private:
         friend class PresentKeys;
-        const_iterator(const PresentKeys* set, std::size_t index) : m_set(set), m_index(index) {}
+        const_iterator(const PresentKeys* set, std::size_t index)
+            : m_set(set)
+            , m_index(index)
+        {
+        }
         const PresentKeys* m_set = nullptr;
         std::size_t m_index = 0;
     };
@@ -237,7 +241,8 @@ public:
 // key out. addItemToObject frees the item when the key is left out.
 void addBoolToObject(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key, bool value);
 void addNumberToObject(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key, double value);
-void addStringToObject(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key, const char* value);
+void addStringToObject(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key,
+                       const char* value);
 void addItemToObject(const SerializationIgnoreItemFeatures& filter, cJSON* object, const char* key, cJSON* item);
 
 } // namespace protocol

@@ -49,6 +49,8 @@
 //                     ReturnRecord and InboundRecord, and the macros.
 // A record includes this header only.
 
+// clang-format off
 #include "Protocol/JSONStruct/JSONValue.h"
 #include "Protocol/JSONStruct/JSONFieldCodec.h"
 #include "Protocol/JSONStruct/JSONRecord.h"
+// clang-format on

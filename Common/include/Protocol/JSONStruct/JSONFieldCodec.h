@@ -170,17 +170,19 @@ struct Codec<std::vector<E>>
 
 template <class V>
 struct IsList : std::false_type
-{};
+{
+};
 template <class E>
 struct IsList<std::vector<E>> : std::true_type
-{};
+{
+};
 
 template <class M>
-struct IsFieldType
-    : std::integral_constant<bool, std::is_same<M, std::string>::value || std::is_same<M, int>::value ||
-                                       std::is_same<M, bool>::value || std::is_same<M, double>::value ||
-                                       IsRecord<M>::value || IsList<M>::value>
-{};
+struct IsFieldType : std::integral_constant<bool, std::is_same<M, std::string>::value || std::is_same<M, int>::value ||
+                                                      std::is_same<M, bool>::value || std::is_same<M, double>::value ||
+                                                      IsRecord<M>::value || IsList<M>::value>
+{
+};
 
 } // namespace detail
 

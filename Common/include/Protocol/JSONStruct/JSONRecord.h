@@ -215,23 +215,31 @@ public:
 private:
     struct Field
     {
-        explicit Field(const char* k) : key(k) {}
+        explicit Field(const char* k)
+            : key(k)
+        {
+        }
         virtual ~Field() = default;
         virtual void clearList(T&) const {}
         virtual void read(T& record, const cJSON* item) const = 0;
         virtual void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const = 0;
         const char* key;
-        std::size_t index = 0;  // in declaration order
+        std::size_t index = 0; // in declaration order
         bool written = true;
-        bool isList = false;    // emptied (clearList) before every read
-        bool unique = true;     // no other key equals this one without regard to case
+        bool isList = false; // emptied (clearList) before every read
+        bool unique = true;  // no other key equals this one without regard to case
         std::vector<std::function<void(T&)>> derived;
     };
 
     template <class M>
     struct FieldOf final : Field
     {
-        FieldOf(M T::*m, const char* k) : Field(k), member(m) { this->isList = detail::IsList<M>::value; }
+        FieldOf(M T::*m, const char* k)
+            : Field(k)
+            , member(m)
+        {
+            this->isList = detail::IsList<M>::value;
+        }
         void clearList(T& record) const override
         {
             if constexpr (detail::IsList<M>::value)
@@ -249,7 +257,11 @@ private:
     struct ConvertedField final : Field
     {
         using M = typename Conv::Member;
-        ConvertedField(M T::*m, const char* k) : Field(k), member(m) {}
+        ConvertedField(M T::*m, const char* k)
+            : Field(k)
+            , member(m)
+        {
+        }
         void read(T& record, const cJSON* item) const override { Conv::read(record.*member, item); }
         void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
         {
@@ -264,7 +276,12 @@ private:
     template <class M>
     struct KeyedField final : Field
     {
-        KeyedField(M T::*m, const char* k, const char* w) : Field(k), member(m), writeKey(w) {}
+        KeyedField(M T::*m, const char* k, const char* w)
+            : Field(k)
+            , member(m)
+            , writeKey(w)
+        {
+        }
         void read(T& record, const cJSON* item) const override { detail::Codec<M>::read(record.*member, item); }
         void write(const SerializationIgnoreItemFeatures& filter, cJSON* object, const T& record) const override
         {
@@ -278,7 +295,10 @@ private:
     struct MapField final : Field
     {
         MapField(std::map<K, V> T::*m, const char* k, K E::*ek, V E::*ev)
-            : Field(k), member(m), entryKey(ek), entryValue(ev)
+            : Field(k)
+            , member(m)
+            , entryKey(ek)
+            , entryValue(ev)
         {
             this->isList = true; // emptied before every read, as a list
         }
@@ -314,8 +334,12 @@ private:
     struct LocalTextField final : Field
     {
         LocalTextField(std::string T::*m, const char* k, bool (*w)(const T&), std::string (*c)(const std::string&))
-            : Field(k), member(m), when(w), convert(c)
-        {}
+            : Field(k)
+            , member(m)
+            , when(w)
+            , convert(c)
+        {
+        }
         void read(T& record, const cJSON* item) const override
         {
             std::string text = json::stringValue(item);
@@ -431,22 +455,26 @@ using InboundRecord = Record<T, IInboundData>;
 // built, so a file that includes records without reading or writing them
 // does not compile their fields. (In a description that chains a lambda, a
 // member template after it is called as ".template converted<C>(...)".)
-#define PROTOCOL_RECORD(T)                                                                                             \
-    PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                    \
-    template <class = void>                                                                                            \
+#define PROTOCOL_RECORD(T) \
+    PROTOCOL_RECORD_CONSTRUCTORS(T) \
+    template <class = void> \
     static void describe(::protocol::Schema<Self>& s)
 
 // The same for a record declared inside a function, which cannot hold a
 // template: its description is compiled with the record.
-#define PROTOCOL_LOCAL_RECORD(T)                                                                                       \
-    PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                    \
-    static void describe(::protocol::Schema<Self>& s)
+#define PROTOCOL_LOCAL_RECORD(T) \
+    PROTOCOL_RECORD_CONSTRUCTORS(T) \
+    static void describe([[maybe_unused]] ::protocol::Schema<Self>& s)
 
-#define PROTOCOL_RECORD_CONSTRUCTORS(T)                                                                                \
-public:                                                                                                                \
-    using Self = T;                                                                                                    \
-    T() = default;                                                                                                     \
-    explicit T(cJSON* json) : T() { this->Parse(json); }
+#define PROTOCOL_RECORD_CONSTRUCTORS(T) \
+public: \
+    using Self = T; \
+    T() = default; \
+    explicit T(cJSON* json) \
+        : T() \
+    { \
+        this->Parse(json); \
+    }
 
 // Declares that a record's reading and writing are compiled once, in the
 // file that instantiates it (after the record, outside any namespace).

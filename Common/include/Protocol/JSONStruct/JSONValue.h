@@ -54,9 +54,15 @@ inline std::int64_t int64Value(const cJSON* item)
 }
 
 // True exactly when the integer view is 1.
-inline bool boolValue(const cJSON* item) { return intValue(item) == 1; }
+inline bool boolValue(const cJSON* item)
+{
+    return intValue(item) == 1;
+}
 
-inline double doubleValue(const cJSON* item) { return cJSON_IsNumber(item) ? item->valuedouble : 0.0; }
+inline double doubleValue(const cJSON* item)
+{
+    return cJSON_IsNumber(item) ? item->valuedouble : 0.0;
+}
 
 inline std::string stringValue(const cJSON* item)
 {
@@ -121,9 +127,10 @@ class MemberCursor
 {
 public:
     explicit MemberCursor(const cJSON* object)
-        : m_object((cJSON_IsObject(object) || cJSON_IsArray(object)) ? object : nullptr),
-          m_next(m_object ? m_object->child : nullptr)
-    {}
+        : m_object((cJSON_IsObject(object) || cJSON_IsArray(object)) ? object : nullptr)
+        , m_next(m_object ? m_object->child : nullptr)
+    {
+    }
 
     const cJSON* find(const char* key, bool unique)
     {

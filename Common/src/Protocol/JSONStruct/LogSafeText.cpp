@@ -328,21 +328,11 @@ std::string decodeJson(const std::string& t, std::size_t b, std::size_t e)
         }
         const char c = t[++i];
         switch (c) {
-        case 'b':
-            out += '\b';
-            break;
-        case 'f':
-            out += '\f';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 't':
-            out += '\t';
-            break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
         case 'u': {
             long cp = hex4(t, i + 1, e);
             if (cp < 0) {
@@ -364,9 +354,7 @@ std::string decodeJson(const std::string& t, std::size_t b, std::size_t e)
             appendUtf8(out, static_cast<unsigned long>(cp));
             break;
         }
-        default:
-            out += c;
-            break;
+        default: out += c; break;
         }
     }
     return out;

@@ -70,8 +70,8 @@ bool matchesWhole(const std::string& value, const boost::regex& re, const std::s
     try {
         return boost::regex_match(value, re);
     } catch (const std::exception& e) {
-        VANTEL_LOG_ERROR("Format pattern [%s] not decided for a value of %zu bytes: %s.", pattern.c_str(),
-                         value.size(), e.what());
+        VANTEL_LOG_ERROR("Format pattern [%s] not decided for a value of %zu bytes: %s.", pattern.c_str(), value.size(),
+                         e.what());
         return false;
     }
 }

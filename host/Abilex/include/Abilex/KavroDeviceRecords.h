@@ -23,8 +23,8 @@ namespace POEPowerCfg {
 
 struct PowerData : protocol::ReturnRecord<PowerData>
 {
-    double usedPower = 0.0;          // watts in use
-    double totalPower = 0.0;         // the device's PoE budget, watts
+    double usedPower = 0.0;            // watts in use
+    double totalPower = 0.0;           // the device's PoE budget, watts
     double peakPowerInSevenDays = 0.0; // watts
 
     PROTOCOL_RECORD(PowerData)
@@ -111,7 +111,7 @@ struct WirelessConfig : protocol::ReturnRecord<WirelessConfig>
     std::string securityMode;     // "none", "WPA2-personal" ...
     std::string channelWidth;
     std::string channelFrequency;
-    int transmitPower = -1;       // dBm; all bits set when none
+    int transmitPower = -1; // dBm; all bits set when none
 
     PROTOCOL_RECORD(WirelessConfig)
     {
@@ -136,7 +136,7 @@ struct WirelessConfigListData : protocol::ReturnRecord<WirelessConfigListData>
 
 } // namespace WirelessConfigList
 
-// ---------------------------------------------------------------- "WIFIMgr" / "GetWiFiTransmissionStatusList" / "OPERATE"
+// ------------------------------------------------------------ "WIFIMgr" / "GetWiFiTransmissionStatusList" / "OPERATE"
 namespace GetWiFiTransmissionStatusList {
 
 // The request body: which radio.
@@ -153,14 +153,14 @@ struct WiFiTransmissionStatus : protocol::ReturnRecord<WiFiTransmissionStatus>
     int id = 0;
     std::string MACAddress;
     std::string ipAddress;
-    int signalStrength = 0;       // dBm
-    int noise = -1000;            // dBm; -1000 when not measured
-    double sendRate = 0.0;        // Mbps
-    double receiveRate = 0.0;     // Mbps
+    int signalStrength = 0;   // dBm
+    int noise = -1000;        // dBm; -1000 when not measured
+    double sendRate = 0.0;    // Mbps
+    double receiveRate = 0.0; // Mbps
     double uplinkThroughput = 0.0;
     double downlinkThroughput = 0.0;
-    double onlineDuration = 0.0;  // seconds
-    double distance = -1.0;       // km; negative when not measured
+    double onlineDuration = 0.0; // seconds
+    double distance = -1.0;      // km; negative when not measured
 
     PROTOCOL_RECORD(WiFiTransmissionStatus)
     {
@@ -182,10 +182,7 @@ struct WiFiTransmissionStatusList : protocol::ReturnRecord<WiFiTransmissionStatu
 {
     std::vector<WiFiTransmissionStatus> statusList;
 
-    PROTOCOL_RECORD(WiFiTransmissionStatusList)
-    {
-        s.field(&Self::statusList, "WiFiTransmissionStatusList");
-    }
+    PROTOCOL_RECORD(WiFiTransmissionStatusList) { s.field(&Self::statusList, "WiFiTransmissionStatusList"); }
 };
 
 } // namespace GetWiFiTransmissionStatusList

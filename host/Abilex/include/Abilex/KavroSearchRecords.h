@@ -57,17 +57,17 @@ struct MatchRes : protocol::ReturnRecord<MatchRes>
 {
     int portNo = 0;
     std::string portName;
-    int portKind = 0;        // 1: an interface that is no front port
+    int portKind = 0; // 1: an interface that is no front port
     int portFlag = 0;
-    int linkStatus = 0;      // non-zero: link up
-    int mediaType = 0;       // 0, 3 electrical; 1, 4, 5 optical; 2 wireless
-    int internetStatus = 0;  // non-zero: carries the device's internet link
-    int speed = 0;           // 0 auto, 1 10M, 2 40M, 3 100M, 4 1000M, 5 10G, 6 25G, 7 40G, 8 100G
-    int duplex = 0;          // 0 half, 1 full, 3 auto
-    int flowControl = 0;     // 1: on
+    int linkStatus = 0;          // non-zero: link up
+    int mediaType = 0;           // 0, 3 electrical; 1, 4, 5 optical; 2 wireless
+    int internetStatus = 0;      // non-zero: carries the device's internet link
+    int speed = 0;               // 0 auto, 1 10M, 2 40M, 3 100M, 4 1000M, 5 10G, 6 25G, 7 40G, 8 100G
+    int duplex = 0;              // 0 half, 1 full, 3 auto
+    int flowControl = 0;         // 1: on
     double poeOutputPower = 0.0; // watts
     int poeStatus = 0;
-    int stackLinkState = -1; // negative: no stack port; 1: stack link up
+    int stackLinkState = -1;       // negative: no stack port; 1: stack link up
     double stackNo = 4294967295.0; // unsigned 32-bit on the device; all ones: no stack
 
     PROTOCOL_RECORD(MatchRes)
@@ -227,10 +227,10 @@ struct SwitchSlotInfo : protocol::ReturnRecord<SwitchSlotInfo>
 {
     int slotNo = 0;
     int groupNo = 0;
-    std::string state;  // "on", "off", "conflict", "suspend"
+    std::string state; // "on", "off", "conflict", "suspend"
     std::string info;
     std::string remark;
-    std::string role;   // "master" or empty
+    std::string role; // "master" or empty
 
     PROTOCOL_RECORD(SwitchSlotInfo)
     {

@@ -116,7 +116,7 @@ struct Field
     const void* at(const void* record) const { return static_cast<const char*>(record) + offset; }
 
     const char* key;
-    const char* item;                   // lists: the XML element of one entry
+    const char* item; // lists: the XML element of one entry
     Kind kind;
     std::size_t offset;                 // of the member inside the record
     const Table& (*nested)() = nullptr; // Record and RecordList: the element's table
@@ -135,17 +135,21 @@ namespace detail {
 
 template <class V, class = void>
 struct IsRecord : std::false_type
-{};
+{
+};
 template <class V>
 struct IsRecord<V, std::void_t<decltype(V::describe(std::declval<Schema<V>&>()))>> : std::true_type
-{};
+{
+};
 
 template <class V>
 struct IsList : std::false_type
-{};
+{
+};
 template <class E>
 struct IsList<std::vector<E>> : std::true_type
-{};
+{
+};
 
 template <class V>
 constexpr Kind scalarKind()
@@ -351,28 +355,51 @@ bool isJsonObject(const std::string& body);
 // Opens the field description of a record that appears inside others; the
 // body follows in braces and calls s.field(&Self::member, "key") once per
 // field in declaration order.
-#define ABILEX_FIELDS(T)                                                                                               \
-public:                                                                                                                \
-    using Self = T;                                                                                                    \
+#define ABILEX_FIELDS(T) \
+public: \
+    using Self = T; \
     static void describe(::Abilex::engine::Schema<T>& s)
 
 // A reply record whose body is XML with the given root element: construction
 // from a body, Parse (replaces the whole record), the body a device sends,
 // then the field description.
-#define ABILEX_XML_RECORD(T, root)                                                                                     \
-public:                                                                                                                \
-    T() = default;                                                                                                     \
-    explicit T(const std::string& body) : T() { Parse(body); }                                                         \
-    static const char* rootName() { return root; }                                                                     \
-    void Parse(const std::string& body) { ::Abilex::engine::replaceFromXml(*this, body); }                             \
-    std::string render() const { return ::Abilex::engine::renderXml(*this); }                                         \
+#define ABILEX_XML_RECORD(T, root) \
+public: \
+    T() = default; \
+    explicit T(const std::string& body) \
+        : T() \
+    { \
+        Parse(body); \
+    } \
+    static const char* rootName() \
+    { \
+        return root; \
+    } \
+    void Parse(const std::string& body) \
+    { \
+        ::Abilex::engine::replaceFromXml(*this, body); \
+    } \
+    std::string render() const \
+    { \
+        return ::Abilex::engine::renderXml(*this); \
+    } \
     ABILEX_FIELDS(T)
 
 // A reply record whose body is a JSON object.
-#define ABILEX_JSON_RECORD(T)                                                                                          \
-public:                                                                                                                \
-    T() = default;                                                                                                     \
-    explicit T(const std::string& body) : T() { Parse(body); }                                                         \
-    void Parse(const std::string& body) { ::Abilex::engine::replaceFromJson(*this, body); }                            \
-    std::string render() const { return ::Abilex::engine::renderJson(*this); }                                        \
+#define ABILEX_JSON_RECORD(T) \
+public: \
+    T() = default; \
+    explicit T(const std::string& body) \
+        : T() \
+    { \
+        Parse(body); \
+    } \
+    void Parse(const std::string& body) \
+    { \
+        ::Abilex::engine::replaceFromJson(*this, body); \
+    } \
+    std::string render() const \
+    { \
+        return ::Abilex::engine::renderJson(*this); \
+    } \
     ABILEX_FIELDS(T)

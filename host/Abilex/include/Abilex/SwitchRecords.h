@@ -20,10 +20,7 @@ struct CPU
 {
     int cpuUsage = 0; // percent
 
-    ABILEX_FIELDS(CPU)
-    {
-        s.field(&Self::cpuUsage, "cpuUsage");
-    }
+    ABILEX_FIELDS(CPU) { s.field(&Self::cpuUsage, "cpuUsage"); }
 };
 
 struct Memory
@@ -31,10 +28,7 @@ struct Memory
     float memoryUsed = 0.0f; // in use (MB)
     float memoryFree = 0.0f; // free (MB)
 
-    ABILEX_FIELDS(Memory)
-    {
-        s.field(&Self::memoryUsed, "memoryUsed").field(&Self::memoryFree, "memoryFree");
-    }
+    ABILEX_FIELDS(Memory) { s.field(&Self::memoryUsed, "memoryUsed").field(&Self::memoryFree, "memoryFree"); }
 };
 
 struct POEPower
@@ -98,10 +92,7 @@ struct PortBasicList
 {
     std::vector<PortBasic> portBasicList;
 
-    ABILEX_XML_RECORD(PortBasicList, "PortBasicList")
-    {
-        s.field(&Self::portBasicList, "portBasicList", "portBasic");
-    }
+    ABILEX_XML_RECORD(PortBasicList, "PortBasicList") { s.field(&Self::portBasicList, "portBasicList", "portBasic"); }
 };
 
 // "GET /VEXNA/Transfers/Switches/portCfg/portRate"
@@ -125,10 +116,7 @@ struct PortRateList
 {
     std::vector<PortRate> portRateList;
 
-    ABILEX_XML_RECORD(PortRateList, "PortRateList")
-    {
-        s.field(&Self::portRateList, "portRateList", "portRate");
-    }
+    ABILEX_XML_RECORD(PortRateList, "PortRateList") { s.field(&Self::portRateList, "portRateList", "portRate"); }
 };
 
 // ---------------------------------------------------------------- work state
@@ -136,14 +124,14 @@ struct PortRateList
 // -1, stack number all ones) and has no link.
 struct PortState
 {
-    int portNo = 0;           // the device's port number, from 1
+    int portNo = 0; // the device's port number, from 1
     std::string portName;
     bool flag = false;
-    std::string linkStatus;   // "connected" when the link is up, else "disconnected"
-    std::string speed;        // as the device reports it: "10M", "100M", "1000M", "10G", "auto" ...
+    std::string linkStatus; // "connected" when the link is up, else "disconnected"
+    std::string speed;      // as the device reports it: "10M", "100M", "1000M", "10G", "auto" ...
     bool flowControl = false;
-    std::string duplex;       // "duplex", "halfDuplex" or "auto"
-    std::string portType;     // "electrical", "optical", "multiplex" or "wireless"
+    std::string duplex;   // "duplex", "halfDuplex" or "auto"
+    std::string portType; // "electrical", "optical", "multiplex" or "wireless"
     // Counters and rates as decimal texts; rates in bits per second.
     std::string sendBytes;
     std::string sendRate;
@@ -151,13 +139,13 @@ struct PortState
     std::string receiveBytes;
     std::string receiveRate;
     std::string receivePackets;
-    std::string peakSendRate;    // peak of the last seven days
-    std::string peakReceiveRate; // peak of the last seven days
-    float poeOutputPower = 0.0f; // watts
+    std::string peakSendRate;       // peak of the last seven days
+    std::string peakReceiveRate;    // peak of the last seven days
+    float poeOutputPower = 0.0f;    // watts
     std::string internetConnection; // "connected" when the port carries the device's internet link
     int poeStatus = 0;
-    int stackLinkState = -1;             // negative: no stack port; 1: stack link up
-    unsigned int stackNo = 0xFFFFFFFFu;  // all ones: no stack
+    int stackLinkState = -1;            // negative: no stack port; 1: stack link up
+    unsigned int stackNo = 0xFFFFFFFFu; // all ones: no stack
 
     ABILEX_FIELDS(PortState)
     {
@@ -274,10 +262,7 @@ struct SwitchPortInfo
     int portNo = 0;
     std::string portName;
 
-    ABILEX_FIELDS(SwitchPortInfo)
-    {
-        s.field(&Self::portNo, "portNo").field(&Self::portName, "portName");
-    }
+    ABILEX_FIELDS(SwitchPortInfo) { s.field(&Self::portNo, "portNo").field(&Self::portName, "portName"); }
 };
 
 // "GET /VEXNA/Transfers/Switches/basicInfo" + CR LF: the same resource, also
@@ -332,10 +317,7 @@ struct FiberConvertSlotList
 {
     std::vector<FiberConvertSlot> slotList;
 
-    ABILEX_JSON_RECORD(FiberConvertSlotList)
-    {
-        s.field(&Self::slotList, "slotList", "slot");
-    }
+    ABILEX_JSON_RECORD(FiberConvertSlotList) { s.field(&Self::slotList, "slotList", "slot"); }
 };
 
 // ---------------------------------------------------------------- PoE
@@ -360,10 +342,7 @@ struct PortPoeInfoList
 {
     std::vector<PortPoeInfo> portList;
 
-    ABILEX_JSON_RECORD(PortPoeInfoList)
-    {
-        s.field(&Self::portList, "portList", "port");
-    }
+    ABILEX_JSON_RECORD(PortPoeInfoList) { s.field(&Self::portList, "portList", "port"); }
 };
 
 // "GET /VEXNA/Transfers/Switches/portCfg/portPOEInfo/capabilities?format=json"
@@ -393,7 +372,7 @@ struct PortPoeInfoListCap
 struct PortPoeConfiguration
 {
     bool enabled = false;
-    std::string powerMode;   // "auto", "manual"
+    std::string powerMode;    // "auto", "manual"
     float powerBudget = 0.0f; // watts
     float usedPower = 0.0f;   // watts
     float reservedPower = 0.0f;
@@ -413,13 +392,13 @@ struct PortPoeConfiguration
 struct SwitchSlotInfo
 {
     unsigned int slotNo = 0;
-    unsigned int groupNo = 0;  // stack member number
-    std::string boardType;     // "mainBoard" or "interfaceBoard"
+    unsigned int groupNo = 0; // stack member number
+    std::string boardType;    // "mainBoard" or "interfaceBoard"
     bool boardInserted = false;
-    std::string state;         // "on", "off", "conflict", "suspend"
-    std::string info;          // descriptive text
+    std::string state; // "on", "off", "conflict", "suspend"
+    std::string info;  // descriptive text
     std::string remark;
-    std::string role;          // "master" or empty
+    std::string role; // "master" or empty
 
     ABILEX_FIELDS(SwitchSlotInfo)
     {
@@ -438,10 +417,7 @@ struct SwitchSlotInfolList
 {
     std::vector<SwitchSlotInfo> slotInfos; // in reply order
 
-    ABILEX_JSON_RECORD(SwitchSlotInfolList)
-    {
-        s.field(&Self::slotInfos, "slotInfos", "slotInfo");
-    }
+    ABILEX_JSON_RECORD(SwitchSlotInfolList) { s.field(&Self::slotInfos, "slotInfos", "slotInfo"); }
 };
 
 // ---------------------------------------------------------------- front-panel layout
@@ -524,18 +500,15 @@ struct TerminalInfoList
 {
     std::vector<TerminalInfo> terminalInfoList;
 
-    ABILEX_JSON_RECORD(TerminalInfoList)
-    {
-        s.field(&Self::terminalInfoList, "terminalInfoList", "terminalInfo");
-    }
+    ABILEX_JSON_RECORD(TerminalInfoList) { s.field(&Self::terminalInfoList, "terminalInfoList", "terminalInfo"); }
 };
 
 // "GET /VEXNA/System/Network/PPPoE/status"
 struct PPPoEStatus
 {
-    std::string id;              // WAN port number as decimal text
-    std::string connectStatus;   // "connected" when online
-    std::string networkingMode;  // "DialUpInternet", "dynamicIP", "staticIP", "bridgeMode"
+    std::string id;             // WAN port number as decimal text
+    std::string connectStatus;  // "connected" when online
+    std::string networkingMode; // "DialUpInternet", "dynamicIP", "staticIP", "bridgeMode"
     std::string ipAddress;
     std::string subnetMask;
     std::string gateway;
@@ -575,10 +548,7 @@ struct CBridgeRegion
 {
     int region = 0; // region code
 
-    ABILEX_XML_RECORD(CBridgeRegion, "Region")
-    {
-        s.field(&Self::region, "region");
-    }
+    ABILEX_XML_RECORD(CBridgeRegion, "Region") { s.field(&Self::region, "region"); }
 
     // The XML request body that sets this region.
     std::string createXml() const { return render(); }

@@ -27,10 +27,10 @@ struct Wireless
     std::string channelWidth;     // as reported; empty when not reported
     std::string channelWidthText; // the width text shown (the reported width)
     std::string channelFrequency;
-    int transmitPower = -1;       // dBm; -1 when not reported
-    int noise = -1;               // dBm; -1 when not reported
+    int transmitPower = -1; // dBm; -1 when not reported
+    int noise = -1;         // dBm; -1 when not reported
     bool antennaGainEnabled = false;
-    int antennaGain = -1;         // dBi; -1 when not reported
+    int antennaGain = -1; // dBi; -1 when not reported
 
     Wireless() = default;
     explicit Wireless(const pugi::xml_node& node)
@@ -39,7 +39,10 @@ struct Wireless
         channelWidthText = channelWidth;
     }
     explicit Wireless(const std::string& body) { Parse(body); }
-    explicit Wireless(const char* body) : Wireless(std::string(body ? body : "")) {}
+    explicit Wireless(const char* body)
+        : Wireless(std::string(body ? body : ""))
+    {
+    }
 
     static const char* rootName() { return "Wireless"; }
     void Parse(const std::string& body)
@@ -71,8 +74,8 @@ struct Transmission
     int id = 0;
     std::string macAddress;
     std::string ipAddress;
-    int signalStrength = 0;  // dBm
-    int noise = -1000;       // dBm; -1000 when not measured
+    int signalStrength = 0;   // dBm
+    int noise = -1000;        // dBm; -1000 when not measured
     float sendRate = 0.0f;    // Mbps, in a reply and after the query
     float receiveRate = 0.0f; // Mbps, in a reply and after the query
     // The link throughput as the device measures it: bit/s in a reply, Mbps
@@ -80,8 +83,8 @@ struct Transmission
     // device reports).
     float uplinkThroughput = 0.0f;
     float downlinkThroughput = 0.0f;
-    float distance = -1.0f;  // km; negative when not measured
-    int onlineTime = 0;      // seconds
+    float distance = -1.0f; // km; negative when not measured
+    int onlineTime = 0;     // seconds
 
     ABILEX_FIELDS(Transmission)
     {
@@ -113,14 +116,14 @@ struct TransmissionList
 // One radio of an access point.
 struct rfInfo
 {
-    int band = 0;              // 0 the 2.4 GHz radio, 1 the first 5 GHz, 2 the second 5 GHz
-    int channelWidth = 0;      // MHz
-    int transmitPower = 0;     // dBm
+    int band = 0;          // 0 the 2.4 GHz radio, 1 the first 5 GHz, 2 the second 5 GHz
+    int channelWidth = 0;  // MHz
+    int transmitPower = 0; // dBm
     int channel = 0;
     int interferenceLevel = 0;
-    int clientCount = 0;       // terminals on the radio
-    int sendUsage = 0;         // channel utilisation, percent
-    int receiveUsage = 0;      // channel utilisation, percent
+    int clientCount = 0;  // terminals on the radio
+    int sendUsage = 0;    // channel utilisation, percent
+    int receiveUsage = 0; // channel utilisation, percent
 
     ABILEX_FIELDS(rfInfo)
     {
@@ -147,10 +150,10 @@ struct ApInfo
     std::string softwareVersion;
     // "online", "offline", "waitUpgrade", "receiveFirmwar", "updating", "success" or "failed"
     std::string status;
-    int runTime = 0;       // seconds since the access point started
+    int runTime = 0; // seconds since the access point started
     int clientCount = 0;
-    int cpuUsage = 0;      // percent
-    int memoryUsage = 0;   // percent
+    int cpuUsage = 0;    // percent
+    int memoryUsage = 0; // percent
     std::vector<rfInfo> rfInfoList;
 
     ABILEX_FIELDS(ApInfo)
@@ -177,10 +180,7 @@ struct ApInfoList
 {
     std::vector<ApInfo> apInfoList;
 
-    ABILEX_JSON_RECORD(ApInfoList)
-    {
-        s.field(&Self::apInfoList, "apInfoList", "apInfo");
-    }
+    ABILEX_JSON_RECORD(ApInfoList) { s.field(&Self::apInfoList, "apInfoList", "apInfo"); }
 };
 
 // Condition of one page of "POST /VEXNA/Transfers/AP/basicInfo?format=json".
@@ -226,12 +226,12 @@ struct AcTerminalInfo
     std::string apName;
     std::string ipAddress;
     std::string macAddress;
-    std::string apMac;         // the access point the terminal is associated with
-    int rssi = 0;              // dBm
-    double receiveRate = 0.0;  // Kbps
-    double sendRate = 0.0;     // Kbps
-    int onlineTime = 0;        // seconds
-    int band = 0;              // 0 to 2
+    std::string apMac;        // the access point the terminal is associated with
+    int rssi = 0;             // dBm
+    double receiveRate = 0.0; // Kbps
+    double sendRate = 0.0;    // Kbps
+    int onlineTime = 0;       // seconds
+    int band = 0;             // 0 to 2
     std::string ssid;
 
     ABILEX_FIELDS(AcTerminalInfo)
@@ -254,10 +254,7 @@ struct AcTerminalInfoList
 {
     std::vector<AcTerminalInfo> terminalList;
 
-    ABILEX_JSON_RECORD(AcTerminalInfoList)
-    {
-        s.field(&Self::terminalList, "terminalList", "terminal");
-    }
+    ABILEX_JSON_RECORD(AcTerminalInfoList) { s.field(&Self::terminalList, "terminalList", "terminal"); }
 };
 
 // Condition of one page of "POST /VEXNA/Transfers/AC/terminalInfo?format=json".
@@ -299,8 +296,8 @@ struct TerminalInfoSearchResult
 // One SSID of an AP group on one band.
 struct APGroupBssParaCfg
 {
-    int ssidId = 0;          // the same number on every band of one SSID
-    int band = 0;            // 0 the 2.4 GHz band, 1 the first 5 GHz, 2 the second
+    int ssidId = 0; // the same number on every band of one SSID
+    int band = 0;   // 0 the 2.4 GHz band, 1 the first 5 GHz, 2 the second
     bool enabled = false;
     std::string ssid;
     std::string securityMode; // "none" for an open SSID
@@ -335,10 +332,7 @@ struct APGroupBSSList
 {
     std::vector<APGroupBSS> apGroupList;
 
-    ABILEX_JSON_RECORD(APGroupBSSList)
-    {
-        s.field(&Self::apGroupList, "apGroupList", "apGroup");
-    }
+    ABILEX_JSON_RECORD(APGroupBSSList) { s.field(&Self::apGroupList, "apGroupList", "apGroup"); }
 };
 
 // Condition of one page of
@@ -398,10 +392,7 @@ struct APGroupInfoList
 {
     std::vector<APGroupInfo> apGroupList;
 
-    ABILEX_JSON_RECORD(APGroupInfoList)
-    {
-        s.field(&Self::apGroupList, "apGroupList", "apGroup");
-    }
+    ABILEX_JSON_RECORD(APGroupInfoList) { s.field(&Self::apGroupList, "apGroupList", "apGroup"); }
 };
 
 // "GET /VEXNA/Transfers/AC/capabilities?format=json"
@@ -467,21 +458,18 @@ struct BssClientInfoList
 {
     std::vector<BssClientInfo> bssClientList;
 
-    ABILEX_JSON_RECORD(BssClientInfoList)
-    {
-        s.field(&Self::bssClientList, "bssClientList", "bssClientInfo");
-    }
+    ABILEX_JSON_RECORD(BssClientInfoList) { s.field(&Self::bssClientList, "bssClientList", "bssClientInfo"); }
 };
 
 // "GET /VEXNA/System/Network/interfaces/rfParaCfg?format=json"
 struct RfParaCfg
 {
-    int band = 0;             // 0 = 2.4 GHz, 1 = 5 GHz
+    int band = 0; // 0 = 2.4 GHz, 1 = 5 GHz
     bool enabled = false;
     std::string wirelessMode; // 802.11 mode code "0" to "3"
     std::string channelWidth;
-    int transmitPower = 0;    // dBm
-    int channel = 0;          // 0 when none
+    int transmitPower = 0; // dBm
+    int channel = 0;       // 0 when none
 
     ABILEX_FIELDS(RfParaCfg)
     {
@@ -498,10 +486,7 @@ struct RfParaCfgList
 {
     std::vector<RfParaCfg> rfParaCfgList;
 
-    ABILEX_JSON_RECORD(RfParaCfgList)
-    {
-        s.field(&Self::rfParaCfgList, "rfParaCfgList", "rfParaCfg");
-    }
+    ABILEX_JSON_RECORD(RfParaCfgList) { s.field(&Self::rfParaCfgList, "rfParaCfgList", "rfParaCfg"); }
 };
 
 // "GET /VEXNA/System/Network/interfaces/bssParaCfg?format=json" and the answer
@@ -547,10 +532,7 @@ struct BssParaCfgSearchCond
 {
     std::string condition;
 
-    ABILEX_JSON_RECORD(BssParaCfgSearchCond)
-    {
-        s.field(&Self::condition, "condition");
-    }
+    ABILEX_JSON_RECORD(BssParaCfgSearchCond) { s.field(&Self::condition, "condition"); }
 
     std::string Make() const { return render(); }
 };

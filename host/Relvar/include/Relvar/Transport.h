@@ -17,12 +17,12 @@ enum : std::int32_t
 {
     ErrorModule = 17,
 
-    ErrorNoTransport = 1,      // no transport installed
-    ErrorDeviceNotFound = 2,   // the transport knows no device with that GUID
-    ErrorTimeout = 3,          // no reply within the request's time-out
-    ErrorNotSupported = 4,     // the device does not answer this request
-    ErrorDeviceOffline = 5,    // the device is known but not reachable
-    ErrorTopologyMissing = 6,  // no topology node for the device
+    ErrorNoTransport = 1,     // no transport installed
+    ErrorDeviceNotFound = 2,  // the transport knows no device with that GUID
+    ErrorTimeout = 3,         // no reply within the request's time-out
+    ErrorNotSupported = 4,    // the device does not answer this request
+    ErrorDeviceOffline = 5,   // the device is known but not reachable
+    ErrorTopologyMissing = 6, // no topology node for the device
 };
 
 // What carries the requests. The host installs one; every call of the

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "Relvar/Transport.h"
-#include "Simulator/ProfileDirectory.h"
 #include "Simulator/DeviceProfile.h"
+#include "Simulator/ProfileDirectory.h"
 
 namespace simulator {
 
@@ -49,10 +49,10 @@ struct RequestRecord
     // VEXNA: the request line exactly as sent (a closing CR LF included).
     // KAVRO: "domain/identifier/operType". Topology and port alarms: empty.
     std::string requestLine;
-    std::string body;       // the request body (inBuffer)
-    int recvTimeOut = 0;    // the request's time-out (milliseconds)
+    std::string body;    // the request body (inBuffer)
+    int recvTimeOut = 0; // the request's time-out (milliseconds)
     std::chrono::steady_clock::time_point receivedAt;
-    bool answered = false;  // false when the request failed
+    bool answered = false; // false when the request failed
 };
 
 // Where a control applies: a device (empty: every device) and a request
@@ -119,8 +119,8 @@ public:
     // to fail it with relvar::ErrorNotSupported. Called without the
     // simulator's lock, with a private copy of the profile. Without an
     // answerer every KAVRO request (that no control answers) fails so.
-    using KavroAnswerer = std::function<bool(DeviceProfile& profile, const protocol::KavroPassThroughReq& request,
-                                             std::string& body)>;
+    using KavroAnswerer =
+        std::function<bool(DeviceProfile& profile, const protocol::KavroPassThroughReq& request, std::string& body)>;
     void setKavroAnswerer(KavroAnswerer answerer);
 
     // ---- request log: the latest requests, oldest first. It keeps the last

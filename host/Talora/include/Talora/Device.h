@@ -25,8 +25,7 @@ public:
     bool online = true;
 
     CDevice() = default;
-    CDevice(std::string guid, int accessProtocol, Device::DeviceCategory category, std::string model,
-            std::string name);
+    CDevice(std::string guid, int accessProtocol, Device::DeviceCategory category, std::string model, std::string name);
 
     std::string getDeviceGuid() const override { return guid; }
     int getAccessProtocol() const override { return accessProtocol; }

@@ -103,8 +103,7 @@ public:
     // the owner's window and a modal wait dialog (child of `owner`) showing
     // the animation and the text; returns once the work has returned.
     template <class T>
-    void runWithChase(T* object, void (T::*work)(), QWidget* owner, const QString& animationPath,
-                      const QString& text);
+    void runWithChase(T* object, void (T::*work)(), QWidget* owner, const QString& animationPath, const QString& text);
 
     // True while a work that runWithChase started for `object` runs.
     // Thread-safe.

@@ -12,10 +12,7 @@ struct ErrorCode
     std::int32_t module = 0;
     std::int32_t code = 0;
 
-    friend bool operator==(const ErrorCode& a, const ErrorCode& b)
-    {
-        return a.module == b.module && a.code == b.code;
-    }
+    friend bool operator==(const ErrorCode& a, const ErrorCode& b) { return a.module == b.module && a.code == b.code; }
     friend bool operator!=(const ErrorCode& a, const ErrorCode& b) { return !(a == b); }
 };
 

@@ -59,8 +59,7 @@ public:
     void Info(const std::string& category, const std::string& message, const LogLocation& location);
     void Warn(const std::string& category, const std::string& message, const LogLocation& location);
     void Error(const std::string& category, const std::string& message, const LogLocation& location);
-    void Write(LogLevel level, const std::string& category, const std::string& message,
-               const LogLocation& location);
+    void Write(LogLevel level, const std::string& category, const std::string& message, const LogLocation& location);
 
     // Sinks receive every line on the thread that logged it; they must be
     // thread-safe themselves. The id removes the sink again: removeSink
@@ -104,10 +103,10 @@ const char* logLevelName(LogLevel level);
 // shared helper was called); the message is printf-formatted with
 // Vantel::StringUtil::FormatString, and only when someone listens. Each
 // macro is one expression.
-#define VANTEL_LOG_AT_LEVEL_(method, location, ...)                                                          \
-    (::Vantel::details::CLog::instance().isListened()                                                       \
-         ? ::Vantel::details::CLog::instance().method(                                                      \
-               std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), (location))                  \
+#define VANTEL_LOG_AT_LEVEL_(method, location, ...) \
+    (::Vantel::details::CLog::instance().isListened() \
+         ? ::Vantel::details::CLog::instance().method(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), \
+                                                      (location)) \
          : (void)0)
 #define VANTEL_LOG_INFO_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Info, location, __VA_ARGS__)
 #define VANTEL_LOG_WARN_AT(location, ...) VANTEL_LOG_AT_LEVEL_(Warn, location, __VA_ARGS__)
