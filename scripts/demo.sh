@@ -10,6 +10,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
+# Quiet when the demo is up to date: the build runs, and prints its lines,
+# only when the build tool's dry run finds work to do.
 (cd "$root" && cmake --preset default >/dev/null &&
-  cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}")
+  if ! cmake --build --preset default --target ostrel-demo -- -n 2>/dev/null | grep -q "no work to do"; then
+    cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}"
+  fi)
 exec "$root/build/demo/ostrel-demo" "$@"
