@@ -30,7 +30,8 @@
 namespace {
 
 const char* const kDefaultProfile = "switch-28-poe";
-// Exit code of a bad command line (unknown profile, page not offered).
+// Exit code of a bad command line (an unknown option or profile, a missing
+// or bad value, a stray argument, a page not offered).
 constexpr int kUsageError = 2;
 
 // The longest simulated latency: every request has timed out long before.
@@ -124,6 +125,13 @@ bool verboseRequested(int argc, char** argv)
     return false;
 }
 
+// The levels the stand-in logger knows for OSTREL_LOG_LEVEL, in any case.
+bool isLogLevel(QString value)
+{
+    value = value.toLower();
+    return value == QLatin1String("info") || value == QLatin1String("warn") || value == QLatin1String("error");
+}
+
 bool isHeadless()
 {
     const QString platform = QGuiApplication::platformName();
@@ -142,9 +150,17 @@ int main(int argc, char** argv)
 {
     g_verbose = verboseRequested(argc, argv);
     g_defaultHandler = qInstallMessageHandler(filterMessages);
-    // --verbose shows the library's Info lines too, unless the caller chose
-    // a level of the logger's own.
-    if (g_verbose && qEnvironmentVariableIsEmpty("OSTREL_LOG_LEVEL"))
+    // The library's log lines reach the console with --verbose, Info
+    // included unless the caller chose a level of the logger's own, or when
+    // OSTREL_LOG_LEVEL chooses one; otherwise the demo keeps them to itself.
+    const QString logLevel = qEnvironmentVariable("OSTREL_LOG_LEVEL");
+    const bool logLevelSet = !logLevel.isEmpty();
+    if (logLevelSet && !isLogLevel(logLevel))
+        std::fprintf(stderr,
+                     "OSTREL_LOG_LEVEL=%s is not a level (info, warn or error); the logger shows warnings "
+                     "and errors\n",
+                     qPrintable(logLevel));
+    if (g_verbose && !logLevelSet)
         qputenv("OSTREL_LOG_LEVEL", "info");
 
     // Without a display the demo still lists profiles and renders
@@ -210,8 +226,27 @@ int main(int argc, char** argv)
                                            QStringLiteral("Print the library's log lines and Qt's messages."));
     parser.addOptions({profileOption, folderOption, listOption, tabsOption, pageOption, modelOption, latencyOption,
                        screenshotOption, galleryOption, settleOption, verboseOption});
-    parser.process(app);
-    Vantel::details::CLog::instance().setForwardToLog4cxx(g_verbose);
+    // QCommandLineParser::process() ends a bad command line with exit code
+    // 1; the demo's is 2, with Qt's own message of what is wrong.
+    const auto usageError = [](const QString& what) {
+        std::fprintf(stderr, "%s (ostrel-demo --help lists the options)\n", qPrintable(what));
+        return kUsageError;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().join(' ')));
+    // Each of these options is a run of its own.
+    QStringList modes;
+    for (const QCommandLineOption* mode : {&listOption, &galleryOption, &screenshotOption}) {
+        if (parser.isSet(*mode))
+            modes << QStringLiteral("--") + mode->names().constLast();
+    }
+    if (modes.size() > 1)
+        return usageError(modes.join(QLatin1String(" and ")) + QStringLiteral(" do not go together"));
+    Vantel::details::CLog::instance().setForwardToLog4cxx(g_verbose || logLevelSet);
 
     const std::string folder = parser.value(folderOption).toStdString();
     const bool folderExists = QFileInfo(QString::fromStdString(folder)).isDir();

@@ -10,6 +10,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
+# Quiet when the demo is up to date: the build's lines show only for what it
+# builds, not for the resource and meta-object checks that run every time.
 (cd "$root" && cmake --preset default >/dev/null &&
-  cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}")
+  cmake --build --preset default --target ostrel-demo -j"${OSTREL_JOBS:-$(nproc)}" |
+  { grep -vE "Automatic (MOC|RCC|UIC) for |^ninja: no work to do" || true; })
 exec "$root/build/demo/ostrel-demo" "$@"

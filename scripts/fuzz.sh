@@ -65,6 +65,20 @@ for target in "${targets[@]}"; do
   grep -E "^#[0-9]+.*cov: " "$log" | tail -1 | sed "s/^/fuzz: $target /" || true
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$log" | sed "s/^/fuzz: $target /" || true
   rm -rf "$findings"
+  # Merge the grown corpus into the smallest set of its inputs that keeps
+  # its coverage, so that it does not grow with every run. A merge that
+  # fails leaves the corpus as it was.
+  merged=$(mktemp -d)
+  if "$build/fuzz/$target" -merge=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+       "$merged" "$grown" >"$build/logs/$target.merge.log" 2>&1; then
+    before=$(find "$grown" -type f | wc -l)
+    rm -rf "$grown"
+    mv "$merged" "$grown"
+    echo "fuzz: $target corpus merged from $before to $(find "$grown" -type f | wc -l) inputs"
+  else
+    rm -rf "$merged"
+    echo "fuzz: $target corpus not merged (see $build/logs/$target.merge.log)"
+  fi
 done
 echo "fuzz: logs in $build/logs, grown corpora in $build/corpus"
 exit $status

@@ -214,7 +214,7 @@ def switch52():
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
         "topology": topology(guid, "Core switch 52", "10.10.1.52", 120, [
             (49, "XG49", GUIDS["switch28"], "SFP25", 1),
-            (50, "XG50", GUIDS["fiber"], "FX1", 1),
+            (50, "XG50", GUIDS["fiber"], "LAN1", 1),
         ]),
         "portAlarms": {"switchAlarmList": []},
     })
@@ -322,6 +322,11 @@ def controller():
         for r in a["rfInfoList"]:
             r["interferenceLevel"] = levels[k % len(levels)]
             k += 1
+    # The access point that the controller's list shows first
+    # (AP-Office-52), which its device page opens, is a healthy one: its
+    # out-of-range radios go to AP-Office-07, so the list keeps the case.
+    for shown, other in zip(aps[51]["rfInfoList"], aps[6]["rfInfoList"]):
+        shown["interferenceLevel"], other["interferenceLevel"] = other["interferenceLevel"], shown["interferenceLevel"]
     aps[58]["ipAddress"] = aps[3]["ipAddress"]
     aps[59]["ipAddress"] = aps[8]["ipAddress"]
 
@@ -505,10 +510,11 @@ def fiber():
         "status": status(1_555_200, 4, 30.0, 98.0),
         "basicInfo": {"deviceName": "Fiber chassis", "model": "VK-Fh220", "serialNumber": "FH2202026H0001",
                       "macAddress": "5c:3e:09:00:01:22", "firmwareVersion": "V1.0.3", "hardwareVersion": "1.0"},
+        # The network management card's two copper ports, as its panel
+        # draws them.
         "workState": {"portStates": [
-            port_state(1, "FX1", "optical", "connected", "1000M"),
-            port_state(2, "FX2", "optical", "disconnected", "1000M"),
-            port_state(3, "LAN1", "electrical", "connected", "1000M")], "topLeftPort": ""},
+            port_state(1, "LAN1", "electrical", "connected", "1000M"),
+            port_state(2, "LAN2", "electrical", "connected", "100M")], "topLeftPort": ""},
         "fiberSlots": {"slotList": slots},
         "panelStatus": {"panelWidth": 0, "panelHeight": 0, "panelList": []},
     })

@@ -178,6 +178,87 @@ TEST(Demo, LatencyTakesMillisecondsOnly)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
+// A bad command line ends with code 2 and a line that says what is wrong,
+// before anything is drawn: Qt's parser alone would end with 1, and would
+// let a stray argument or two runs at once pass.
+TEST(Demo, ABadCommandLineEndsWithCodeTwoAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("never.png"));
+    const QString gallery = dir.filePath(QStringLiteral("gallery"));
+    struct Case
+    {
+        QStringList arguments;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--no-such-option"), QStringLiteral("--screenshot"), file}, "Unknown option 'no-such-option'"},
+        {{QStringLiteral("--screenshot"), file, QStringLiteral("--page")}, "Missing value after '--page'"},
+        {{QStringLiteral("--tabs"), QStringLiteral("extra"), QStringLiteral("--screenshot"), file},
+         "unexpected argument extra"},
+        {{QStringLiteral("--screenshot"), file, QStringLiteral("--gallery"), gallery},
+         "--gallery and --screenshot do not go together"},
+        {{QStringLiteral("--list-profiles"), QStringLiteral("--gallery"), gallery},
+         "--list-profiles and --gallery do not go together"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        const DemoRun run = runDemo(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << what << ": " << run.out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file)) << what;
+        EXPECT_FALSE(QFileInfo::exists(gallery)) << what;
+    }
+}
+
+// OSTREL_LOG_LEVEL reaches the console without --verbose; unset, the demo
+// shows no log line; a word the logger does not know is named.
+TEST(Demo, LogLevelFromTheEnvironmentIsHonoured)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("shot.png"));
+    const QStringList arguments{QStringLiteral("--screenshot"), file};
+    const QString infoLine = QStringLiteral("Get Switch Device Status:");
+    const auto withLevel = [](const char* level) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("OSTREL_LOG_LEVEL"), QString::fromLatin1(level));
+        return env;
+    };
+
+    const DemoRun info = runDemo(arguments, QString(), 180000, withLevel("info"));
+    ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.err.contains(infoLine) || info.out.contains(infoLine)) << info.err.toStdString();
+
+    const DemoRun quiet = runDemo(arguments, QString(), 180000, withLevel(""));
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_FALSE(quiet.err.contains(infoLine) || quiet.out.contains(infoLine)) << quiet.err.toStdString();
+
+    const DemoRun bogus = runDemo(arguments, QString(), 180000, withLevel("bogus"));
+    ASSERT_EQ(bogus.exitCode, 0) << bogus.err.toStdString();
+    EXPECT_TRUE(bogus.err.contains(QStringLiteral("OSTREL_LOG_LEVEL=bogus is not a level"))) << bogus.err.toStdString();
+    EXPECT_FALSE(bogus.err.contains(infoLine) || bogus.out.contains(infoLine)) << bogus.err.toStdString();
+}
+
+// The access point page that --page 10 opens on the controller shows
+// radios whose channel state is in range: no error line for them.
+TEST(Demo, TheControllersAccessPointPageOpensOnAHealthyAccessPoint)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("OSTREL_LOG_LEVEL"), QStringLiteral("error"));
+    const DemoRun run =
+        runDemo({QStringLiteral("--profile"), QStringLiteral("controller-ac"), QStringLiteral("--page"),
+                 QStringLiteral("10"), QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("ap.png"))},
+                QString(), 180000, env);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("access point AP-Office-52"))) << run.out.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Out of channel interference range"))) << run.err.toStdString();
+}
+
 // --page opens the page asked for, or ends with code 2 and says why it
 // cannot; a controller's access point pages open through its access point
 // list, in both forms.

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "DemoHost.h"
 #include "PageTestSupport.h"
 #include "Simulator/ProfileDirectory.h"
 #include "TaloraGUIToolkit/ItemViews.h"
+#include "Waiting.h"
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
 #include "ui/DeviceStatusFactory.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusOptionBase.h"
@@ -81,6 +86,79 @@ INSTANTIATE_TEST_SUITE_P(Demo, ShippedProfilePages, ::testing::ValuesIn(switchPr
             c = '_';
     return name;
 });
+
+QJsonObject profileObject(const std::string& file)
+{
+    const std::string text = demo::readText(simulator::profileDirectory() + "/" + file);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+class ShippedProfileData : public ostrel_test::SimulatorTest
+{
+};
+
+// The fiber converter's card panel draws every port its work state reports:
+// each gets a picture at a position of the card, and no hole stays empty.
+TEST_F(ShippedProfileData, TheFiberConverterReportsThePortsItsCardDraws)
+{
+    const std::string path = simulator::profileDirectory() + "/fiber-converter.json";
+    std::string error;
+    const std::string guid = m_sim->loadProfile(path, &error);
+    ASSERT_FALSE(guid.empty()) << error;
+    ostrel::CSwitchDeviceStatusWidget dialog(guid, demo::capabilitiesOf(demo::readText(path)));
+    dialog.show();
+    ostrel::CPanelStatusBase* panel = nullptr;
+    ASSERT_TRUE(ostrel_test::waitUntil(
+        [&] {
+            panel = dialog.findChild<ostrel::CPanelStatusBase*>();
+            return panel && panel->currentPicture(1);
+        },
+        "the card panel showing its ports"));
+
+    const QJsonArray ports = profileObject("fiber-converter.json")
+                                 .value(QStringLiteral("workState"))
+                                 .toObject()
+                                 .value(QStringLiteral("portStates"))
+                                 .toArray();
+    ASSERT_FALSE(ports.isEmpty());
+    for (const QJsonValue& port : ports) {
+        const auto number = static_cast<unsigned int>(port["portNo"].toInt());
+        EXPECT_NE(panel->currentPicture(number), nullptr) << "port " << number;
+        EXPECT_EQ(panel->portPositions().count(number), 1u) << "port " << number;
+    }
+    for (const auto& position : panel->portPositions())
+        EXPECT_NE(panel->currentPicture(position.first), nullptr) << "an empty hole at port " << position.first;
+}
+
+// The access point that a controller's device page opens first is a
+// healthy one, and the list still holds an access point whose radio reports
+// an interference level out of range.
+TEST(ShippedProfiles, TheControllersFirstAccessPointIsHealthy)
+{
+    // The channel state of a radio: normal at 0 and 15 to 20, interference
+    // at 10 to 14, out of range otherwise.
+    const auto inRange = [](int level) { return level == 0 || (level >= 10 && level <= 20); };
+    const QJsonArray aps = profileObject("controller-ac.json")
+                               .value(QStringLiteral("accessPoints"))
+                               .toObject()
+                               .value(QStringLiteral("apInfoList"))
+                               .toArray();
+    bool shownFound = false, outOfRangeElsewhere = false;
+    for (const QJsonValue& ap : aps) {
+        // The page opens AP-Office-52, the first of the controller's list.
+        const bool shown = ap["deviceName"].toString() == QStringLiteral("AP-Office-52");
+        shownFound = shownFound || shown;
+        for (const QJsonValue& radio : ap["rfInfoList"].toArray()) {
+            const int level = radio["interferenceLevel"].toInt();
+            if (shown)
+                EXPECT_TRUE(inRange(level)) << "band " << radio["band"].toInt() << ": " << level;
+            else
+                outOfRangeElsewhere = outOfRangeElsewhere || !inRange(level);
+        }
+    }
+    EXPECT_TRUE(shownFound);
+    EXPECT_TRUE(outOfRangeElsewhere);
+}
 
 TEST(ShippedProfiles, IncludeAFiberChassisAndAnEnterpriseRouter)
 {
