@@ -11,12 +11,19 @@
 include(CMakePackageConfigHelpers)
 
 get_property(_ostrel_targets GLOBAL PROPERTY OSTREL_EXPORTED_TARGETS)
+# The headers are C++17: every exported target asks for it, so a host whose
+# own standard is older compiles the files that use Ostrel as C++17.
+foreach(target IN LISTS _ostrel_targets)
+  target_compile_features(${target} PUBLIC cxx_std_17)
+endforeach()
 install(TARGETS ${_ostrel_targets}
   EXPORT OstrelTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS ostrel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(OSTREL_BUILD_DEMO)
+  install(TARGETS ostrel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT OstrelTargets
   NAMESPACE Ostrel::
