@@ -1,7 +1,8 @@
 # The installed package: libostrel.so with the message framework, their
 # headers below include/Ostrel, and the stand-in host that the package
 # carries (its shared libraries, headers below include/OstrelHost, the
-# device profiles and the demo). A host finds it with
+# device profiles and, unless OSTREL_BUILD_DEMO is off, the demo). A host
+# finds it with
 #     find_package(Ostrel 0.1 REQUIRED)
 #     target_link_libraries(app PRIVATE Ostrel::ostrel)
 # (Ostrel::simulator and Ostrel::host_resources for the stand-in host's

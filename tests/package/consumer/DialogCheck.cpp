@@ -75,8 +75,9 @@ bool showsTheDevice(ostrel::CSwitchDeviceStatusWidget& dialog)
     waited.start();
     while (!laidOut() && waited.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const bool texts =
-        showsLabel(dialog, "Device Usage") & showsLabel(dialog, "Panel Status") & showsLabel(dialog, "Run time:");
+    bool texts = true; // every missing text is reported
+    for (const char* text : {"Device Usage", "Panel Status", "Run time:"})
+        texts = showsLabel(dialog, text) && texts;
     return isDrawn(page->mainPanel()) && texts;
 }
 
