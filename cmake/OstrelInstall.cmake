@@ -1,7 +1,8 @@
 # The installed package: libostrel.so with the message framework, their
 # headers below include/Ostrel, and the stand-in host that the package
 # carries (its shared libraries, headers below include/OstrelHost, the
-# device profiles and the demo). A host finds it with
+# device profiles and, unless OSTREL_BUILD_DEMO is off, the demo). A host
+# finds it with
 #     find_package(Ostrel 0.1 REQUIRED)
 #     target_link_libraries(app PRIVATE Ostrel::ostrel)
 # (Ostrel::simulator and Ostrel::host_resources for the stand-in host's
@@ -11,12 +12,19 @@
 include(CMakePackageConfigHelpers)
 
 get_property(_ostrel_targets GLOBAL PROPERTY OSTREL_EXPORTED_TARGETS)
+# The headers are C++17: every exported target asks for it, so a host whose
+# own standard is older compiles the files that use Ostrel as C++17.
+foreach(target IN LISTS _ostrel_targets)
+  target_compile_features(${target} PUBLIC cxx_std_17)
+endforeach()
 install(TARGETS ${_ostrel_targets}
   EXPORT OstrelTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS ostrel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(OSTREL_BUILD_DEMO)
+  install(TARGETS ostrel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT OstrelTargets
   NAMESPACE Ostrel::

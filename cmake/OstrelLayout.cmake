@@ -17,6 +17,16 @@ file(RELATIVE_PATH OSTREL_PROFILEDIR_FROM_LIBDIR
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/ostrel)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/demo/devices
   ${PROJECT_BINARY_DIR}/${OSTREL_INSTALL_PROFILEDIR} SYMBOLIC)
+# A multi-configuration generator makes each configuration's libraries in a
+# folder of its own below <libdir> (<libdir>/Release, ...), where the
+# simulator looks for the profiles by the same relative path.
+foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
+  get_filename_component(_ostrel_profiles
+    ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}/${config}/${OSTREL_PROFILEDIR_FROM_LIBDIR} ABSOLUTE)
+  get_filename_component(_ostrel_profiles_parent ${_ostrel_profiles} DIRECTORY)
+  file(MAKE_DIRECTORY ${_ostrel_profiles_parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/demo/devices ${_ostrel_profiles} SYMBOLIC)
+endforeach()
 
 # Installed programs and libraries find the package's libraries by a path
 # relative to themselves.
