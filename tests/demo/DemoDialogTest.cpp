@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -29,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoDialog.h"
@@ -215,19 +217,58 @@ int visibleRight(const QWidget& widget)
     return right;
 }
 
+// The first and last column of label coordinates that hold ink of a
+// one-line text, painted as the label paints it into `placed` but without
+// the clip, so that what would be cut shows outside `placed`.
+std::pair<int, int> inkColumns(const QLabel& label, const QRect& placed, const QString& text)
+{
+    const int spare = QFontMetrics(label.font()).horizontalAdvance(text) + placed.width();
+    QImage image(placed.width() + 2 * spare, std::max(placed.height(), 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()) | Qt::TextDontClip;
+    painter.drawText(QRect(spare, 0, placed.width(), placed.height()), flags, text);
+    painter.end();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                break;
+            }
+    return {placed.left() + first - spare, placed.left() + last - spare};
+}
+
 // A label's text against its contents rectangle (less margin and indent).
+// One line of plain text fits across when its advance does, or else when
+// every column of its ink lies where the label shows it: the advance counts
+// the bearings before the first and after the last letter, which a word
+// may lose to its box's edges without losing a stroke.
 void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
 {
     const QString text = label.text();
     if (text.isEmpty() || !label.pixmap(Qt::ReturnByValue).isNull() || label.movie())
         return;
-    QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const QRect inside =
+        label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    QRect room = inside;
+    QRect placed = inside; // where the label aligns its text
     const QFontMetrics fm(label.font());
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
         indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0)
+    if (indent > 0) {
         room.setWidth(room.width() - indent);
+        const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (align & Qt::AlignLeft)
+            placed.setLeft(placed.left() + indent);
+        if (align & Qt::AlignRight)
+            placed.setRight(placed.right() - indent);
+    }
     room.setRight(std::min(room.right(), visibleRight(label) - 1));
 
     const bool rich =
@@ -247,7 +288,15 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
     } else {
         need = fm.size(0, text);
     }
-    if (need.width() > room.width()) {
+    bool across = need.width() <= room.width();
+    if (!across && !rich && !label.wordWrap()) {
+        const std::pair<int, int> ink = inkColumns(label, placed, text);
+        const int shown = std::min(placed.right(), visibleRight(label) - 1);
+        across = ink.first >= placed.left() && ink.second <= shown;
+        if (!across) // the columns from the first ink or shown to the last
+            need.setWidth(std::max(ink.second, shown) - std::min(ink.first, placed.left()) + 1);
+    }
+    if (!across) {
         cuts.push_back({describe(label, text) + " width", need.width(), room.width()});
     } else if (!rich && !label.wordWrap()) {
         // One line: what shows is the ink of its glyphs where the alignment
