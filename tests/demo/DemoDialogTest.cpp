@@ -303,7 +303,7 @@ void checkLabel(const QLabel& label, TextChecks& checks)
         const std::pair<int, int> ink = inkColumns(label, placed, text);
         const int shown = std::min(placed.right(), visibleRight(label) - 1);
         across = ink.first >= placed.left() && ink.second <= shown;
-        if (!across) // the columns from the first ink or shown to the last
+        if (!across) // from the leftmost column of ink or box to the rightmost
             need.setWidth(std::max(ink.second, shown) - std::min(ink.first, placed.left()) + 1);
     }
     if (!across) {
