@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -28,7 +29,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoDialog.h"
@@ -187,6 +190,14 @@ struct Cut
     int have = 0;
 };
 
+// What a walk over a window measured: the texts it found cut, and every
+// text it measured, named as the cuts name them.
+struct TextChecks
+{
+    std::vector<Cut> cuts;
+    std::set<std::string> checked;
+};
+
 QString plainText(const QAbstractButton& button)
 {
     QString text = button.text();
@@ -215,19 +226,59 @@ int visibleRight(const QWidget& widget)
     return right;
 }
 
+// The first and last column of label coordinates that hold ink of a
+// one-line text, painted as the label paints it into `placed` but without
+// the clip, so that what would be cut shows outside `placed`.
+std::pair<int, int> inkColumns(const QLabel& label, const QRect& placed, const QString& text)
+{
+    const int spare = QFontMetrics(label.font()).horizontalAdvance(text) + placed.width();
+    QImage image(placed.width() + 2 * spare, std::max(placed.height(), 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment()) | Qt::TextDontClip;
+    painter.drawText(QRect(spare, 0, placed.width(), placed.height()), flags, text);
+    painter.end();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                break;
+            }
+    return {placed.left() + first - spare, placed.left() + last - spare};
+}
+
 // A label's text against its contents rectangle (less margin and indent).
-void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
+// One line of plain text fits across when its advance does, or else when
+// every column of its ink lies where the label shows it: the advance counts
+// the bearings before the first and after the last letter, which a word
+// may lose to its box's edges without losing a stroke.
+void checkLabel(const QLabel& label, TextChecks& checks)
 {
     const QString text = label.text();
     if (text.isEmpty() || !label.pixmap(Qt::ReturnByValue).isNull() || label.movie())
         return;
-    QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    checks.checked.insert(describe(label, text));
+    const QRect inside =
+        label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    QRect room = inside;
+    QRect placed = inside; // where the label aligns its text
     const QFontMetrics fm(label.font());
     int indent = label.indent();
     if (indent < 0 && label.frameWidth() > 0)
         indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0)
+    if (indent > 0) {
         room.setWidth(room.width() - indent);
+        const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (align & Qt::AlignLeft)
+            placed.setLeft(placed.left() + indent);
+        if (align & Qt::AlignRight)
+            placed.setRight(placed.right() - indent);
+    }
     room.setRight(std::min(room.right(), visibleRight(label) - 1));
 
     const bool rich =
@@ -247,8 +298,16 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
     } else {
         need = fm.size(0, text);
     }
-    if (need.width() > room.width()) {
-        cuts.push_back({describe(label, text) + " width", need.width(), room.width()});
+    bool across = need.width() <= room.width();
+    if (!across && !rich && !label.wordWrap()) {
+        const std::pair<int, int> ink = inkColumns(label, placed, text);
+        const int shown = std::min(placed.right(), visibleRight(label) - 1);
+        across = ink.first >= placed.left() && ink.second <= shown;
+        if (!across) // from the leftmost column of ink or box to the rightmost
+            need.setWidth(std::max(ink.second, shown) - std::min(ink.first, placed.left()) + 1);
+    }
+    if (!across) {
+        checks.cuts.push_back({describe(label, text) + " width", need.width(), room.width()});
     } else if (!rich && !label.wordWrap()) {
         // One line: what shows is the ink of its glyphs where the alignment
         // puts the line, so a box lower than the font's line is fine as long
@@ -263,20 +322,21 @@ void checkLabel(const QLabel& label, std::vector<Cut>& cuts)
         const qreal inkTop = top + fm.ascent() + ink.top();
         const qreal inkBottom = top + fm.ascent() + ink.bottom() + 1;
         if (inkTop < room.top() - 0.5 || inkBottom > room.top() + room.height() + 0.5)
-            cuts.push_back({describe(label, text) + " height", ink.height(), room.height()});
+            checks.cuts.push_back({describe(label, text) + " height", ink.height(), room.height()});
     } else if (need.height() > room.height()) {
-        cuts.push_back({describe(label, text) + " height", need.height(), room.height()});
+        checks.cuts.push_back({describe(label, text) + " height", need.height(), room.height()});
     }
 }
 
 // A button's text and icon against the room its style leaves inside it. The
 // style's own padding is measured on a wide content, which keeps minimum
 // widths a style may impose out of the sum.
-void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
+void checkButton(const QAbstractButton& button, TextChecks& checks)
 {
     const QString text = plainText(button);
     if (text.isEmpty())
         return;
+    checks.checked.insert(describe(button, text));
     const QFontMetrics fm(button.font());
     const int textWidth = fm.horizontalAdvance(text);
     const bool icon = !button.icon().isNull();
@@ -321,14 +381,14 @@ void checkButton(const QAbstractButton& button, std::vector<Cut>& cuts)
     const int need = content + std::max(padding, 0);
     const int have = std::min(button.width(), visibleRight(button));
     if (need > have)
-        cuts.push_back({describe(button, text), need, have});
+        checks.cuts.push_back({describe(button, text), need, have});
     if (fm.height() > button.height())
-        cuts.push_back({describe(button, text) + " height", fm.height(), button.height()});
+        checks.cuts.push_back({describe(button, text) + " height", fm.height(), button.height()});
 }
 
 // Tabs in the bar's font: the bar measures every tab in it, also a tab
 // whose style sheet rule names another font (which would then be cut).
-void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
+void checkTabs(const QTabBar& bar, TextChecks& checks)
 {
     const QFontMetrics fm(bar.font());
     const int space = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
@@ -336,20 +396,21 @@ void checkTabs(const QTabBar& bar, std::vector<Cut>& cuts)
         const QString text = bar.tabText(i).remove(QLatin1Char('&'));
         if (text.isEmpty())
             continue;
+        checks.checked.insert(describe(bar, text) + " tab");
         int need = fm.horizontalAdvance(text) + space;
         if (!bar.tabIcon(i).isNull())
             need += bar.iconSize().width() + 4;
         const QRect tab = bar.tabRect(i);
         const int have = std::min(tab.right() + 1, visibleRight(bar)) - tab.left();
         if (need > have)
-            cuts.push_back({describe(bar, text) + " tab", need, have});
+            checks.cuts.push_back({describe(bar, text) + " tab", need, have});
     }
 }
 
 // Each column title of a table against the room its style leaves for the
 // text in the column's section (less the sort arrow where it is drawn). The
 // table scrolls sideways, so a section past the view's edge is not cut.
-void checkHeader(const QHeaderView& header, std::vector<Cut>& cuts)
+void checkHeader(const QHeaderView& header, TextChecks& checks)
 {
     if (header.orientation() != Qt::Horizontal || !header.model())
         return;
@@ -360,6 +421,8 @@ void checkHeader(const QHeaderView& header, std::vector<Cut>& cuts)
         const QString text = header.model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
         if (header.isSectionHidden(logical) || text.isEmpty())
             continue;
+        const std::string where = describe(*header.parentWidget(), text) + " column " + std::to_string(logical);
+        checks.checked.insert(where);
         QStyleOptionHeader option;
         option.initFrom(&header);
         option.state |= QStyle::State_Horizontal;
@@ -379,26 +442,26 @@ void checkHeader(const QHeaderView& header, std::vector<Cut>& cuts)
                                       room.left());
         const int need = fm.horizontalAdvance(text);
         if (need > have)
-            cuts.push_back({describe(*header.parentWidget(), text) + " column " + std::to_string(logical), need, have});
+            checks.cuts.push_back({where, need, have});
     }
 }
 
-std::vector<Cut> cutTexts(QWidget& root)
+TextChecks checkTexts(QWidget& root)
 {
-    std::vector<Cut> cuts;
+    TextChecks checks;
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&root))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            checkLabel(*label, cuts);
+            checkLabel(*label, checks);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            checkButton(*button, cuts);
+            checkButton(*button, checks);
         else if (const auto* bar = qobject_cast<const QTabBar*>(widget))
-            checkTabs(*bar, cuts);
+            checkTabs(*bar, checks);
         else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
-            checkHeader(*header, cuts);
+            checkHeader(*header, checks);
     }
-    return cuts;
+    return checks;
 }
 
 // Lets the works a page started on the thread pool end, and what they hand
@@ -413,23 +476,43 @@ void settleFetches()
     } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
 }
 
-// What the dialog cuts on the page it shows now. Pages that fetch on the
-// thread pool lay out when their rows arrive: the check waits for the
-// fetches, then lets the fills they queued and the layouts run.
-void expectNoCuts(DialogSession& session, const std::string& where)
+// What the dialog cuts on the page it shows now; every text it measured
+// there is added to `checked`. Pages that fetch on the thread pool lay out
+// when their rows arrive: the check waits for the fetches, then lets the
+// fills they queued and the layouts run.
+void expectNoCuts(DialogSession& session, const std::string& where, std::set<std::string>& checked)
 {
     settleFetches();
     ASSERT_EQ(session.dialog().size(), demo::dialogSize(session.form())) << where;
-    for (const Cut& cut : cutTexts(session.dialog()))
+    const TextChecks checks = checkTexts(session.dialog());
+    for (const Cut& cut : checks.cuts)
         ADD_FAILURE() << where << ": " << cut.where << " needs " << cut.need << " px, has " << cut.have;
+    checked.insert(checks.checked.begin(), checks.checked.end());
 }
 
 // Every visible label, button, tab and column title of the dialog, for
 // every profile, in both forms at the dialog's sizes, on every page of the
 // device's list; on a controller also in the view of one access point, on
-// its device page with each of its radio tabs and on its client list.
+// its device page with each of its radio tabs and on its client list. The
+// texts of the table below are measured in the widget or column that shows
+// them, in both forms: words that stand close to their box's edge.
 TEST_F(DemoDevices, EveryTextFitsItsWidget)
 {
+    // clang-format off
+    const struct
+    {
+        const char* profile;
+        const char* text; // as a cut names it
+    } measured[] = {
+        // the channel state of an interfered radio, in its 64 px box
+        {"controller-ac.json",   "QLabel 'm_pChannelStatusLabel' \"Noisy\""},
+        // the slot table's transmitter columns, 120 px each
+        {"fiber-converter.json", "TaloraGUIToolkit::CTableView 'm_pPanelInfoTreeView' \"Transmitter IP\" column 3"},
+        {"fiber-converter.json", "TaloraGUIToolkit::CTableView 'm_pPanelInfoTreeView' \"Transmitter S/N\" column 4"},
+    };
+    // clang-format on
+    std::map<std::string, std::set<std::string>> checked; // by profile and form
+
     const auto profiles = demo::listProfiles(simulator::profileDirectory());
     ASSERT_FALSE(profiles.empty());
     int accessPointViews = 0;
@@ -437,13 +520,14 @@ TEST_F(DemoDevices, EveryTextFitsItsWidget)
         const protocol::SwitchCapabilities caps = demo::capabilitiesOf(demo::readText(entry.path));
         for (Form form : {Form::List, Form::Tabs}) {
             const std::string where = entry.file + " " + demo::formName(form) + " page ";
+            std::set<std::string>& seen = checked[entry.file + " " + demo::formName(form)];
             DialogSession session(entry.guid, caps, form);
             session.dialog().setAttribute(Qt::WA_DontShowOnScreen);
             session.dialog().show();
             const std::vector<int> options = session.options();
             for (int option : options) {
                 ASSERT_EQ(session.select(option), demo::Selection::Shown) << where << option;
-                expectNoCuts(session, where + std::to_string(option));
+                expectNoCuts(session, where + std::to_string(option), seen);
             }
             if (std::find(options.begin(), options.end(), 12) == options.end() ||
                 session.select(10) != demo::Selection::Shown)
@@ -453,14 +537,18 @@ TEST_F(DemoDevices, EveryTextFitsItsWidget)
             EXPECT_FALSE(radios.empty()) << where << 10;
             for (int tab = 0; tab < static_cast<int>(radios.size()); ++tab) {
                 ASSERT_TRUE(session.selectRadioTab(tab));
-                expectNoCuts(session, where + "10, radio tab " + radios[tab].toStdString());
+                expectNoCuts(session, where + "10, radio tab " + radios[tab].toStdString(), seen);
             }
             ASSERT_EQ(session.select(11), demo::Selection::Shown) << where << 11;
-            expectNoCuts(session, where + "11");
+            expectNoCuts(session, where + "11", seen);
         }
     }
     // The controller of the demo opens its access point view in both forms.
     EXPECT_GE(accessPointViews, 2);
+    for (const auto& text : measured)
+        for (Form form : {Form::List, Form::Tabs})
+            EXPECT_EQ(checked[std::string(text.profile) + " " + demo::formName(form)].count(text.text), 1u)
+                << text.profile << " " << demo::formName(form) << ": " << text.text << " was not measured";
 }
 
 // The gallery command: one picture per profile, page of its list and form,

@@ -66,7 +66,7 @@ TEST_F(FiberPanelTest, TableAndDrawingFollowTheReportedSlots)
                                                          {"5", "10.0.0.5", "R5", "10.1.0.5", "T5", "pole 5"},
                                                          {"21", "10.0.0.21", "R21", "10.1.0.21", "T21", "pole 21"}}));
     EXPECT_EQ(ostrel_test::headersOf(*page->model()),
-              (std::vector<std::string>{"Slot No.", "Receiver IP", "Receiver S/N", "Sender IP", "Sender S/N",
+              (std::vector<std::string>{"Slot No.", "Receiver IP", "Receiver S/N", "Transmitter IP", "Transmitter S/N",
                                         "Sender Name"}));
     auto* view = ostrel_test::child<TaloraGUIToolkit::CTableView>(page.get(), "m_pPanelInfoTreeView");
     const int widths[] = {80, 120, 120, 120, 120};

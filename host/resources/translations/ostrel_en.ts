@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>InterferenceULcuQKdYGZ</source>
-        <translation>Poor</translation>
+        <translation>Noisy</translation>
     </message>
 </context>
 <context>
@@ -611,11 +611,11 @@
     </message>
     <message>
         <source>TransmitterIP</source>
-        <translation>Sender IP</translation>
+        <translation>Transmitter IP</translation>
     </message>
     <message>
         <source>TransmitterSerialNumber</source>
-        <translation>Sender S/N</translation>
+        <translation>Transmitter S/N</translation>
     </message>
     <message>
         <source>SenderName</source>
