@@ -299,6 +299,34 @@ TEST_F(SwitchPanelOverlapTest, NoTwoPortPicturesOverlapAndEveryOneLiesOnItsFrame
     }
 }
 
+// The panel draws its frame picture centred in its drawing frame, which
+// the page may widen but never narrows below its minimum size: a larger
+// picture would stand out over the drawing frame's border on either side.
+TEST_F(SwitchPanelOverlapTest, EveryFramePictureFitsTheSmallestDrawingFrame)
+{
+    std::size_t count = 0;
+    const ostrel::PanelModelEntry* table = ostrel::CPanelChooser::modelTable(count);
+    std::set<std::pair<std::string, int>> checked;
+    for (std::size_t i = 0; i < count; ++i) {
+        // The chooser sets the height of a chassis panel's frame itself.
+        if (table[i].kind != 120 || table[i].frameHeight != 0 ||
+            !checked.insert({table[i].className, table[i].variant}).second)
+            continue;
+        answer({});
+        auto panel = make(table[i].className, table[i].variant);
+        ASSERT_TRUE(panel);
+        const QPixmap* framePicture = panel->picture(0);
+        ASSERT_TRUE(framePicture && !framePicture->isNull()) << table[i].className << " " << table[i].variant;
+        const QSize drawingFrame = panel->panelFrame()->minimumSize();
+        ASSERT_FALSE(drawingFrame.isEmpty());
+        EXPECT_TRUE(framePicture->width() <= drawingFrame.width() && framePicture->height() <= drawingFrame.height())
+            << table[i].className << " variant " << table[i].variant << ": its frame picture of "
+            << framePicture->width() << " x " << framePicture->height() << " is larger than the drawing frame of "
+            << drawingFrame.width() << " x " << drawingFrame.height();
+    }
+    EXPECT_GE(checked.size(), 50u);
+}
+
 } // namespace
 
 namespace {
