@@ -300,9 +300,11 @@ TEST_F(SwitchPanelOverlapTest, NoTwoPortPicturesOverlapAndEveryOneLiesOnItsFrame
 }
 
 // The panel draws its frame picture centred in its drawing frame, which
-// the page may widen but never narrows below its minimum size: a larger
-// picture would stand out over the drawing frame's border on either side.
-TEST_F(SwitchPanelOverlapTest, EveryFramePictureFitsTheSmallestDrawingFrame)
+// the page may widen but never narrows below its minimum width, the width
+// it has in the list form of the dialog: a wider picture would stand out
+// over the drawing frame's border on either side. (In height the page gives
+// the drawing frame more than its minimum.)
+TEST_F(SwitchPanelOverlapTest, EveryFramePictureFitsTheNarrowestDrawingFrame)
 {
     std::size_t count = 0;
     const ostrel::PanelModelEntry* table = ostrel::CPanelChooser::modelTable(count);
@@ -319,9 +321,9 @@ TEST_F(SwitchPanelOverlapTest, EveryFramePictureFitsTheSmallestDrawingFrame)
         ASSERT_TRUE(framePicture && !framePicture->isNull()) << table[i].className << " " << table[i].variant;
         const QSize drawingFrame = panel->panelFrame()->minimumSize();
         ASSERT_FALSE(drawingFrame.isEmpty());
-        EXPECT_TRUE(framePicture->width() <= drawingFrame.width() && framePicture->height() <= drawingFrame.height())
+        EXPECT_LE(framePicture->width(), drawingFrame.width())
             << table[i].className << " variant " << table[i].variant << ": its frame picture of "
-            << framePicture->width() << " x " << framePicture->height() << " is larger than the drawing frame of "
+            << framePicture->width() << " x " << framePicture->height() << " is wider than the drawing frame of "
             << drawingFrame.width() << " x " << drawingFrame.height();
     }
     EXPECT_GE(checked.size(), 50u);

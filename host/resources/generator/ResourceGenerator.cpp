@@ -909,10 +909,10 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"10_port_switch_frame.png", 560, 72, true, kLightsTop},
         {"switch_kt154.png", 600, 90, true, kLightsBelowLogo},
         {"switch_kt163.png", 600, 90, false, kLightsBelowLogo},
-        {"switch_kt161.png", 600, 95, true, kLightsTop}, // the logo stands at the right end
-        {"switch_kt164.png", 600, 95, false, kLightsTop},
-        {"switch_kt162.png", 600, 95, true, kLightsBelowLogo},
-        {"switch_kt165.png", 600, 95, false, kLightsBelowLogo},
+        {"switch_kt161.png", 600, 96, true, kLightsTop}, // the logo stands at the right end
+        {"switch_kt164.png", 600, 96, false, kLightsTop},
+        {"switch_kt162.png", 600, 96, true, kLightsBelowLogo},
+        {"switch_kt165.png", 600, 96, false, kLightsBelowLogo},
         {"switch_kt166.png", 600, 80, false, kLightsBelowLogo},
         {"switch_kt167.png", 600, 80, false, kLightsBelowLogo},
         {"switch_kt168.png", 600, 80, false, kLightsBelowLogo},
