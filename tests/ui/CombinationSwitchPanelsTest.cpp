@@ -6,17 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QSvgRenderer>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "PanelHarness.h"
+#include "Widgets.h"
 #include "ui/DevicePanelStatus/CombinationSwitchPanels.h"
 #include "ui/DevicePanelStatus/LogoSwitchPanels.h"
 #include "ui/DevicePanelStatus/MixedSwitchPanels.h"
@@ -569,6 +573,62 @@ TEST_F(CombinationSwitchPanelTest, TheLogoModelsCarryTheirLogoAndOwnItOnce)
         QPointer<QSvgRenderer> watch(panel->logos().at(0));
         panel.reset();
         EXPECT_TRUE(watch.isNull()) << cls;
+    }
+}
+
+// ---------------------------------------------------------------- legends
+
+// Every legend that is shown or hidden on purpose while it watches, in
+// order: "show optical", "hide fiber" ... (the legend's icon label stands
+// for the legend; its text label follows it).
+class LegendCalls : public QObject
+{
+public:
+    LegendCalls() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LegendCalls() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::vector<std::string> calls;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+            return false;
+        static const std::map<QString, std::string> legends = {{QStringLiteral("label"), "electrical"},
+                                                               {QStringLiteral("optionalIconLabel"), "optical"},
+                                                               {QStringLiteral("fiberOptionalIconLabel"), "fiber"},
+                                                               {QStringLiteral("label_3"), "connected"},
+                                                               {QStringLiteral("titleWidget"), "title"}};
+        const auto legend = legends.find(watched->objectName());
+        if (legend != legends.end())
+            calls.push_back((event->type() == QEvent::ShowToParent ? "show " : "hide ") + legend->second);
+        return false;
+    }
+};
+
+TEST_F(CombinationSwitchPanelTest, TheKt111ShowsItsOpticalLegendBeforeItHidesTheFiberLegend)
+{
+    // The other two keep the optical legend as the panel base has it.
+    struct Case
+    {
+        const char* cls;
+        int variant;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {kKt111, 0, {"show optical", "hide fiber"}},
+        {kKt117, 1, {"hide fiber"}},
+        {kKt124, 0, {"hide fiber"}},
+    };
+    answer({});
+    for (const Case& c : cases) {
+        LegendCalls watch;
+        auto panel = make(c.cls, c.variant);
+        ASSERT_TRUE(panel) << c.cls;
+        EXPECT_EQ(watch.calls, c.calls) << c.cls;
+        panel->show();
+        EXPECT_TRUE(ostrel_test::child<QWidget>(panel.get(), "optionalTextLabel")->isVisible()) << c.cls;
+        EXPECT_FALSE(ostrel_test::child<QWidget>(panel.get(), "fiberOptionalTextLabel")->isVisible()) << c.cls;
     }
 }
 

@@ -299,6 +299,36 @@ TEST_F(SwitchPanelOverlapTest, NoTwoPortPicturesOverlapAndEveryOneLiesOnItsFrame
     }
 }
 
+// The panel draws its frame picture centred in its drawing frame, which
+// the page may widen but never narrows below its minimum width, the width
+// it has in the list form of the dialog: a wider picture would stand out
+// over the drawing frame's border on either side. (In height the page gives
+// the drawing frame more than its minimum.)
+TEST_F(SwitchPanelOverlapTest, EveryFramePictureFitsTheNarrowestDrawingFrame)
+{
+    std::size_t count = 0;
+    const ostrel::PanelModelEntry* table = ostrel::CPanelChooser::modelTable(count);
+    std::set<std::pair<std::string, int>> checked;
+    for (std::size_t i = 0; i < count; ++i) {
+        // The chooser sets the height of a chassis panel's frame itself.
+        if (table[i].kind != 120 || table[i].frameHeight != 0 ||
+            !checked.insert({table[i].className, table[i].variant}).second)
+            continue;
+        answer({});
+        auto panel = make(table[i].className, table[i].variant);
+        ASSERT_TRUE(panel);
+        const QPixmap* framePicture = panel->picture(0);
+        ASSERT_TRUE(framePicture && !framePicture->isNull()) << table[i].className << " " << table[i].variant;
+        const QSize drawingFrame = panel->panelFrame()->minimumSize();
+        ASSERT_FALSE(drawingFrame.isEmpty());
+        EXPECT_LE(framePicture->width(), drawingFrame.width())
+            << table[i].className << " variant " << table[i].variant << ": its frame picture of "
+            << framePicture->width() << " x " << framePicture->height() << " is wider than the drawing frame of "
+            << drawingFrame.width() << " x " << drawingFrame.height();
+    }
+    EXPECT_GE(checked.size(), 50u);
+}
+
 } // namespace
 
 namespace {

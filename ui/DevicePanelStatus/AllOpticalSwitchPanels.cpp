@@ -22,17 +22,22 @@ Sheet allOptical(const char* frame)
 }
 
 // A = picture 9, S = picture 3.
-const Sheet kKt140Sheet = [] {
-    Sheet s = allOptical("switch_kt140.png");
-    s.pictures = pictures({{1, kUpperCage21x16}, {4, kLowerCage21x16}, {7, kUpperCopper}});
-    s.runs = {portPairs(1, 48, 10, px(14), H(3) + px(28), W(3)).largerStepAfter(12, W(3) + px(8)),
-              portRow(49, 52, 500, px(40), W(9) + px(1))};
-    s.positions = {{53, px(502), px(12)}, {54, W(3) + px(503), px(12)}};
-    s.extraPorts = {{53, 7}, {54, 7}};
-    s.stateRules = {optical(ports(49, 52)).shows(1), optical(oddPorts()).shows(1), optical(evenPorts()).shows(4)};
-    s.alarmRules = {byNumber(ports(49, 52)).marks(1), byNumber(oddPorts()).marks(1), byNumber(evenPorts()).marks(4)};
-    return s;
-}();
+const Sheet& kt140Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = allOptical("switch_kt140.png");
+        s.pictures = pictures({{1, kUpperCage21x16}, {4, kLowerCage21x16}, {7, kUpperCopper}});
+        s.runs = {portPairs(1, 48, 10, px(14), H(3) + px(28), W(3)).largerStepAfter(12, W(3) + px(8)),
+                  portRow(49, 52, 500, px(40), W(9) + px(1))};
+        s.positions = {{53, px(502), px(12)}, {54, W(3) + px(503), px(12)}};
+        s.extraPorts = {{53, 7}, {54, 7}};
+        s.stateRules = {optical(ports(49, 52)).shows(1), optical(oddPorts()).shows(1), optical(evenPorts()).shows(4)};
+        s.alarmRules = {byNumber(ports(49, 52)).marks(1), byNumber(oddPorts()).marks(1),
+                        byNumber(evenPorts()).marks(4)};
+        return s;
+    }());
+    return sheet;
+}
 
 // The two models with two large cages: one column of their table. L small
 // cages in two rows (pictures 5 to 10), large cages L+1 and L+2 (pictures
@@ -82,28 +87,37 @@ Sheet largeCages(const LargeCageLayout& m)
 }
 
 // clang-format off
-//                              frame               upper cages      lower cages      L   up  low x    step large cage L+1     extra L+3
-const LargeCageLayout kKt135 = {"switch_kt279.png", kUpperCage23x18, kLowerCage23x18, 24, 18, 28, 189, 3,   12,   503,     44, 495,      9};
-const LargeCageLayout kKt136 = {"switch_kt136.png", kUpperCage19x14, kLowerCage19x14, 48, 25, 31, 12,  1,   6,    520,     45, 515,      10};
+//                                  frame               upper cages      lower cages      L   up  low x    step large cage L+1     extra L+3
+constexpr LargeCageLayout kKt135 = {"switch_kt279.png", kUpperCage23x18, kLowerCage23x18, 24, 18, 28, 189, 3,   12,   503,     44, 495,      9};
+constexpr LargeCageLayout kKt136 = {"switch_kt136.png", kUpperCage19x14, kLowerCage19x14, 48, 25, 31, 12,  1,   6,    520,     45, 515,      10};
 // clang-format on
 
-const Sheet kKt135Sheet = largeCages(kKt135);
-const Sheet kKt136Sheet = largeCages(kKt136);
+const Sheet& kt135Sheet()
+{
+    static const Sheet& sheet = *new Sheet(largeCages(kKt135));
+    return sheet;
+}
+
+const Sheet& kt136Sheet()
+{
+    static const Sheet& sheet = *new Sheet(largeCages(kKt136));
+    return sheet;
+}
 
 } // namespace
 
 CKt140SwitchPanel::CKt140SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt140Sheet, 0, parent)
+    : CSwitchPanel(kt140Sheet(), 0, parent)
 {
 }
 
 CKt135SwitchPanel::CKt135SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt135Sheet, 0, parent)
+    : CSwitchPanel(kt135Sheet(), 0, parent)
 {
 }
 
 CKt136SwitchPanel::CKt136SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt136Sheet, 0, parent)
+    : CSwitchPanel(kt136Sheet(), 0, parent)
 {
 }
 

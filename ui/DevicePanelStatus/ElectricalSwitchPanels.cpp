@@ -37,18 +37,30 @@ Sheet bigPorts(std::vector<FrameChoice> frames, PortRun run, bool multiplexIsEle
 
 // Variants 1 and 2. Ports 1 to 4 W + 4 apart from x0, port 5 another 8
 // further.
-const Sheet kKt101Sheet =
-    bigPorts({{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}},
-             portRow(1, 5, {89, {{2, 164}}}, px(22), W(3) + px(4)).largerStepAfter(4, W(3) + px(12)), false);
+const Sheet& kt101Sheet()
+{
+    static const Sheet& sheet = *new Sheet(
+        bigPorts({{1, "5_port_switch_frame.png"}, {2, "5_port_switch_frame_sp.png"}},
+                 portRow(1, 5, {89, {{2, 164}}}, px(22), W(3) + px(4)).largerStepAfter(4, W(3) + px(12)), false));
+    return sheet;
+}
 
-const Sheet kKt104Sheet =
-    bigPorts({{kAnyVariant, "8_port_switch_frame.png"}}, portRow(1, 8, 76, px(22), W(3) + px(4)), true);
+const Sheet& kt104Sheet()
+{
+    static const Sheet& sheet =
+        *new Sheet(bigPorts({{kAnyVariant, "8_port_switch_frame.png"}}, portRow(1, 8, 76, px(22), W(3) + px(4)), true));
+    return sheet;
+}
 
 // Variants 0, 1 and 2. Ports 1 to 8 W + 4 apart from x0, port 9 another 8
 // further.
-const Sheet kKt109SerialSheet = bigPorts(
-    {{1, "9_port_switch_frame.png"}, {0, "9_port_switch_frame_not_poe.png"}, {2, "9_port_switch_frame_sp.png"}},
-    portRow(1, 9, {50, {{2, 52}}}, px(22), W(3) + px(4)).largerStepAfter(8, W(3) + px(12)), true);
+const Sheet& kt109SerialSheet()
+{
+    static const Sheet& sheet = *new Sheet(bigPorts(
+        {{1, "9_port_switch_frame.png"}, {0, "9_port_switch_frame_not_poe.png"}, {2, "9_port_switch_frame_sp.png"}},
+        portRow(1, 9, {50, {{2, 52}}}, px(22), W(3) + px(4)).largerStepAfter(8, W(3) + px(12)), true));
+    return sheet;
+}
 
 // The two-row models: even ports on the upper ("positive") row. E = picture
 // 6; upper row y 19, lower row E.h + 25; E.w + 8 between pairs, E.w + 18
@@ -65,33 +77,42 @@ Sheet twoRow(const char* frame, unsigned int lastPort, int firstX)
     return s;
 }
 
-const Sheet kKt112Sheet = twoRow("16_port_switch_frame.png", 16, 173);
-const Sheet kKt119Sheet = twoRow("24_port_switch_frame.png", 24, 186);
+const Sheet& kt112Sheet()
+{
+    static const Sheet& sheet = *new Sheet(twoRow("16_port_switch_frame.png", 16, 173));
+    return sheet;
+}
+
+const Sheet& kt119Sheet()
+{
+    static const Sheet& sheet = *new Sheet(twoRow("24_port_switch_frame.png", 24, 186));
+    return sheet;
+}
 
 } // namespace
 
 CKt101SwitchPanel::CKt101SwitchPanel(int variant, QWidget* parent)
-    : CSwitchPanel(kKt101Sheet, variant, parent)
+    : CSwitchPanel(kt101Sheet(), variant, parent)
 {
 }
 
 CKt104SwitchPanel::CKt104SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt104Sheet, 0, parent)
+    : CSwitchPanel(kt104Sheet(), 0, parent)
 {
 }
 
 CKt109SerialSwitchPanel::CKt109SerialSwitchPanel(int variant, QWidget* parent)
-    : CSwitchPanel(kKt109SerialSheet, variant, parent)
+    : CSwitchPanel(kt109SerialSheet(), variant, parent)
 {
 }
 
 CKt112SwitchPanel::CKt112SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt112Sheet, 0, parent)
+    : CSwitchPanel(kt112Sheet(), 0, parent)
 {
 }
 
 CKt119SwitchPanel::CKt119SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt119Sheet, 0, parent)
+    : CSwitchPanel(kt119Sheet(), 0, parent)
 {
 }
 

@@ -29,13 +29,13 @@ struct FourSfpLayout
 };
 
 // clang-format off
-//                            frame               cage             read   last x    up  low step large group sfp  y   SFP pitch      extra     picture
-const FourSfpLayout kKt147 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(9) + px(20), 481,  45, 7};
-const FourSfpLayout kKt144 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(3) + px(17), 481,  45, 7};
-const FourSfpLayout kKt285 = {"switch_kt160.png", kUpperCage19x14, false, 24,  207, 30, 36, 1,   8,    8,    453, 55, W(3) + px(1),  537,  51, 4};
-const FourSfpLayout kKt149 = {"switch_kt149.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
-const FourSfpLayout kKt258 = {"switch_kt258.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
-const FourSfpLayout kKt146 = {"switch_kt146.png", kUpperCage23x18, true,  48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+//                                frame               cage             read   last x    up  low step large group sfp  y   SFP pitch      extra     picture
+constexpr FourSfpLayout kKt147 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(9) + px(20), 481,  45, 7};
+constexpr FourSfpLayout kKt144 = {"switch_kt147.png", kUpperCage23x18, true,  24,  16,  21, 27, 3,   17,   8,    315, 44, W(3) + px(17), 481,  45, 7};
+constexpr FourSfpLayout kKt285 = {"switch_kt160.png", kUpperCage19x14, false, 24,  207, 30, 36, 1,   8,    8,    453, 55, W(3) + px(1),  537,  51, 4};
+constexpr FourSfpLayout kKt149 = {"switch_kt149.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+constexpr FourSfpLayout kKt258 = {"switch_kt258.png", kUpperCage23x18, false, 48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
+constexpr FourSfpLayout kKt146 = {"switch_kt146.png", kUpperCage23x18, true,  48,  11,  22, 28, 1,   9,    12,   499, 45, W(3),          513,  20, 4};
 // clang-format on
 
 // What the six share: the fiber legend hidden, port kinds, the pattern's
@@ -65,47 +65,76 @@ Sheet fourSfp(const FourSfpLayout& m)
 
 // Contains "VK-Kt147" or "VK-Kt148"; its cages advance by the copper port's
 // width.
-const Sheet kKt147Sheet = fourSfp(kKt147);
+const Sheet& kt147Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt147));
+    return sheet;
+}
+
 // Contains "VK-Kt144".
-const Sheet kKt144Sheet = fourSfp(kKt144);
+const Sheet& kt144Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt144));
+    return sheet;
+}
+
 // "VK-Kt160" (equal).
-const Sheet kKt285Sheet = fourSfp(kKt285);
+const Sheet& kt285Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt285));
+    return sheet;
+}
+
 // Contains "VK-Kt149".
-const Sheet kKt149Sheet = fourSfp(kKt149);
+const Sheet& kt149Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt149));
+    return sheet;
+}
+
 // Contains "VK-Kt142".
-const Sheet kKt258Sheet = fourSfp(kKt258);
+const Sheet& kt258Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt258));
+    return sheet;
+}
+
 // Contains "VK-Kt146".
-const Sheet kKt146Sheet = fourSfp(kKt146);
+const Sheet& kt146Sheet()
+{
+    static const Sheet& sheet = *new Sheet(fourSfp(kKt146));
+    return sheet;
+}
 
 } // namespace
 
 CKt147SwitchPanel::CKt147SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt147Sheet, 0, parent)
+    : CSwitchPanel(kt147Sheet(), 0, parent)
 {
 }
 
 CKt144SwitchPanel::CKt144SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt144Sheet, 0, parent)
+    : CSwitchPanel(kt144Sheet(), 0, parent)
 {
 }
 
 CKt285SwitchPanel::CKt285SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt285Sheet, 0, parent)
+    : CSwitchPanel(kt285Sheet(), 0, parent)
 {
 }
 
 CKt149SwitchPanel::CKt149SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt149Sheet, 0, parent)
+    : CSwitchPanel(kt149Sheet(), 0, parent)
 {
 }
 
 CKt258SwitchPanel::CKt258SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt258Sheet, 0, parent)
+    : CSwitchPanel(kt258Sheet(), 0, parent)
 {
 }
 
 CKt146SwitchPanel::CKt146SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt146Sheet, 0, parent)
+    : CSwitchPanel(kt146Sheet(), 0, parent)
 {
 }
 

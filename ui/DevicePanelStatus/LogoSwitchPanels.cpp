@@ -54,10 +54,10 @@ struct LogoLayout
 };
 
 // clang-format off
-//                         optical     copper     last x    up  low step large optical ports          extra     logo     port without a kind
-const LogoLayout kKt163 = {14,     9,  26,    22, 24,  166, 24, 29, 1,   7,    545,          553, 64, 511,  51, 5,   15, Sheet::BaseOnly};
-const LogoLayout kKt164 = {24,     14, 35,    27, 8,   162, 20, 24, 5,   5,    383,          385, 64, 331,  51, 535, 15, Sheet::IgnoreUnknown};
-const LogoLayout kKt165 = {24,     14, 35,    27, 8,   287, 20, 24, 5,   5,    517,          519, 64, 465,  51, 12,  15, Sheet::IgnoreUnknown};
+//                             optical     copper     last x    up  low step large optical ports          extra     logo     port without a kind
+constexpr LogoLayout kKt163 = {14,     9,  26,    22, 24,  166, 24, 29, 1,   7,    545,          553, 64, 511,  51, 5,   15, Sheet::BaseOnly};
+constexpr LogoLayout kKt164 = {24,     14, 35,    27, 8,   162, 20, 24, 5,   5,    383,          385, 64, 331,  51, 535, 15, Sheet::IgnoreUnknown};
+constexpr LogoLayout kKt165 = {24,     14, 35,    27, 8,   287, 20, 24, 5,   5,    517,          519, 64, 465,  51, 12,  15, Sheet::IgnoreUnknown};
 // clang-format on
 
 // The optical positions get picture 1 before every read.
@@ -82,37 +82,59 @@ Sheet logoWithFrameVariants(std::vector<FrameChoice> frames, const LogoLayout& m
 }
 
 // Variant 1 or 0, no frame for any other.
-const Sheet kKt163Sheet = logoWithFrameVariants({{1, "switch_kt154.png"}, {0, "switch_kt163.png"}}, kKt163);
+const Sheet& kt163Sheet()
+{
+    static const Sheet& sheet =
+        *new Sheet(logoWithFrameVariants({{1, "switch_kt154.png"}, {0, "switch_kt163.png"}}, kKt163));
+    return sheet;
+}
+
 // Variant 0, or any other for the second frame.
-const Sheet kKt164Sheet = logoWithFrameVariants({{0, "switch_kt164.png"}, {kAnyVariant, "switch_kt161.png"}}, kKt164);
-const Sheet kKt165Sheet = logoWithFrameVariants({{0, "switch_kt165.png"}, {kAnyVariant, "switch_kt162.png"}}, kKt165);
+const Sheet& kt164Sheet()
+{
+    static const Sheet& sheet =
+        *new Sheet(logoWithFrameVariants({{0, "switch_kt164.png"}, {kAnyVariant, "switch_kt161.png"}}, kKt164));
+    return sheet;
+}
+
+const Sheet& kt165Sheet()
+{
+    static const Sheet& sheet =
+        *new Sheet(logoWithFrameVariants({{0, "switch_kt165.png"}, {kAnyVariant, "switch_kt162.png"}}, kKt165));
+    return sheet;
+}
 
 // ------------------------------------------------ combination ports
 
 // Optical ports drawn four positions after the reported port, so that the
 // optical halves of the combination ports 25 to 28 stand at 29 to 32; the
 // kind is kept under the reported port. E = picture 9, O = picture 3.
-const Sheet kKt166Sheet = [] {
-    Sheet s = logoPanel({{kAnyVariant, "switch_kt166.png"}}, 5, 15);
-    s.pictures = scaledPatternPictures(12, 9, 22, 18);
-    s.runs = {portPairs(1, 28, 124, px(28), H(9) + px(33), W(9) + px(2)).largerStepAfter(8, W(9) + px(8)).evenPortsUp(),
-              portRow(29, 32, 520, px(61), W(3) + px(5))};
-    s.positions = {{33, px(489), px(51)}};
-    s.extraPorts = {{33, 4}};
-    s.presets = {{25, 7}, {26, 4}, {27, 7}, {28, 4}, {29, 1}, {30, 1}, {31, 1}, {32, 1}};
-    s.stateRules = {
-        electrical(evenPorts()).shows(4),
-        electrical(oddPorts()).shows(7),
-        optical().shows(1).atPortPlus(4),
-    };
-    s.unknownPort = Sheet::BaseOnly;
-    s.alarmRules = {
-        electrical(evenPorts()).marks(4),
-        electrical(oddPorts()).marks(7),
-        optical().marks(1).atPortPlus(4),
-    };
-    return s;
-}();
+const Sheet& kt166Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = logoPanel({{kAnyVariant, "switch_kt166.png"}}, 5, 15);
+        s.pictures = scaledPatternPictures(12, 9, 22, 18);
+        s.runs = {
+            portPairs(1, 28, 124, px(28), H(9) + px(33), W(9) + px(2)).largerStepAfter(8, W(9) + px(8)).evenPortsUp(),
+            portRow(29, 32, 520, px(61), W(3) + px(5))};
+        s.positions = {{33, px(489), px(51)}};
+        s.extraPorts = {{33, 4}};
+        s.presets = {{25, 7}, {26, 4}, {27, 7}, {28, 4}, {29, 1}, {30, 1}, {31, 1}, {32, 1}};
+        s.stateRules = {
+            electrical(evenPorts()).shows(4),
+            electrical(oddPorts()).shows(7),
+            optical().shows(1).atPortPlus(4),
+        };
+        s.unknownPort = Sheet::BaseOnly;
+        s.alarmRules = {
+            electrical(evenPorts()).marks(4),
+            electrical(oddPorts()).marks(7),
+            optical().marks(1).atPortPlus(4),
+        };
+        return s;
+    }());
+    return sheet;
+}
 
 // The two logo models whose combination ports 1 to 8 have both halves in
 // the rows: even positions on the upper row, pictures by the position's
@@ -147,103 +169,111 @@ PortRun logoPairs(unsigned int first, unsigned int last, int x, Length lowerY, L
 // combination ports 1 to 8 stand at 9 to 16. "multiplex" counts as optical
 // in the re-read. (Positions 1 to 8 never hold kind 1 here, so the electrical
 // half of an optical position q stands at q - 8 from 9 on.)
-const Sheet kKt167Sheet = [] {
-    Sheet s = combinationLogoPanel("switch_kt167.png");
-    s.runs = {logoPairs(1, 8, 151, H(3) + px(33), W(3) + px(2)),
-              logoPairs(9, 32, 254, H(12) + px(39), W(12) + px(2)).largerStepAfter(8, W(12) + px(9)),
-              logoPairs(33, 36, 544, H(12) + px(39), W(12) + px(2))};
-    s.positions = {{37, px(119), px(51)}};
-    addPortPictures(s.presets, 1, 8, 4, 1);
-    addPortPictures(s.presets, 9, 32, 10, 7);
-    s.stateRules = {
-        electrical(oddPorts()).shows(4),
-        electrical(evenPorts()).shows(1),
-        optical(oddPorts()).shows(10).atPortPlus(8),
-        optical(evenPorts()).shows(7).atPortPlus(8),
-    };
-    s.alarmRules = {
-        optical(oddPorts(9, 16)).marks(10).alsoSets(4, -8),
-        optical(evenPorts(9, 16)).marks(7).alsoSets(1, -8),
-        optical(oddPorts()).marks(10),
-        optical(evenPorts()).marks(7),
-        electrical(oddPorts(1, 16)).marks(4).alsoSets(10, 8),
-        electrical(evenPorts(1, 16)).marks(1).alsoSets(7, 8),
-        electrical(oddPorts()).marks(4),
-        electrical(evenPorts()).marks(1),
-    };
-    s.reread.multiplexAs = Media::Optical;
-    s.reread.electricalShift = 0;
-    s.reread.opticalShift = 8;
-    return s;
-}();
+const Sheet& kt167Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = combinationLogoPanel("switch_kt167.png");
+        s.runs = {logoPairs(1, 8, 151, H(3) + px(33), W(3) + px(2)),
+                  logoPairs(9, 32, 254, H(12) + px(39), W(12) + px(2)).largerStepAfter(8, W(12) + px(9)),
+                  logoPairs(33, 36, 544, H(12) + px(39), W(12) + px(2))};
+        s.positions = {{37, px(119), px(51)}};
+        addPortPictures(s.presets, 1, 8, 4, 1);
+        addPortPictures(s.presets, 9, 32, 10, 7);
+        s.stateRules = {
+            electrical(oddPorts()).shows(4),
+            electrical(evenPorts()).shows(1),
+            optical(oddPorts()).shows(10).atPortPlus(8),
+            optical(evenPorts()).shows(7).atPortPlus(8),
+        };
+        s.alarmRules = {
+            optical(oddPorts(9, 16)).marks(10).alsoSets(4, -8),
+            optical(evenPorts(9, 16)).marks(7).alsoSets(1, -8),
+            optical(oddPorts()).marks(10),
+            optical(evenPorts()).marks(7),
+            electrical(oddPorts(1, 16)).marks(4).alsoSets(10, 8),
+            electrical(evenPorts(1, 16)).marks(1).alsoSets(7, 8),
+            electrical(oddPorts()).marks(4),
+            electrical(evenPorts()).marks(1),
+        };
+        s.reread.multiplexAs = Media::Optical;
+        s.reread.electricalShift = 0;
+        s.reread.opticalShift = 8;
+        return s;
+    }());
+    return sheet;
+}
 
 // Electrical port n at n + 8: the electrical halves of the combination ports
 // 1 to 8 stand at 9 to 16; optical ports 25 to 28 at 33 to 36, the others at
 // their own number. "multiplex" counts as electrical in the re-read.
 // (Positions 1 to 8 never hold kind 0 here, so the optical half of an
 // electrical position q stands at q - 8 from 9 on.)
-const Sheet kKt168Sheet = [] {
-    Sheet s = combinationLogoPanel("switch_kt168.png");
-    s.runs = {logoPairs(9, 32, 239, H(3) + px(33), W(3) + px(2)).largerStepAfter(8, W(3) + px(7)),
-              logoPairs(1, 8, 146, H(12) + px(39), W(12) + px(2)),
-              logoPairs(33, 36, 545, H(12) + px(39), W(12) + px(2))};
-    s.positions = {{37, px(117), px(51)}};
-    addPortPictures(s.presets, 9, 32, 4, 1);
-    addPortPictures(s.presets, 1, 8, 10, 7);
-    addPortPictures(s.presets, 33, 36, 10, 7);
-    s.stateRules = {
-        electrical(oddPorts()).shows(4).atPortPlus(8),
-        electrical(evenPorts()).shows(1).atPortPlus(8),
-        optical(oddPorts(25, 28)).shows(10).atPortPlus(8),
-        optical(evenPorts(25, 28)).shows(7).atPortPlus(8),
-        optical(oddPorts()).shows(10),
-        optical(evenPorts()).shows(7),
-    };
-    s.alarmRules = {
-        optical(oddPorts(1, 16)).marks(10).alsoSets(4, 8),
-        optical(evenPorts(1, 16)).marks(7).alsoSets(1, 8),
-        optical(oddPorts()).marks(10),
-        optical(evenPorts()).marks(7),
-        electrical(oddPorts(9, 16)).marks(4).alsoSets(10, -8),
-        electrical(evenPorts(9, 16)).marks(1).alsoSets(7, -8),
-        electrical(oddPorts()).marks(4),
-        electrical(evenPorts()).marks(1),
-    };
-    s.reread.multiplexAs = Media::Electrical;
-    s.reread.electricalShift = 8;
-    s.reread.opticalShift = 0;
-    return s;
-}();
+const Sheet& kt168Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = combinationLogoPanel("switch_kt168.png");
+        s.runs = {logoPairs(9, 32, 239, H(3) + px(33), W(3) + px(2)).largerStepAfter(8, W(3) + px(7)),
+                  logoPairs(1, 8, 146, H(12) + px(39), W(12) + px(2)),
+                  logoPairs(33, 36, 545, H(12) + px(39), W(12) + px(2))};
+        s.positions = {{37, px(117), px(51)}};
+        addPortPictures(s.presets, 9, 32, 4, 1);
+        addPortPictures(s.presets, 1, 8, 10, 7);
+        addPortPictures(s.presets, 33, 36, 10, 7);
+        s.stateRules = {
+            electrical(oddPorts()).shows(4).atPortPlus(8),
+            electrical(evenPorts()).shows(1).atPortPlus(8),
+            optical(oddPorts(25, 28)).shows(10).atPortPlus(8),
+            optical(evenPorts(25, 28)).shows(7).atPortPlus(8),
+            optical(oddPorts()).shows(10),
+            optical(evenPorts()).shows(7),
+        };
+        s.alarmRules = {
+            optical(oddPorts(1, 16)).marks(10).alsoSets(4, 8),
+            optical(evenPorts(1, 16)).marks(7).alsoSets(1, 8),
+            optical(oddPorts()).marks(10),
+            optical(evenPorts()).marks(7),
+            electrical(oddPorts(9, 16)).marks(4).alsoSets(10, -8),
+            electrical(evenPorts(9, 16)).marks(1).alsoSets(7, -8),
+            electrical(oddPorts()).marks(4),
+            electrical(evenPorts()).marks(1),
+        };
+        s.reread.multiplexAs = Media::Electrical;
+        s.reread.electricalShift = 8;
+        s.reread.opticalShift = 0;
+        return s;
+    }());
+    return sheet;
+}
 
 } // namespace
 
 CKt163SwitchPanel::CKt163SwitchPanel(int variant, QWidget* parent)
-    : CSwitchPanel(kKt163Sheet, variant, parent)
+    : CSwitchPanel(kt163Sheet(), variant, parent)
 {
 }
 
 CKt164SwitchPanel::CKt164SwitchPanel(int variant, QWidget* parent)
-    : CSwitchPanel(kKt164Sheet, variant, parent)
+    : CSwitchPanel(kt164Sheet(), variant, parent)
 {
 }
 
 CKt165SwitchPanel::CKt165SwitchPanel(int variant, QWidget* parent)
-    : CSwitchPanel(kKt165Sheet, variant, parent)
+    : CSwitchPanel(kt165Sheet(), variant, parent)
 {
 }
 
 CKt166SwitchPanel::CKt166SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt166Sheet, 0, parent)
+    : CSwitchPanel(kt166Sheet(), 0, parent)
 {
 }
 
 CKt167SwitchPanel::CKt167SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt167Sheet, 0, parent)
+    : CSwitchPanel(kt167Sheet(), 0, parent)
 {
 }
 
 CKt168SwitchPanel::CKt168SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt168Sheet, 0, parent)
+    : CSwitchPanel(kt168Sheet(), 0, parent)
 {
 }
 

@@ -29,12 +29,12 @@ constexpr PictureFamily kOdmCage = {"odm_optional_disconnected.png", "odm_option
                                     "odm_optional_normal_positive.png"};
 
 // clang-format off
-//                              frame               cage             read   last x    step large pair sfp  sfp2 extra
-const MiddleSfpLayout kKt286 = {"switch_kt153.png", kUpperOdmCage,   false, 8,   332, 3,   3,    433, 465, 470, 525};
-const MiddleSfpLayout kKt282 = {"switch_kt157.png", kUpperCage19x14, false, 8,   354, 3,   3,    0,   449, 454, 509};
-const MiddleSfpLayout kKt280 = {"switch_kt152.png", kOdmCage,        true,  16,  278, 3,   16,   472, 500, 504, 554};
-const MiddleSfpLayout kKt257 = {"switch_kt151.png", kUpperCage19x14, true,  24,  224, 1,   12,   485, 511, 515, 563};
-const MiddleSfpLayout kKt281 = {"switch_kt278.png", kOdmCage,        false, 24,  224, 1,   12,   485, 511, 515, 563};
+//                                  frame               cage             read   last x    step large pair sfp  sfp2 extra
+constexpr MiddleSfpLayout kKt286 = {"switch_kt153.png", kUpperOdmCage,   false, 8,   332, 3,   3,    433, 465, 470, 525};
+constexpr MiddleSfpLayout kKt282 = {"switch_kt157.png", kUpperCage19x14, false, 8,   354, 3,   3,    0,   449, 454, 509};
+constexpr MiddleSfpLayout kKt280 = {"switch_kt152.png", kOdmCage,        true,  16,  278, 3,   16,   472, 500, 504, 554};
+constexpr MiddleSfpLayout kKt257 = {"switch_kt151.png", kUpperCage19x14, true,  24,  224, 1,   12,   485, 511, 515, 563};
+constexpr MiddleSfpLayout kKt281 = {"switch_kt278.png", kOdmCage,        false, 24,  224, 1,   12,   485, 511, 515, 563};
 // clang-format on
 
 // What the five share: the fiber legend hidden, port kinds, pictures 1 to 3
@@ -79,79 +79,99 @@ void opticalHalvesInCages(Sheet& s, std::initializer_list<StateRule> states, std
 // "VK-Kt153" (equal). Optical 9 and 10 are drawn in the cages 11 and 12;
 // their own positions show the other row's unconnected copper picture,
 // marked or not.
-const Sheet kKt286Sheet = [] {
-    Sheet s = middleSfp(kKt286);
-    s.form = Sheet::AlarmPainting;
-    s.presets = {{11, 1}, {12, 1}};
-    opticalHalvesInCages(s,
-                         {optical(port(9)).shows(1).atPortPlus(2).ownPositionShows(7),
-                          optical(port(10)).shows(1).atPortPlus(2).ownPositionShows(4)},
-                         {optical(ports(9, 10)).marks(1).atPortPlus(2)});
-    return s;
-}();
+const Sheet& kt286Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = middleSfp(kKt286);
+        s.form = Sheet::AlarmPainting;
+        s.presets = {{11, 1}, {12, 1}};
+        opticalHalvesInCages(s,
+                             {optical(port(9)).shows(1).atPortPlus(2).ownPositionShows(7),
+                              optical(port(10)).shows(1).atPortPlus(2).ownPositionShows(4)},
+                             {optical(ports(9, 10)).marks(1).atPortPlus(2)});
+        return s;
+    }());
+    return sheet;
+}
 
 // "VK-Kt157" (equal). Every reported port is first recorded electrical, so a
 // "multiplex" port counts as electrical for its alarm marks.
-const Sheet kKt282Sheet = [] {
-    Sheet s = middleSfp(kKt282);
-    s.kindBeforeType = true;
-    return s;
-}();
+const Sheet& kt282Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = middleSfp(kKt282);
+        s.kindBeforeType = true;
+        return s;
+    }());
+    return sheet;
+}
 
 // "VK-Kt152" (equal). "multiplex" counts as electrical outside the
 // alarmed-port set only.
-const Sheet kKt280Sheet = [] {
-    Sheet s = middleSfp(kKt280);
-    s.form = Sheet::AlarmPainting;
-    s.multiplexIsElectrical = true;
-    return s;
-}();
+const Sheet& kt280Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = middleSfp(kKt280);
+        s.form = Sheet::AlarmPainting;
+        s.multiplexIsElectrical = true;
+        return s;
+    }());
+    return sheet;
+}
 
 // "VK-Kt151" (equal).
-const Sheet kKt257Sheet = [] {
-    Sheet s = middleSfp(kKt257);
-    s.multiplexIsElectrical = true;
-    return s;
-}();
+const Sheet& kt257Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = middleSfp(kKt257);
+        s.multiplexIsElectrical = true;
+        return s;
+    }());
+    return sheet;
+}
 
 // "VK-Kt156" (equal). Optical 25 and 26 are drawn in the cages 27 and 28.
 // Ports 25 and 26 show the other row's unconnected copper picture until a
 // reported electrical port replaces it; the cages start unconnected. An
 // alarm mark on a port without a kind reaches the base.
-const Sheet kKt281Sheet = [] {
-    Sheet s = middleSfp(kKt281);
-    s.form = Sheet::AlarmPainting;
-    s.presets = {{25, 7}, {26, 4}, {27, 1}, {28, 1}};
-    opticalHalvesInCages(s, {optical(ports(25, 26)).shows(1).atPortPlus(2)},
-                         {optical(ports(25, 26)).marks(1).atPortPlus(2)});
-    s.unknownPort = Sheet::BaseOnly;
-    return s;
-}();
+const Sheet& kt281Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s = middleSfp(kKt281);
+        s.form = Sheet::AlarmPainting;
+        s.presets = {{25, 7}, {26, 4}, {27, 1}, {28, 1}};
+        opticalHalvesInCages(s, {optical(ports(25, 26)).shows(1).atPortPlus(2)},
+                             {optical(ports(25, 26)).marks(1).atPortPlus(2)});
+        s.unknownPort = Sheet::BaseOnly;
+        return s;
+    }());
+    return sheet;
+}
 
 } // namespace
 
 CKt286SwitchPanel::CKt286SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt286Sheet, 0, parent)
+    : CSwitchPanel(kt286Sheet(), 0, parent)
 {
 }
 
 CKt282SwitchPanel::CKt282SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt282Sheet, 0, parent)
+    : CSwitchPanel(kt282Sheet(), 0, parent)
 {
 }
 
 CKt280SwitchPanel::CKt280SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt280Sheet, 0, parent)
+    : CSwitchPanel(kt280Sheet(), 0, parent)
 {
 }
 
 CKt257SwitchPanel::CKt257SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt257Sheet, 0, parent)
+    : CSwitchPanel(kt257Sheet(), 0, parent)
 {
 }
 
 CKt281SwitchPanel::CKt281SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt281Sheet, 0, parent)
+    : CSwitchPanel(kt281Sheet(), 0, parent)
 {
 }
 

@@ -29,11 +29,11 @@ struct PortOrderLayout
 };
 
 // clang-format off
-//                              frame                           last x    up  low step large further second               y   flag
-const PortOrderLayout kKt114 = {"18_port_switch_frame_sp.png",  16,  189, 31, 37, 4,   20,   397,    px(434),             52, true};
-const PortOrderLayout kKt121 = {"switch_frame_sp.png",          24,  189, 31, 37, 4,   20,   501,    W(9) + px(501 + 19), 52, true};
-const PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16,  351, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
-const PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24,  264, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
+//                                  frame                           last x    up  low step large further second               y   flag
+constexpr PortOrderLayout kKt114 = {"18_port_switch_frame_sp.png",  16,  189, 31, 37, 4,   20,   397,    px(434),             52, true};
+constexpr PortOrderLayout kKt121 = {"switch_frame_sp.png",          24,  189, 31, 37, 4,   20,   501,    W(9) + px(501 + 19), 52, true};
+constexpr PortOrderLayout kKt254 = {"18_port_switch_frame_poe.png", 16,  351, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
+constexpr PortOrderLayout kKt255 = {"26_port_switch_frame_poe.png", 24,  264, 19, 25, 2,   9,    527,    W(9) + px(527 + 3),  45, false};
 // clang-format on
 
 // The pattern's rules with `upper` the parity of the upper row; `alwaysUp`
@@ -79,10 +79,29 @@ Sheet portOrder(const PortOrderLayout& m)
     return s;
 }
 
-const Sheet kKt114Sheet = portOrder(kKt114);
-const Sheet kKt121Sheet = portOrder(kKt121);
-const Sheet kKt254Sheet = portOrder(kKt254);
-const Sheet kKt255Sheet = portOrder(kKt255);
+const Sheet& kt114Sheet()
+{
+    static const Sheet& sheet = *new Sheet(portOrder(kKt114));
+    return sheet;
+}
+
+const Sheet& kt121Sheet()
+{
+    static const Sheet& sheet = *new Sheet(portOrder(kKt121));
+    return sheet;
+}
+
+const Sheet& kt254Sheet()
+{
+    static const Sheet& sheet = *new Sheet(portOrder(kKt254));
+    return sheet;
+}
+
+const Sheet& kt255Sheet()
+{
+    static const Sheet& sheet = *new Sheet(portOrder(kKt255));
+    return sheet;
+}
 
 constexpr PictureFamily kMidCopper = {"mid_port_electrical_disconnected.png", "mid_port_electrical_alarm.png",
                                       "mid_port_electrical_normal.png"};
@@ -91,44 +110,48 @@ constexpr PictureFamily kMidOptical = {"mid_port_optional_disconnected.png", "mi
 
 // No port kinds although two ports are optical: the alarm picture goes by
 // the number alone. M = picture 3, O = picture 6.
-const Sheet kKt253Sheet = [] {
-    Sheet s;
-    s.hiddenLegends = Sheet::FiberLegend;
-    s.frames = {{kAnyVariant, "10_port_switch_frame.png"}};
-    s.pictures = pictures({{1, kMidCopper}, {4, kMidOptical}});
-    s.runs = {portRow(1, 8, 77, px(22), W(3) + px(5)), portRow(9, 10, 485, px(44), W(6) + px(5))};
-    s.form = Sheet::Skipping;
-    s.multiplexIsElectrical = true;
-    s.stateRules = {electrical().shows(1), optical().shows(4)};
-    s.portKinds = false;
-    s.alarmRules = {byNumber(ports(0, 8)).marks(1), byNumber(ports(9, kLastPort)).marks(4)};
-    return s;
-}();
+const Sheet& kt253Sheet()
+{
+    static const Sheet& sheet = *new Sheet([] {
+        Sheet s;
+        s.hiddenLegends = Sheet::FiberLegend;
+        s.frames = {{kAnyVariant, "10_port_switch_frame.png"}};
+        s.pictures = pictures({{1, kMidCopper}, {4, kMidOptical}});
+        s.runs = {portRow(1, 8, 77, px(22), W(3) + px(5)), portRow(9, 10, 485, px(44), W(6) + px(5))};
+        s.form = Sheet::Skipping;
+        s.multiplexIsElectrical = true;
+        s.stateRules = {electrical().shows(1), optical().shows(4)};
+        s.portKinds = false;
+        s.alarmRules = {byNumber(ports(0, 8)).marks(1), byNumber(ports(9, kLastPort)).marks(4)};
+        return s;
+    }());
+    return sheet;
+}
 
 } // namespace
 
 CKt114SwitchPanel::CKt114SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt114Sheet, 0, parent)
+    : CSwitchPanel(kt114Sheet(), 0, parent)
 {
 }
 
 CKt121SwitchPanel::CKt121SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt121Sheet, 0, parent)
+    : CSwitchPanel(kt121Sheet(), 0, parent)
 {
 }
 
 CKt254SwitchPanel::CKt254SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt254Sheet, 0, parent)
+    : CSwitchPanel(kt254Sheet(), 0, parent)
 {
 }
 
 CKt255SwitchPanel::CKt255SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt255Sheet, 0, parent)
+    : CSwitchPanel(kt255Sheet(), 0, parent)
 {
 }
 
 CKt253SwitchPanel::CKt253SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt253Sheet, 0, parent)
+    : CSwitchPanel(kt253Sheet(), 0, parent)
 {
 }
 

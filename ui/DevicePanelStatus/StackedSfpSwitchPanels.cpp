@@ -25,9 +25,9 @@ struct StackedSfpLayout
 };
 
 // clang-format off
-//                               frame               upper lower last x    step large sfp  extra
-const StackedSfpLayout kKt283 = {"switch_kt158.png", 1,    4,    16,  278, 3,   16,   555, 524};
-const StackedSfpLayout kKt284 = {"switch_kt159.png", 4,    1,    24,  244, 1,   12,   555, 507};
+//                                   frame               upper lower last x    step large sfp  extra
+constexpr StackedSfpLayout kKt283 = {"switch_kt158.png", 1,    4,    16,  278, 3,   16,   555, 524};
+constexpr StackedSfpLayout kKt284 = {"switch_kt159.png", 4,    1,    24,  244, 1,   12,   555, 507};
 // clang-format on
 
 // The fiber legend hidden, port kinds, pictures 7 to 12 electrical by row
@@ -65,19 +65,28 @@ Sheet stackedSfp(const StackedSfpLayout& m)
 }
 
 // "VK-Kt158" (equal).
-const Sheet kKt283Sheet = stackedSfp(kKt283);
+const Sheet& kt283Sheet()
+{
+    static const Sheet& sheet = *new Sheet(stackedSfp(kKt283));
+    return sheet;
+}
+
 // "VK-Kt159" (equal).
-const Sheet kKt284Sheet = stackedSfp(kKt284);
+const Sheet& kt284Sheet()
+{
+    static const Sheet& sheet = *new Sheet(stackedSfp(kKt284));
+    return sheet;
+}
 
 } // namespace
 
 CKt283SwitchPanel::CKt283SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt283Sheet, 0, parent)
+    : CSwitchPanel(kt283Sheet(), 0, parent)
 {
 }
 
 CKt284SwitchPanel::CKt284SwitchPanel(QWidget* parent)
-    : CSwitchPanel(kKt284Sheet, 0, parent)
+    : CSwitchPanel(kt284Sheet(), 0, parent)
 {
 }
 

@@ -5,9 +5,12 @@
 // class hands its sheet to CSwitchPanel (SwitchPanel.h), which loads the
 // pictures, places the ports and applies the sheet's state and alarm rules.
 //
-// The sheets themselves stand next to their classes, one constant per class
-// named after it (kKt256Sheet for CKt256SwitchPanel), written with the
-// words of this header, so that a sheet reads as its model's table does:
+// The sheets themselves stand next to their classes, one function per class
+// named after it (kt256Sheet() for CKt256SwitchPanel). It builds the sheet
+// on its first call and never destroys it: loading the library builds no
+// sheet, and a panel still standing when the process's static objects are
+// destroyed still has its sheet. A sheet is written with the words of this
+// header, so that it reads as its model's table does:
 //   s.pictures = pictures({{1, kUpperCage19x14}, {4, kUpperCopper}, {7, kLowerCopper}});
 //   s.runs = {portPairs(1, 8, 332, px(30), H(9) + px(36), W(9) + px(3))};
 //   s.positions = {{9, px(433), px(30)}, {12, px(473) + W(3), px(55)}};

@@ -880,10 +880,10 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"24_port_switch_frame.png", 550, 76, true},
         {"switch_kv171.png", 450, 80, true},
         {"switch_kv170.png", 480, 90, true},
-        {"switch_kv172.png", 610, 84, true},
-        {"switch_kt140.png", 610, 76, false},
+        {"switch_kv172.png", 600, 84, true},
+        {"switch_kt140.png", 600, 76, false},
         {"switch_kt279.png", 600, 80, false},
-        {"switch_kt136.png", 610, 76, false},
+        {"switch_kt136.png", 600, 76, false},
     };
     // clang-format on
     for (const auto& f : frames) {
@@ -936,7 +936,7 @@ void addSwitchPanelPictures(std::vector<Entry>& list)
         {"switch_kt143.png", 600, 76, false},
         {"switch_kt138.png", 560, 76, false},
         {"qv9_odm_frame.png", 550, 74, false},
-        {"switch_kt139.png", 610, 74, false},
+        {"switch_kt139.png", 600, 74, false},
         {"switch_kt169.png", 600, 84, false},
         {"switch_kt145.png", 570, 74, false},
         {"switch_kt259.png", 530, 76, false},
@@ -1049,9 +1049,9 @@ void addSfpAndChassisPictures(std::vector<Entry>& list)
         {"switch_kt159.png", 600, 90, false},
         {"switch_kt147.png", 540, 76, true},
         {"switch_kt160.png", 580, 80, false},
-        {"switch_kt149.png", 610, 76, false},
-        {"switch_kt258.png", 610, 76, true},
-        {"switch_kt146.png", 610, 76, true},
+        {"switch_kt149.png", 600, 76, false},
+        {"switch_kt258.png", 600, 76, true},
+        {"switch_kt146.png", 600, 76, true},
     };
     // clang-format on
     for (const auto& f : frames) {
