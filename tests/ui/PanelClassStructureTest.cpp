@@ -116,7 +116,8 @@ TEST(PanelClassStructure, EveryClassIsAQtClassOfItsOwnOnTheBaseAlone)
         SCOPED_TRACE(c.name);
         const QMetaObject& meta = *c.meta;
         EXPECT_STREQ(meta.className(), c.name);
-        EXPECT_EQ(meta.superClass(), &CPanelStatusBase::staticMetaObject);
+        EXPECT_EQ(meta.superClass(), &CPanelStatusBase::staticMetaObject)
+            << "super class " << (meta.superClass() ? meta.superClass()->className() : "none");
         EXPECT_EQ(c.size, c.timer ? timerSize : sizeof(CPanelStatusBase));
 
         QStringList methods;
@@ -125,7 +126,7 @@ TEST(PanelClassStructure, EveryClassIsAQtClassOfItsOwnOnTheBaseAlone)
             methods << QString::fromLatin1(method.methodSignature());
             EXPECT_EQ(method.methodType(), QMetaMethod::Slot) << method.methodSignature().constData();
         }
-        EXPECT_EQ(methods, c.timer ? QStringList{"onRefresh()"} : QStringList{});
+        EXPECT_EQ(methods.join(' ').toStdString(), c.timer ? "onRefresh()" : "");
         EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
         EXPECT_EQ(meta.enumeratorCount(), meta.enumeratorOffset());
         EXPECT_EQ(meta.classInfoCount(), meta.classInfoOffset());

@@ -1,6 +1,7 @@
 #include "ui/DevicePanelStatus/PanelPortPosition.h"
 
 #include <QPixmap>
+#include <QString>
 
 #include "Abilex/SwitchRecords.h"
 #include "logical/interface/WorkStatusInferface.h"

@@ -12,7 +12,6 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QString>
 
 #include <map>
 #include <set>
