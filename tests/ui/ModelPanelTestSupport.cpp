@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "Talora/Device.h"
+#include "ui/DevicePanelStatus/ApRouterPanels.h"
 #include "ui/PanelChooser.h"
 
 namespace ostrel_test {
@@ -61,6 +62,28 @@ int shownPicture(const ostrel::CPanelStatusBase& panel, unsigned int port)
         if (panel.picture(id) == current)
             return static_cast<int>(id);
     return -2;
+}
+
+namespace {
+
+template <class... TimerPanels>
+QTimer* timerOfOneOf(ostrel::CPanelStatusBase* panel)
+{
+    QTimer* timer = nullptr;
+    auto tryOne = [&](auto* timed) {
+        if (timed)
+            timer = timed->refreshTimer();
+    };
+    (tryOne(qobject_cast<TimerPanels*>(panel)), ...);
+    return timer;
+}
+
+} // namespace
+
+QTimer* refreshTimerOf(ostrel::CPanelStatusBase* panel)
+{
+    return timerOfOneOf<ostrel::CNm267Pannel, ostrel::CNm250Pannel, ostrel::CGy272Router, ostrel::CGy273Router,
+                        ostrel::CGy274Router, ostrel::CGy275Router, ostrel::CGy276Router, ostrel::CGy277Router>(panel);
 }
 
 } // namespace ostrel_test

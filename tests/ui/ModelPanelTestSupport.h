@@ -11,6 +11,8 @@
 #include "Widgets.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
+class QTimer;
+
 namespace ostrel_test {
 
 // One port of a "workState" section.
@@ -34,6 +36,10 @@ std::unique_ptr<ostrel::CPanelStatusBase> makePanel(const std::string& className
 // The id of the picture the port shows now: -1 without a current picture
 // (or with a null one), -2 for a picture that is none of the panel's.
 int shownPicture(const ostrel::CPanelStatusBase& panel, unsigned int port);
+
+// The refresh timer of a router panel that has one; null for every other
+// panel.
+QTimer* refreshTimerOf(ostrel::CPanelStatusBase* panel);
 
 extern const char* const kWorkStateLine;
 extern const char* const kBasicInfoLine;

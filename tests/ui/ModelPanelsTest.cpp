@@ -18,7 +18,6 @@
 #include "Vantel/LogCapture.h"
 #include "Waiting.h"
 #include "logical/interface/WorkStatusInferface.h"
-#include "ui/DevicePanelStatus/ApRouterPanel.h"
 #include "ui/DevicePanelStatus/ApRouterPanels.h"
 #include "ui/PanelChooser.h"
 
@@ -204,12 +203,11 @@ TEST_F(ModelPanelTest, WhichPanelsRefreshThemselvesAndReadAfterAlarms)
         SCOPED_TRACE(c.name);
         auto panel = makePanel(c.name);
         ASSERT_TRUE(panel);
-        auto* timed = qobject_cast<ostrel::CTimerRouterPanel*>(panel.get());
-        EXPECT_EQ(timed != nullptr, c.timer);
-        if (timed) {
-            ASSERT_NE(timed->refreshTimer(), nullptr);
-            EXPECT_TRUE(timed->refreshTimer()->isActive()) << "it runs from construction";
-            EXPECT_EQ(timed->refreshTimer()->interval(), 10000);
+        QTimer* timer = ostrel_test::refreshTimerOf(panel.get());
+        EXPECT_EQ(timer != nullptr, c.timer);
+        if (timer) {
+            EXPECT_TRUE(timer->isActive()) << "it runs from construction";
+            EXPECT_EQ(timer->interval(), 10000);
         }
         EXPECT_EQ(panel->findChildren<QTimer*>().isEmpty(), !c.timer);
         // The optical and fiber legends are hidden, the internet one shows.

@@ -17,7 +17,6 @@
 #include "ModelPanelTestSupport.h"
 #include "Vantel/LogCapture.h"
 #include "Waiting.h"
-#include "ui/DevicePanelStatus/ApRouterPanel.h"
 #include "ui/DeviceStatusWidget.h"
 #include "ui/PanelChooser.h"
 
@@ -131,16 +130,20 @@ TEST(PanelModelTable, HoldsEveryKindsModelsAndFindsTheClassesThatExist)
 
 // A stand-in of a switch model class that takes a variant first.
 int g_variantSeen = -1;
-constexpr ostrel::ApRouterPanelModel kBareModel{"", "", nullptr, nullptr, nullptr, nullptr, {}, false};
 
-class VariantPanel : public ostrel::CApRouterPanel
+class VariantPanel : public ostrel::CPanelStatusBase
 {
 public:
     VariantPanel(int variant, QWidget* parent)
-        : CApRouterPanel(kBareModel, parent)
+        : CPanelStatusBase(parent)
     {
         g_variantSeen = variant;
     }
+    void showPanelStatus() override {}
+
+protected:
+    void initPaintInfo() override {}
+    void initPictureInfo() override {}
 };
 
 TEST(PanelModelTable, AVariantClassIsMadeWithItsRowsVariant)
@@ -279,12 +282,12 @@ TEST_F(PanelStepTest, EveryRebuildLeavesExactlyOnePanelAndNoLeftovers)
     EXPECT_EQ(page.mainPanel()->parentWidget(), ostrel_test::child<QFrame>(&page, "m_pPanelFrame"));
 
     // The shown gateway's timer runs; hiding the page stops it.
-    auto* timed = qobject_cast<ostrel::CTimerRouterPanel*>(page.mainPanel());
-    ASSERT_NE(timed, nullptr);
+    QTimer* timer = ostrel_test::refreshTimerOf(page.mainPanel());
+    ASSERT_NE(timer, nullptr);
     QApplication::processEvents();
-    EXPECT_TRUE(timed->refreshTimer()->isActive());
+    EXPECT_TRUE(timer->isActive());
     page.hide();
-    EXPECT_FALSE(timed->refreshTimer()->isActive());
+    EXPECT_FALSE(timer->isActive());
 }
 
 TEST(PanelPageHelpers, GroupIdsShowWhenPanelsWithRowsCarrySeveralMembers)

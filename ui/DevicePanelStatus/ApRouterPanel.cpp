@@ -1,92 +1,82 @@
 #include "ui/DevicePanelStatus/ApRouterPanel.h"
 
-#include <QHideEvent>
-#include <QString>
 #include <QTimer>
 
+#include <string>
+
 #include "Abilex/SwitchRecords.h"
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
 
 namespace ostrel {
+namespace aprouter {
 
 namespace {
 
-constexpr const char* kElectrical = "electrical";
-constexpr const char* kConnected = "connected";
+std::string inFolder(const Model& model, const char* file)
+{
+    return std::string(model.folder) + file;
+}
 
 } // namespace
 
-CApRouterPanel::CApRouterPanel(const ApRouterPanelModel& model, QWidget* parent)
-    : CPanelStatusBase(parent)
-    , m_model(model)
+void hideLegends(CPanelStatusBase& panel)
 {
-    hideOpticalLegend(true);
-    hideFiberLegend(true);
-    initPictureInfo();
-    initPaintInfo();
+    panel.hideOpticalLegend(true);
+    panel.hideFiberLegend(true);
 }
 
-void CApRouterPanel::initPictureInfo()
+void loadPictures(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    const char* const files[] = {m_model.frame, m_model.unlinked, m_model.linked, m_model.alarm, m_model.wan};
-    for (unsigned int id = 0; id < 5; ++id) {
+    const char* const files[] = {model.frame, model.ports.unlinked, model.ports.linked, model.ports.alarm,
+                                 model.ports.wan};
+    for (unsigned int id = FramePicture; id <= WanPicture; ++id) {
         if (files[id])
-            loadPicture(id, QString::fromLatin1(m_model.folder) + QString::fromLatin1(files[id]));
+            modelpanel::storePicture(parts, id, inFolder(model, files[id]).c_str());
     }
 }
 
-void CApRouterPanel::initPaintInfo()
+void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    placePanelPorts(m_model.ports, pictureSize(LinkedPicture).width(), m_portPosMap);
+    modelpanel::placePorts(parts, model.positions, LinkedPicture);
 }
 
-void CApRouterPanel::showPanelStatus()
+void showPortStates(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    showWorkState([this](const Abilex::SwitchesWorkState& state) { applyPortStates(state); });
-}
-
-void CApRouterPanel::applyPortStates(const Abilex::SwitchesWorkState& state)
-{
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!modelpanel::readPortStates(state))
+        return;
     for (const Abilex::PortState& port : state.portStates) {
         const auto number = static_cast<unsigned int>(port.portNo);
-        if (m_alarmPortSet.count(number))
+        if (parts.alarmed.count(number))
             continue;
-        if (port.portType == kElectrical)
-            setCurrentPicture(number, port.linkStatus == kConnected ? LinkedPicture : UnlinkedPicture);
+        if (port.portType == modelpanel::kElectrical)
+            modelpanel::showPicture(parts, number,
+                                    port.linkStatus == modelpanel::kConnected ? LinkedPicture : UnlinkedPicture);
         // The internet link wins over the link picture, whatever the media.
-        if (port.internetConnection == kConnected)
-            setCurrentPicture(number, WanPicture);
+        if (port.internetConnection == modelpanel::kConnected)
+            modelpanel::showPicture(parts, number, WanPicture);
     }
+    if (model.unlinkedAfterRead)
+        modelpanel::showPicture(parts, model.unlinkedAfterRead, UnlinkedPicture);
+    parts.panel.update();
 }
 
-void CApRouterPanel::setPortAlarmState(unsigned int port, bool alarm, bool flag)
+void setPortAlarm(const Model& model, modelpanel::ModelPanelParts parts, unsigned int port, bool alarm, bool flag)
 {
-    setCurrentPicture(port, alarm ? AlarmPicture : LinkedPicture);
-    CPanelStatusBase::setPortAlarmState(port, alarm, flag);
+    modelpanel::showPicture(parts, port, alarm ? AlarmPicture : LinkedPicture);
+    parts.panel.CPanelStatusBase::setPortAlarmState(port, alarm, flag);
     // A router shows the port's real state again at once; an access point
     // keeps the linked picture of a cleared alarm until it is rebuilt.
-    if (m_model.readAgainAfterAlarm)
-        showPanelStatus();
-    update();
+    if (model.readsAfterAlarm)
+        parts.panel.showPanelStatus();
+    parts.panel.update();
 }
 
-CTimerRouterPanel::CTimerRouterPanel(const ApRouterPanelModel& model, QWidget* parent)
-    : CApRouterPanel(model, parent)
-    , m_pRefreshTimer(new QTimer(this))
+void stopRefresh(QTimer* timer)
 {
-    m_pRefreshTimer->start(kRefreshIntervalMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &CTimerRouterPanel::onRefresh);
+    if (timer && timer->isActive())
+        timer->stop();
 }
 
-void CTimerRouterPanel::onRefresh()
-{
-    showPanelStatus();
-}
-
-void CTimerRouterPanel::hideEvent(QHideEvent* event)
-{
-    if (m_pRefreshTimer && m_pRefreshTimer->isActive())
-        m_pRefreshTimer->stop();
-    CApRouterPanel::hideEvent(event);
-}
-
+} // namespace aprouter
 } // namespace ostrel

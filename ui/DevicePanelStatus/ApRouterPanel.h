@@ -1,91 +1,125 @@
 #pragma once
 
-#include <QPoint>
+// The behaviour of the access point and router panels (ApRouterPanels.h):
+// port pictures by link, internet connection and alarm, read from the
+// work-state reader. Each panel class keeps its model in ApRouterPanels.cpp
+// and defines its constructor and overrides with OSTREL_AP_ROUTER_PANEL or,
+// when it refreshes itself, OSTREL_TIMER_ROUTER_PANEL; every one of them
+// hands its model and its containers to the functions below.
 
-#include "logical/OstrelExport.h"
 #include "ui/DevicePanelStatus/PanelPortPosition.h"
-#include "ui/DevicePanelStatus/PanelStatusBase.h"
 
-class QHideEvent;
 class QTimer;
 
-namespace Abilex {
-struct SwitchesWorkState;
-}
-
 namespace ostrel {
+namespace aprouter {
 
-// What one access point or router panel draws. Files are relative to the
-// folder; a null port picture is one the model does not load.
-struct ApRouterPanelModel
+enum PictureId : unsigned int
 {
-    const char* folder;   // such as ":/Talora/Ostrel/Images/APDevice/"
-    const char* frame;    // picture 0
-    const char* unlinked; // picture 1
-    const char* linked;   // picture 2
-    const char* alarm;    // picture 3
-    const char* wan;      // picture 4: the port carries the internet link
-    PanelPortPositions ports;
-    bool readAgainAfterAlarm; // the router panels read the port states after every alarm call
+    FramePicture = 0,
+    UnlinkedPicture = 1,
+    LinkedPicture = 2,
+    AlarmPicture = 3,
+    WanPicture = 4, // the port carries the device's internet connection
 };
 
-// The shared behaviour of the access point and router panels: port pictures
-// by link, internet connection and alarm, read from the work-state reader.
-// The model classes hand their data to the constructor and add only what
-// differs.
-class OSTREL_EXPORT CApRouterPanel : public CPanelStatusBase
+// How often a timer panel reads its port states, from its construction
+// until it is first hidden; nothing starts it again.
+constexpr int kRefreshIntervalMs = 10000;
+
+// The pictures of one kind of port, ids 1 to 4; files below the model's
+// folder, null for one the model does not load.
+struct PortPictures
 {
-    Q_OBJECT
-public:
-    enum PictureId : unsigned int
-    {
-        FramePicture = 0,
-        UnlinkedPicture = 1,
-        LinkedPicture = 2,
-        AlarmPicture = 3,
-        WanPicture = 4,
-    };
-
-    // Reads the port states; on a failed read nothing changes and nothing
-    // is repainted.
-    void showPanelStatus() override;
-    void setPortAlarmState(unsigned int port, bool alarm, bool flag) override;
-
-protected:
-    // Builds the panel: the optical and fiber legends hidden, then the
-    // pictures and, from their sizes, the positions.
-    CApRouterPanel(const ApRouterPanelModel& model, QWidget* parent);
-
-    // Sets the current pictures from one successful read.
-    virtual void applyPortStates(const Abilex::SwitchesWorkState& state);
-
-    void initPaintInfo() override;
-    void initPictureInfo() override;
-
-private:
-    const ApRouterPanelModel& m_model;
+    const char* unlinked;
+    const char* linked;
+    const char* alarm;
+    const char* wan;
 };
 
-// A router panel that also reads its port states every 10 s, from its
-// construction until it is first hidden; nothing starts it again.
-class OSTREL_EXPORT CTimerRouterPanel : public CApRouterPanel
+// Everything in which one access point or router model differs from
+// another.
+struct Model
 {
-    Q_OBJECT
-public:
-    static constexpr int kRefreshIntervalMs = 10000;
-
-    QTimer* refreshTimer() const { return m_pRefreshTimer; }
-
-protected:
-    CTimerRouterPanel(const ApRouterPanelModel& model, QWidget* parent);
-
-    void hideEvent(QHideEvent* event) override;
-
-protected slots:
-    void onRefresh();
-
-private:
-    QTimer* m_pRefreshTimer = nullptr;
+    const char* folder; // below modelpanel::kImageRoot, such as "APDevice/"
+    const char* frame;  // picture 0, in the folder
+    PortPictures ports;
+    modelpanel::PortPositions positions; // W: the width of the linked picture
+    // The router panels read the port states again after every alarm call;
+    // the access points keep a cleared alarm's linked picture.
+    bool readsAfterAlarm;
+    // A port that shows the unlinked picture after every read, whatever the
+    // reply held and alarmed or not; 0 for none.
+    unsigned int unlinkedAfterRead;
 };
 
+// The constructor's steps between the base and the pictures: the optical
+// and the fiber legends hidden.
+void hideLegends(CPanelStatusBase& panel);
+void loadPictures(const Model& model, modelpanel::ModelPanelParts parts);
+void placePorts(const Model& model, modelpanel::ModelPanelParts parts);
+// showPanelStatus(): reads the port states; on a failed read nothing
+// changes and nothing is repainted.
+void showPortStates(const Model& model, modelpanel::ModelPanelParts parts);
+// setPortAlarmState(): the alarm picture or, cleared, the linked one; then
+// the base's mark, a read on the router panels and a repaint.
+void setPortAlarm(const Model& model, modelpanel::ModelPanelParts parts, unsigned int port, bool alarm, bool flag);
+// hideEvent() of a timer panel: the timer stops for good.
+void stopRefresh(QTimer* timer);
+
+} // namespace aprouter
 } // namespace ostrel
+
+// The overrides of one access point or router panel class over its model.
+#define OSTREL_AP_ROUTER_OVERRIDES(Class, model) \
+    void Class::showPanelStatus() \
+    { \
+        ::ostrel::aprouter::showPortStates(model, OSTREL_MODEL_PANEL_PARTS); \
+    } \
+    void Class::setPortAlarmState(unsigned int port, bool alarm, bool flag) \
+    { \
+        ::ostrel::aprouter::setPortAlarm(model, OSTREL_MODEL_PANEL_PARTS, port, alarm, flag); \
+    } \
+    void Class::initPaintInfo() \
+    { \
+        ::ostrel::aprouter::placePorts(model, OSTREL_MODEL_PANEL_PARTS); \
+    } \
+    void Class::initPictureInfo() \
+    { \
+        ::ostrel::aprouter::loadPictures(model, OSTREL_MODEL_PANEL_PARTS); \
+    }
+
+// The constructor and overrides of a panel class without a timer.
+#define OSTREL_AP_ROUTER_PANEL(Class, model) \
+    Class::Class(QWidget* parent) \
+        : CPanelStatusBase(parent) \
+    { \
+        ::ostrel::aprouter::hideLegends(*this); \
+        initPictureInfo(); \
+        initPaintInfo(); \
+    } \
+    OSTREL_AP_ROUTER_OVERRIDES(Class, model)
+
+// The constructor, overrides and slot of a timer panel: its timer, a child
+// of the panel, runs from the end of the constructor.
+#define OSTREL_TIMER_ROUTER_PANEL(Class, model) \
+    Class::Class(QWidget* parent) \
+        : CPanelStatusBase(parent) \
+        , m_pRefreshTimer(new QTimer(this)) \
+    { \
+        ::ostrel::aprouter::hideLegends(*this); \
+        initPictureInfo(); \
+        initPaintInfo(); \
+        m_pRefreshTimer->start(::ostrel::aprouter::kRefreshIntervalMs); \
+        connect(m_pRefreshTimer, &QTimer::timeout, this, &Class::onRefresh); \
+    } \
+    void Class::hideEvent(QHideEvent* event) \
+    { \
+        ::ostrel::aprouter::stopRefresh(m_pRefreshTimer); \
+        CPanelStatusBase::hideEvent(event); \
+    } \
+    void Class::onRefresh() \
+    { \
+        showPanelStatus(); \
+    } \
+    OSTREL_AP_ROUTER_OVERRIDES(Class, model)

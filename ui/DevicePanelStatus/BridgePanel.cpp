@@ -1,70 +1,55 @@
 #include "ui/DevicePanelStatus/BridgePanel.h"
 
-#include <QString>
+#include <string>
 
 #include "Abilex/SwitchRecords.h"
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
 
 namespace ostrel {
+namespace bridge {
 
-namespace {
-
-constexpr const char* kElectrical = "electrical";
-constexpr const char* kConnected = "connected";
-
-QString imagePath(const char* file)
+void hideLegends(CPanelStatusBase& panel)
 {
-    return QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(file);
+    panel.hideOpticalLegend(true);
+    panel.hideFiberLegend(true);
 }
 
-} // namespace
-
-CBridgePanel::CBridgePanel(const BridgePanelModel& model, QWidget* parent)
-    : CPanelStatusBase(parent)
-    , m_model(model)
+void loadPictures(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    hideOpticalLegend(true);
-    hideFiberLegend(true);
-    initPictureInfo();
-    initPaintInfo();
+    modelpanel::storePicture(parts, FramePicture, model.frame);
+    modelpanel::storePicture(parts, UnlinkedPicture, model.ports.unlinked, model.portSize);
+    modelpanel::storePicture(parts, LinkedPicture, model.ports.linked, model.portSize);
+    modelpanel::storePicture(parts, AlarmPicture, model.ports.alarm, model.portSize);
 }
 
-void CBridgePanel::initPictureInfo()
+void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    const QSize ports(m_model.portWidth, m_model.portHeight);
-    loadPicture(FramePicture, imagePath(m_model.frame));
-    loadPicture(UnlinkedPicture, imagePath(m_model.unlinked), ports);
-    loadPicture(LinkedPicture, imagePath(m_model.linked), ports);
-    loadPicture(AlarmPicture, imagePath(m_model.alarm), ports);
+    modelpanel::placePorts(parts, model.positions, LinkedPicture);
 }
 
-void CBridgePanel::initPaintInfo()
+bool showPortStates(modelpanel::ModelPanelParts parts)
 {
-    placePanelPorts(m_model.ports, pictureSize(LinkedPicture).width(), m_portPosMap);
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!modelpanel::readPortStates(state))
+        return false;
+    for (const Abilex::PortState& port : state.portStates) {
+        const auto number = static_cast<unsigned int>(port.portNo);
+        if (parts.alarmed.count(number))
+            continue;
+        if (port.portType == modelpanel::kElectrical)
+            modelpanel::showPicture(parts, number,
+                                    port.linkStatus == modelpanel::kConnected ? LinkedPicture : UnlinkedPicture);
+    }
+    parts.panel.update();
+    return true;
 }
 
-void CBridgePanel::showPanelStatus()
+void setPortAlarm(modelpanel::ModelPanelParts parts, unsigned int port, bool alarm)
 {
-    showPortStates();
+    modelpanel::showPicture(parts, port, alarm ? AlarmPicture : LinkedPicture);
+    parts.panel.CPanelStatusBase::setPortAlarmState(port, alarm, false);
+    parts.panel.update();
 }
 
-bool CBridgePanel::showPortStates()
-{
-    return showWorkState([this](const Abilex::SwitchesWorkState& state) {
-        for (const Abilex::PortState& port : state.portStates) {
-            const auto number = static_cast<unsigned int>(port.portNo);
-            if (m_alarmPortSet.count(number))
-                continue;
-            if (port.portType == kElectrical)
-                setCurrentPicture(number, port.linkStatus == kConnected ? LinkedPicture : UnlinkedPicture);
-        }
-    });
-}
-
-void CBridgePanel::setPortAlarmState(unsigned int port, bool alarm, bool)
-{
-    setCurrentPicture(port, alarm ? AlarmPicture : LinkedPicture);
-    CPanelStatusBase::setPortAlarmState(port, alarm, false);
-    update();
-}
-
+} // namespace bridge
 } // namespace ostrel

@@ -1,67 +1,62 @@
 #include "ui/DevicePanelStatus/FiberCardPanel.h"
 
-#include <QString>
+#include <string>
 
 #include "Abilex/SwitchRecords.h"
+#include "ui/DevicePanelStatus/PanelStatusBase.h"
 
 namespace ostrel {
+namespace fibercard {
 
-namespace {
-
-constexpr const char* kElectrical = "electrical";
-constexpr const char* kOptical = "optical";
-constexpr const char* kConnected = "connected";
-
-} // namespace
-
-CFiberCardPanel::CFiberCardPanel(const FiberCardPanelModel& model, QWidget* parent)
-    : CPanelStatusBase(parent)
-    , m_model(model)
+void hideLegends(CPanelStatusBase& panel)
 {
-    hideOpticalLegend(true);
-    initPictureInfo();
-    initPaintInfo();
+    panel.hideOpticalLegend(true);
 }
 
-void CFiberCardPanel::initPictureInfo()
+void loadPictures(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    const char* const files[] = {m_model.frame,           m_model.electricalUnlinked, m_model.electricalLinked,
-                                 m_model.electricalAlarm, m_model.opticalUnlinked,    m_model.opticalLinked,
-                                 m_model.opticalAlarm};
-    for (unsigned int id = 0; id < 7; ++id)
-        loadPicture(id, QStringLiteral(":/Talora/Ostrel/Images/") + QString::fromLatin1(files[id]));
+    modelpanel::storePicture(parts, FramePicture, model.frame);
+    modelpanel::storePicture(parts, ElectricalUnlinkedPicture, model.electrical.unlinked);
+    modelpanel::storePicture(parts, ElectricalLinkedPicture, model.electrical.linked);
+    modelpanel::storePicture(parts, ElectricalAlarmPicture, model.electrical.alarm);
+    modelpanel::storePicture(parts, OpticalUnlinkedPicture, model.optical.unlinked);
+    modelpanel::storePicture(parts, OpticalLinkedPicture, model.optical.linked);
+    modelpanel::storePicture(parts, OpticalAlarmPicture, model.optical.alarm);
 }
 
-void CFiberCardPanel::initPaintInfo()
+void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    m_portPosMap[kElectricalPort] = m_model.electricalPort;
-    m_portPosMap[kOpticalPort] = m_model.opticalPort;
+    parts.positions[kElectricalPort] = model.electricalPort;
+    parts.positions[kOpticalPort] = model.opticalPort;
 }
 
-void CFiberCardPanel::showPanelStatus()
+void showPortStates(modelpanel::ModelPanelParts parts)
 {
-    showWorkState([this](const Abilex::SwitchesWorkState& state) {
-        for (const Abilex::PortState& port : state.portStates) {
-            const auto number = static_cast<unsigned int>(port.portNo);
-            if (m_alarmPortSet.count(number))
-                continue;
-            const bool linked = port.linkStatus == kConnected;
-            if (port.portType == kElectrical)
-                setCurrentPicture(number, linked ? ElectricalLinkedPicture : ElectricalUnlinkedPicture);
-            else if (port.portType == kOptical)
-                setCurrentPicture(number, linked ? OpticalLinkedPicture : OpticalUnlinkedPicture);
-        }
-    });
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!modelpanel::readPortStates(state))
+        return;
+    for (const Abilex::PortState& port : state.portStates) {
+        const auto number = static_cast<unsigned int>(port.portNo);
+        if (parts.alarmed.count(number))
+            continue;
+        const bool linked = port.linkStatus == modelpanel::kConnected;
+        if (port.portType == modelpanel::kElectrical)
+            modelpanel::showPicture(parts, number, linked ? ElectricalLinkedPicture : ElectricalUnlinkedPicture);
+        else if (port.portType == modelpanel::kOptical)
+            modelpanel::showPicture(parts, number, linked ? OpticalLinkedPicture : OpticalUnlinkedPicture);
+    }
+    parts.panel.update();
 }
 
-void CFiberCardPanel::setPortAlarmState(unsigned int port, bool alarm, bool)
+void setPortAlarm(modelpanel::ModelPanelParts parts, unsigned int port, bool alarm)
 {
     if (port == kOpticalPort)
-        setCurrentPicture(port, alarm ? OpticalAlarmPicture : OpticalLinkedPicture);
+        modelpanel::showPicture(parts, port, alarm ? OpticalAlarmPicture : OpticalLinkedPicture);
     else if (port == kElectricalPort)
-        setCurrentPicture(port, alarm ? ElectricalAlarmPicture : ElectricalLinkedPicture);
-    CPanelStatusBase::setPortAlarmState(port, alarm, false);
-    update();
+        modelpanel::showPicture(parts, port, alarm ? ElectricalAlarmPicture : ElectricalLinkedPicture);
+    parts.panel.CPanelStatusBase::setPortAlarmState(port, alarm, false);
+    parts.panel.update();
 }
 
+} // namespace fibercard
 } // namespace ostrel

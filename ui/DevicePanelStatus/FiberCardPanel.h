@@ -1,64 +1,91 @@
 #pragma once
 
+// The behaviour of the fiber converter's receiving card and sending unit
+// (FiberCardPanels.h), which have one electrical port (1) and one optical
+// port (2): a read picks the picture by the media the device reports for
+// the port, an alarm by the port number. No timer. Each class keeps its
+// model next to it and defines its constructor and overrides with
+// OSTREL_FIBER_CARD_PANEL, handing its model and its containers to the
+// functions below. (The network management card behaves as a bridge, see
+// BridgePanel.h.)
+
 #include <QPoint>
 
-#include "logical/OstrelExport.h"
-#include "ui/DevicePanelStatus/PanelStatusBase.h"
+#include "ui/DevicePanelStatus/PanelPortPosition.h"
 
 namespace ostrel {
+namespace fibercard {
 
-// What a fiber converter card with one electrical port (1) and one optical
-// port (2) draws. Files are relative to ":/Talora/Ostrel/Images/".
-struct FiberCardPanelModel
+enum PictureId : unsigned int
 {
-    const char* frame;              // picture 0
-    const char* electricalUnlinked; // picture 1
-    const char* electricalLinked;   // picture 2
-    const char* electricalAlarm;    // picture 3
-    const char* opticalUnlinked;    // picture 4
-    const char* opticalLinked;      // picture 5
-    const char* opticalAlarm;       // picture 6
-    QPoint electricalPort;          // port 1
-    QPoint opticalPort;             // port 2
+    FramePicture = 0,
+    ElectricalUnlinkedPicture = 1,
+    ElectricalLinkedPicture = 2,
+    ElectricalAlarmPicture = 3,
+    OpticalUnlinkedPicture = 4,
+    OpticalLinkedPicture = 5,
+    OpticalAlarmPicture = 6,
+};
+constexpr unsigned int kElectricalPort = 1;
+constexpr unsigned int kOpticalPort = 2;
+
+// The pictures of one kind of port, below modelpanel::kImageRoot.
+struct PortPictures
+{
+    const char* unlinked;
+    const char* linked;
+    const char* alarm;
 };
 
-// The shared behaviour of the receiving card and the sending unit: a read
-// picks the picture by the media the device reports for the port, an alarm
-// by the port number (1 electrical, 2 optical). No timer.
-class OSTREL_EXPORT CFiberCardPanel : public CPanelStatusBase
+// Everything in which one card differs from the other; no position depends
+// on a picture's size.
+struct Model
 {
-    Q_OBJECT
-public:
-    enum PictureId : unsigned int
-    {
-        FramePicture = 0,
-        ElectricalUnlinkedPicture = 1,
-        ElectricalLinkedPicture = 2,
-        ElectricalAlarmPicture = 3,
-        OpticalUnlinkedPicture = 4,
-        OpticalLinkedPicture = 5,
-        OpticalAlarmPicture = 6,
-    };
-    static constexpr unsigned int kElectricalPort = 1;
-    static constexpr unsigned int kOpticalPort = 2;
-
-    // Reads the port states; a failed read changes nothing and repaints
-    // nothing. The current pictures are not cleared first.
-    void showPanelStatus() override;
-    // Port 1 takes the electrical, port 2 the optical alarm (or, cleared,
-    // linked) picture; other ports only enter or leave the alarmed set.
-    void setPortAlarmState(unsigned int port, bool alarm, bool flag) override;
-
-protected:
-    // Builds the panel: the optical legend hidden (the fiber legend stays),
-    // then the pictures and the positions.
-    CFiberCardPanel(const FiberCardPanelModel& model, QWidget* parent);
-
-    void initPaintInfo() override;
-    void initPictureInfo() override;
-
-private:
-    const FiberCardPanelModel& m_model;
+    const char* frame;       // picture 0, below modelpanel::kImageRoot
+    PortPictures electrical; // pictures 1 to 3
+    PortPictures optical;    // pictures 4 to 6
+    QPoint electricalPort;   // port 1
+    QPoint opticalPort;      // port 2
 };
 
+// The constructor's step between the base and the pictures: the optical
+// legend hidden (the fiber legend stays).
+void hideLegends(CPanelStatusBase& panel);
+void loadPictures(const Model& model, modelpanel::ModelPanelParts parts);
+void placePorts(const Model& model, modelpanel::ModelPanelParts parts);
+// showPanelStatus(): reads the port states; a failed read changes nothing
+// and repaints nothing. The current pictures are not cleared first.
+void showPortStates(modelpanel::ModelPanelParts parts);
+// setPortAlarmState(): port 1 takes the electrical, port 2 the optical
+// alarm (or, cleared, linked) picture; other ports only enter or leave the
+// alarmed set.
+void setPortAlarm(modelpanel::ModelPanelParts parts, unsigned int port, bool alarm);
+
+} // namespace fibercard
 } // namespace ostrel
+
+// The constructor and the overrides of a card panel class.
+#define OSTREL_FIBER_CARD_PANEL(Class, model) \
+    Class::Class(QWidget* parent) \
+        : CPanelStatusBase(parent) \
+    { \
+        ::ostrel::fibercard::hideLegends(*this); \
+        initPictureInfo(); \
+        initPaintInfo(); \
+    } \
+    void Class::showPanelStatus() \
+    { \
+        ::ostrel::fibercard::showPortStates(OSTREL_MODEL_PANEL_PARTS); \
+    } \
+    void Class::setPortAlarmState(unsigned int port, bool alarm, bool) \
+    { \
+        ::ostrel::fibercard::setPortAlarm(OSTREL_MODEL_PANEL_PARTS, port, alarm); \
+    } \
+    void Class::initPaintInfo() \
+    { \
+        ::ostrel::fibercard::placePorts(model, OSTREL_MODEL_PANEL_PARTS); \
+    } \
+    void Class::initPictureInfo() \
+    { \
+        ::ostrel::fibercard::loadPictures(model, OSTREL_MODEL_PANEL_PARTS); \
+    }
