@@ -5,7 +5,6 @@
 
 #include "logical/interface/ParamInterface.h"
 #include "logical/interface/WorkStatusInferface.h"
-#include "ui/POEPortStatusModel.h"
 #include "ui/PageSupport.h"
 #include "ui_POEPortStatusWidget.h"
 
@@ -50,13 +49,7 @@ void CPOEPortStatusWidget::showKavroPorts()
     Abilex::POE::SearchPortPoeInfo::ResponseStatusData reply;
     if (!ParamInterface::getSearchPortPoeInfo(reply, deviceGuidOf(m_pDevice)))
         return;
-    std::vector<POEPortStatusInfo> rows;
-    rows.reserve(reply.portPoeInfoList.size());
-    for (const auto& port : reply.portPoeInfoList) {
-        rows.push_back({QString::fromStdString(port.portName), port.poeEnable,
-                        powerText(port.poeEnable, static_cast<float>(port.outputPower))});
-    }
-    m_pModel->setPortList(rows);
+    m_pModel->setPortList(kavroRows(reply));
 }
 
 void CPOEPortStatusWidget::showVexnaPorts()
@@ -68,7 +61,32 @@ void CPOEPortStatusWidget::showVexnaPorts()
     Abilex::PortPoeInfoListCap poeCap;
     if (!ParamInterface::getPortPoeInfoListCap(poeCap, guid))
         return;
+    Abilex::CSwitchBaseInfo baseInfo;
+    if (!ParamInterface::getSwitchBasicInfoConfig(baseInfo, guid))
+        return;
+    Abilex::SwitchesWorkState workState;
+    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(workState))
+        return;
+    m_pModel->setPortList(vexnaRows(poeList, poeCap, baseInfo, workState));
+}
 
+std::vector<POEPortStatusInfo>
+CPOEPortStatusWidget::kavroRows(const Abilex::POE::SearchPortPoeInfo::ResponseStatusData& reply)
+{
+    std::vector<POEPortStatusInfo> rows;
+    rows.reserve(reply.portPoeInfoList.size());
+    for (const auto& port : reply.portPoeInfoList) {
+        rows.push_back({QString::fromStdString(port.portName), port.poeEnable,
+                        powerText(port.poeEnable, static_cast<float>(port.outputPower))});
+    }
+    return rows;
+}
+
+std::vector<POEPortStatusInfo> CPOEPortStatusWidget::vexnaRows(const Abilex::PortPoeInfoList& poeList,
+                                                               const Abilex::PortPoeInfoListCap& poeCap,
+                                                               const Abilex::CSwitchBaseInfo& baseInfo,
+                                                               const Abilex::SwitchesWorkState& workState)
+{
     // The PoE ports: those whose switch allows exactly two values; a later
     // entry of the PoE list overwrites an earlier one of the same port.
     std::map<long long, bool> poePorts;
@@ -81,13 +99,6 @@ void CPOEPortStatusWidget::showVexnaPorts()
         }
     }
 
-    Abilex::CSwitchBaseInfo baseInfo;
-    if (!ParamInterface::getSwitchBasicInfoConfig(baseInfo, guid))
-        return;
-    Abilex::SwitchesWorkState workState;
-    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(workState))
-        return;
-
     std::vector<POEPortStatusInfo> rows;
     for (const Abilex::PortState& port : workState.portStates) {
         auto poe = poePorts.find(port.portNo);
@@ -96,7 +107,7 @@ void CPOEPortStatusWidget::showVexnaPorts()
         rows.push_back({QString::fromStdString(basicPortName(baseInfo, port.portNo)), poe->second,
                         powerText(poe->second, port.poeOutputPower)});
     }
-    m_pModel->setPortList(rows);
+    return rows;
 }
 
 } // namespace ostrel

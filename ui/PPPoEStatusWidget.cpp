@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "TaloraGUIToolkit/ItemModels.h"
@@ -94,6 +95,20 @@ void CPPPoEStatusWidget::showStatus()
     if (!ParamInterface::getSwitchBasicInfoConfig(baseInfo, guid))
         return;
 
+    showRows(wanRows(statusList, baseInfo));
+}
+
+void CPPPoEStatusWidget::showRows(std::vector<PPPoEStatusInfo> rows)
+{
+    m_pModel->setPortList(std::move(rows));
+    // The operator's sort survives the refresh.
+    if (m_pProxy)
+        m_pProxy->sort(m_pProxy->sortColumn(), m_pProxy->sortOrder());
+}
+
+std::vector<PPPoEStatusInfo> CPPPoEStatusWidget::wanRows(const Abilex::PPPoEStatusList& statusList,
+                                                         const Abilex::CSwitchBaseInfo& baseInfo)
+{
     std::vector<PPPoEStatusInfo> rows;
     rows.reserve(statusList.pppoeStatusList.size());
     for (const Abilex::PPPoEStatus& wan : statusList.pppoeStatusList) {
@@ -114,10 +129,7 @@ void CPPPoEStatusWidget::showStatus()
                 .toStdString();
         rows.push_back(row);
     }
-    m_pModel->setPortList(rows);
-    // The operator's sort survives the refresh.
-    if (m_pProxy)
-        m_pProxy->sort(m_pProxy->sortColumn(), m_pProxy->sortOrder());
+    return rows;
 }
 
 void CPPPoEStatusWidget::hideEvent(QHideEvent* event)

@@ -58,14 +58,22 @@ void CPortStatusWidget::showStatus()
     if (!runPageFetch(this, &CPortStatusWidget::getSwitchInfo, m_bFetching, tr("InTheProcessing")))
         return;
 
-    const bool kavro = m_bWorkKavro;
+    const std::vector<PortStatusInfo> rows = portRows(m_workState, m_baseInfo, m_bWorkKavro);
+    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============3");
+    m_pModel->setPortList(rows);
+    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============4");
+}
+
+std::vector<PortStatusInfo> CPortStatusWidget::portRows(const Abilex::SwitchesWorkState& workState,
+                                                        const Abilex::CSwitchBaseInfo& baseInfo, bool kavro)
+{
     std::vector<PortStatusInfo> rows;
-    rows.reserve(m_workState.portStates.size());
-    for (const Abilex::PortState& port : m_workState.portStates) {
+    rows.reserve(workState.portStates.size());
+    for (const Abilex::PortState& port : workState.portStates) {
         if (port.portType == "wireless")
             continue;
         PortStatusInfo row;
-        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(m_baseInfo, port.portNo));
+        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(baseInfo, port.portNo));
         if (port.linkStatus == "disconnected") {
             row.strRate = row.strDuplex = row.strFlowCtrl = QStringLiteral("--");
         } else {
@@ -82,9 +90,7 @@ void CPortStatusWidget::showStatus()
         }
         rows.push_back(row);
     }
-    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============3");
-    m_pModel->setPortList(rows);
-    VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============4");
+    return rows;
 }
 
 } // namespace ostrel
