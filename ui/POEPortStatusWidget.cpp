@@ -1,6 +1,6 @@
 #include "ui/POEPortStatusWidget.h"
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "logical/interface/ParamInterface.h"
@@ -87,25 +87,32 @@ std::vector<POEPortStatusInfo> CPOEPortStatusWidget::vexnaRows(const Abilex::Por
                                                                const Abilex::CSwitchBaseInfo& baseInfo,
                                                                const Abilex::SwitchesWorkState& workState)
 {
-    // The PoE ports: those whose switch allows exactly two values; a later
-    // entry of the PoE list overwrites an earlier one of the same port.
-    std::map<long long, bool> poePorts;
+    // The PoE ports: those whose switch allows exactly two values and that
+    // the PoE list names; a later entry of the list overwrites an earlier
+    // one of the same port.
+    std::unordered_map<int, bool> listed;
+    listed.reserve(poeList.portList.size());
+    for (const Abilex::PortPoeInfo& entry : poeList.portList)
+        listed[entry.portNo] = entry.enabled;
+    std::unordered_map<int, bool> poePorts;
+    poePorts.reserve(poeCap.portList.size());
     for (const Abilex::PortPoeInfoCap& cap : poeCap.portList) {
         if (cap.enabledOptions.size() != 2)
             continue;
-        for (const Abilex::PortPoeInfo& entry : poeList.portList) {
-            if (entry.portNo == cap.portNo)
-                poePorts[entry.portNo] = entry.enabled;
-        }
+        const auto entry = listed.find(cap.portNo);
+        if (entry != listed.end())
+            poePorts[cap.portNo] = entry->second;
     }
+    const BasicPortNames names(baseInfo);
 
     std::vector<POEPortStatusInfo> rows;
+    rows.reserve(workState.portStates.size());
     for (const Abilex::PortState& port : workState.portStates) {
-        auto poe = poePorts.find(port.portNo);
+        const auto poe = poePorts.find(port.portNo);
         if (poe == poePorts.end())
             continue;
-        rows.push_back({QString::fromStdString(basicPortName(baseInfo, port.portNo)), poe->second,
-                        powerText(poe->second, port.poeOutputPower)});
+        rows.push_back(
+            {QString::fromStdString(names(port.portNo)), poe->second, powerText(poe->second, port.poeOutputPower)});
     }
     return rows;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -28,6 +29,7 @@
 #include "ui/POEPortStatusWidget.h"
 #include "ui/PPPoEStatusModel.h"
 #include "ui/PPPoEStatusWidget.h"
+#include "ui/PageSupport.h"
 #include "ui/PanelSlotInfoModel.h"
 #include "ui/PortStatisticModel.h"
 #include "ui/PortStatisticWidget.h"
@@ -233,13 +235,20 @@ std::vector<QStringList> textsOf(const QAbstractItemModel& model)
     return rows;
 }
 
-// What Qt's own model takes for the rows a page shows: the finished texts
-// into a QStandardItemModel of as many columns, one appended row each, no
-// view. The yardstick of the page fills beside it.
-void plainFill(benchmark::State& state, const std::vector<QStringList>& texts, int columns)
+// What Qt's own classes take for the rows a page shows: the finished texts
+// into a QStandardItemModel of as many columns, one appended row each, while
+// nothing watches the model; for a sorted page (`sortColumn` 0 or more) a
+// QSortFilterProxyModel then takes the model and sorts it once. The
+// yardstick of the page fill beside it.
+void plainFill(benchmark::State& state, const std::vector<QStringList>& texts, int columns, int sortColumn = -1,
+               Qt::SortOrder order = Qt::AscendingOrder)
 {
     QStandardItemModel model(0, columns);
+    QSortFilterProxyModel proxy;
+    proxy.setDynamicSortFilter(false);
     for (auto _ : state) {
+        if (sortColumn >= 0)
+            proxy.setSourceModel(nullptr);
         model.removeRows(0, model.rowCount());
         for (const QStringList& row : texts) {
             QList<QStandardItem*> cells;
@@ -247,6 +256,10 @@ void plainFill(benchmark::State& state, const std::vector<QStringList>& texts, i
             for (const QString& text : row)
                 cells.append(new QStandardItem(text));
             model.appendRow(cells);
+        }
+        if (sortColumn >= 0) {
+            proxy.setSourceModel(&model);
+            proxy.sort(sortColumn, order);
         }
         if (model.rowCount() != static_cast<int>(texts.size()) || texts.empty()) {
             state.SkipWithError("the table lacks rows");
@@ -412,13 +425,15 @@ struct WanPorts
 // The PPPoE page's refresh once its two queries have answered: the rows,
 // the model behind the page's sort proxy and view, sorted again as the
 // operator sorted (by IP address, descending).
+constexpr int kPPPoESortColumn = 3;
+
 void BM_FillPPPoETable(benchmark::State& state)
 {
     const int ports = static_cast<int>(state.range(0));
     const WanPorts router(ports);
     OpenedPPPoE page;
     page.resize(900, 500);
-    page.form()->m_pPortStatisticsTreeView->sortByColumn(3, Qt::DescendingOrder);
+    page.form()->m_pPortStatisticsTreeView->sortByColumn(kPPPoESortColumn, Qt::DescendingOrder);
     for (auto _ : state) {
         page.showRows(ostrel::CPPPoEStatusWidget::wanRows(router.statusList, router.baseInfo));
         if (page.model()->rowCount() != ports) {
@@ -436,7 +451,7 @@ void BM_FillPPPoEPlain(benchmark::State& state)
     const WanPorts router(static_cast<int>(state.range(0)));
     ostrel::CPPPoEStatusModel model;
     model.setPortList(ostrel::CPPPoEStatusWidget::wanRows(router.statusList, router.baseInfo));
-    plainFill(state, textsOf(model), model.columnCount());
+    plainFill(state, textsOf(model), model.columnCount(), kPPPoESortColumn, Qt::DescendingOrder);
 }
 BENCHMARK(BM_FillPPPoEPlain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
