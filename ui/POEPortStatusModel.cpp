@@ -1,5 +1,7 @@
 #include "ui/POEPortStatusModel.h"
 
+#include <QSignalBlocker>
+
 #include "ui/TextTableModel.h"
 
 namespace ostrel {
@@ -12,11 +14,23 @@ CPOEPortStatusModel::CPOEPortStatusModel(QObject* parent)
 
 void CPOEPortStatusModel::setPortList(const std::vector<POEPortStatusInfo>& ports)
 {
-    removeRows(0, rowCount());
-    for (const POEPortStatusInfo& port : ports)
-        appendTextRow<QStandardItem>(
-            *this,
-            {port.strPortName, port.bEnabled ? tr("OpenWSYVR9KO") : tr("ShutDownN1AOOJOC"), port.strOutputPower});
+    const QString on = tr("OpenWSYVR9KO");
+    const QString off = tr("ShutDownN1AOOJOC");
+    // One reset for the whole table; no signal per row.
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        removeRows(0, rowCount());
+        for (const POEPortStatusInfo& port : ports) {
+            QList<QStandardItem*> cells;
+            cells.reserve(3);
+            cells.append(new QStandardItem(port.strPortName));
+            cells.append(new QStandardItem(port.bEnabled ? on : off));
+            cells.append(new QStandardItem(port.strOutputPower));
+            appendRow(cells);
+        }
+    }
+    endResetModel();
 }
 
 } // namespace ostrel

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "Abilex/KavroRecords.h"
+#include "Abilex/SwitchRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui/POEPortStatusModel.h"
 #include "ui_POEPortStatusWidget.h"
 
 namespace ostrel {
-
-class CPOEPortStatusModel;
 
 // Page option 6: name, PoE switch and output power of every PoE port. Asks
 // the device on the GUI thread each time it is shown; a failed query leaves
@@ -16,6 +19,17 @@ class CPOEPortStatusWidget : public CDeviceStatusOptionBase
 public:
     explicit CPOEPortStatusWidget(QWidget* parent = nullptr);
     ~CPOEPortStatusWidget() override;
+
+    // The rows of a KAVRO device's reply, in its order.
+    static std::vector<POEPortStatusInfo> kavroRows(const Abilex::POE::SearchPortPoeInfo::ResponseStatusData& reply);
+    // The rows of the PoE ports of a VEXNA work state, in its order: the
+    // ports whose switch allows exactly two values and that the PoE list
+    // names (its last entry of a port counts), named by the basic
+    // information.
+    static std::vector<POEPortStatusInfo> vexnaRows(const Abilex::PortPoeInfoList& poeList,
+                                                    const Abilex::PortPoeInfoListCap& poeCap,
+                                                    const Abilex::CSwitchBaseInfo& baseInfo,
+                                                    const Abilex::SwitchesWorkState& workState);
 
     // Read access for owners and tests.
     CPOEPortStatusModel* model() const { return m_pModel; }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "TaloraGUIToolkit/ItemModels.h"
@@ -13,6 +14,7 @@
 #include "logical/interface/SpeedDataUintconvert.h"
 #include "ui/PPPoEStatusModel.h"
 #include "ui/PageSupport.h"
+#include "ui/TableModelSupport.h"
 #include "ui_PPPoEStatusWidget.h"
 
 namespace ostrel {
@@ -94,11 +96,24 @@ void CPPPoEStatusWidget::showStatus()
     if (!ParamInterface::getSwitchBasicInfoConfig(baseInfo, guid))
         return;
 
+    showRows(wanRows(statusList, baseInfo));
+}
+
+void CPPPoEStatusWidget::showRows(std::vector<PPPoEStatusInfo> rows)
+{
+    // All rows go in at once and are sorted once, as the operator sorted.
+    refillAndResort(m_pProxy, [this, &rows] { m_pModel->setPortList(std::move(rows)); });
+}
+
+std::vector<PPPoEStatusInfo> CPPPoEStatusWidget::wanRows(const Abilex::PPPoEStatusList& statusList,
+                                                         const Abilex::CSwitchBaseInfo& baseInfo)
+{
+    const BasicPortNames names(baseInfo);
     std::vector<PPPoEStatusInfo> rows;
     rows.reserve(statusList.pppoeStatusList.size());
     for (const Abilex::PPPoEStatus& wan : statusList.pppoeStatusList) {
         PPPoEStatusInfo row;
-        row.strPortName = basicPortName(baseInfo, portIdentifier(wan.id));
+        row.strPortName = names(portIdentifier(wan.id));
         row.strConnectStatus = wan.connectStatus;
         row.strNetworkingMode = wan.networkingMode;
         row.strIPAddress = wan.ipAddress;
@@ -112,12 +127,9 @@ void CPPPoEStatusWidget::showStatus()
         row.strDownRate =
             SpeedDataUintconvert::speedDataAdaptiveUintconvert(rateValue(wan.downRate), SpeedDataUintconvert::Kbps)
                 .toStdString();
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
-    m_pModel->setPortList(rows);
-    // The operator's sort survives the refresh.
-    if (m_pProxy)
-        m_pProxy->sort(m_pProxy->sortColumn(), m_pProxy->sortOrder());
+    return rows;
 }
 
 void CPPPoEStatusWidget::hideEvent(QHideEvent* event)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "Abilex/SwitchRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui/PPPoEStatusModel.h"
 #include "ui_PPPoEStatusWidget.h"
 
 class QTimer;
@@ -10,8 +15,6 @@ class CMutilColumnFilterProxyModel;
 }
 
 namespace ostrel {
-
-class CPPPoEStatusModel;
 
 // Page option 8: a sortable table of the device's WAN ports with state,
 // networking way, addresses and rates. Refreshes every 10 s on the GUI
@@ -37,10 +40,17 @@ public:
     // A rate in Kbps truncated toward zero for the speed text; clamped to
     // 0 .. 4294967295 (not a number gives 0).
     static unsigned int rateValue(float kbps);
+    // The rows of the WAN ports of a status list, in its order, named by
+    // the basic information.
+    static std::vector<PPPoEStatusInfo> wanRows(const Abilex::PPPoEStatusList& statusList,
+                                                const Abilex::CSwitchBaseInfo& baseInfo);
 
 protected:
     void showStatus() override;
     void hideEvent(QHideEvent* event) override;
+    // Puts the rows in the table and sorts them again as the operator last
+    // sorted.
+    void showRows(std::vector<PPPoEStatusInfo> rows);
 
 protected slots:
     void onRefresh();

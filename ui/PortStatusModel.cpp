@@ -1,5 +1,7 @@
 #include "ui/PortStatusModel.h"
 
+#include <QSignalBlocker>
+
 #include "ui/TextTableModel.h"
 
 namespace ostrel {
@@ -12,10 +14,20 @@ CPortStatusModel::CPortStatusModel(QObject* parent)
 
 void CPortStatusModel::setPortList(const std::vector<PortStatusInfo>& ports)
 {
-    removeRows(0, rowCount());
-    for (const PortStatusInfo& port : ports)
-        appendTextRow<TaloraGUIToolkit::CStandardItem>(
-            *this, {port.strPortName, port.strRate, port.strDuplex, port.strFlowCtrl});
+    // One reset for the whole table; no signal per row.
+    beginResetModel();
+    {
+        const QSignalBlocker quiet(this);
+        removeRows(0, rowCount());
+        for (const PortStatusInfo& port : ports) {
+            QList<QStandardItem*> cells;
+            cells.reserve(4);
+            for (const QString* text : {&port.strPortName, &port.strRate, &port.strDuplex, &port.strFlowCtrl})
+                cells.append(new TaloraGUIToolkit::CStandardItem(*text));
+            appendRow(cells);
+        }
+    }
+    endResetModel();
 }
 
 } // namespace ostrel

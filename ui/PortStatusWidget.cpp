@@ -1,5 +1,6 @@
 #include "ui/PortStatusWidget.h"
 
+#include <utility>
 #include <vector>
 
 #include "Vantel/Log.h"
@@ -58,33 +59,48 @@ void CPortStatusWidget::showStatus()
     if (!runPageFetch(this, &CPortStatusWidget::getSwitchInfo, m_bFetching, tr("InTheProcessing")))
         return;
 
-    const bool kavro = m_bWorkKavro;
-    std::vector<PortStatusInfo> rows;
-    rows.reserve(m_workState.portStates.size());
-    for (const Abilex::PortState& port : m_workState.portStates) {
-        if (port.portType == "wireless")
-            continue;
-        PortStatusInfo row;
-        row.strPortName = QString::fromStdString(kavro ? port.portName : basicPortName(m_baseInfo, port.portNo));
-        if (port.linkStatus == "disconnected") {
-            row.strRate = row.strDuplex = row.strFlowCtrl = QStringLiteral("--");
-        } else {
-            row.strRate = QString::fromStdString(port.speed);
-            if (port.duplex == "duplex")
-                row.strDuplex = tr("FullDuplex");
-            else if (port.duplex == "halfDuplex")
-                row.strDuplex = tr("HalfDuplex");
-            else if (port.duplex == "auto")
-                row.strDuplex = tr("SinceTheNegotiation");
-            else
-                row.strDuplex = QStringLiteral("--");
-            row.strFlowCtrl = port.flowControl ? tr("OpenWSYVR9KO") : tr("Close");
-        }
-        rows.push_back(row);
-    }
+    const std::vector<PortStatusInfo> rows = portRows(m_workState, m_baseInfo, m_bWorkKavro);
     VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============3");
     m_pModel->setPortList(rows);
     VANTEL_LOG_INFO("CPortStatusWidget::showStatus=============4");
+}
+
+std::vector<PortStatusInfo> CPortStatusWidget::portRows(const Abilex::SwitchesWorkState& workState,
+                                                        const Abilex::CSwitchBaseInfo& baseInfo, bool kavro)
+{
+    // The texts every row shares, translated once per fill.
+    const QString none = QStringLiteral("--");
+    const QString fullDuplex = tr("FullDuplex");
+    const QString halfDuplex = tr("HalfDuplex");
+    const QString negotiated = tr("SinceTheNegotiation");
+    const QString flowOn = tr("OpenWSYVR9KO");
+    const QString flowOff = tr("Close");
+    const BasicPortNames names(baseInfo);
+
+    std::vector<PortStatusInfo> rows;
+    rows.reserve(workState.portStates.size());
+    for (const Abilex::PortState& port : workState.portStates) {
+        if (port.portType == "wireless")
+            continue;
+        PortStatusInfo row;
+        row.strPortName = QString::fromStdString(kavro ? port.portName : names(port.portNo));
+        if (port.linkStatus == "disconnected") {
+            row.strRate = row.strDuplex = row.strFlowCtrl = none;
+        } else {
+            row.strRate = QString::fromStdString(port.speed);
+            if (port.duplex == "duplex")
+                row.strDuplex = fullDuplex;
+            else if (port.duplex == "halfDuplex")
+                row.strDuplex = halfDuplex;
+            else if (port.duplex == "auto")
+                row.strDuplex = negotiated;
+            else
+                row.strDuplex = none;
+            row.strFlowCtrl = port.flowControl ? flowOn : flowOff;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 } // namespace ostrel

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "Abilex/SwitchRecords.h"
 #include "ui/DeviceStatusOptionBase.h"
+#include "ui/PortStatusModel.h"
 #include "ui_PortStatusWidget.h"
 
 namespace ostrel {
-
-class CPortStatusModel;
 
 // Page option 4: name, rate, duplex mode and flow control of every wired
 // port. The port states are fetched on the thread pool behind the wait
@@ -17,6 +18,11 @@ class CPortStatusWidget : public CDeviceStatusOptionBase
 public:
     explicit CPortStatusWidget(QWidget* parent = nullptr);
     ~CPortStatusWidget() override;
+
+    // The rows of the wired ports of a work state: names from the basic
+    // information (a VEXNA device) or the ports themselves (KAVRO).
+    static std::vector<PortStatusInfo> portRows(const Abilex::SwitchesWorkState& workState,
+                                                const Abilex::CSwitchBaseInfo& baseInfo, bool kavro);
 
     // Read access for owners and tests.
     CPortStatusModel* model() const { return m_pModel; }
