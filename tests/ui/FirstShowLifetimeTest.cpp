@@ -111,10 +111,10 @@ bool anyWaitDialog()
 // What one opening saw.
 struct Outcome
 {
-    int waits = 0;              // wait dialogs shown
-    bool acted = false;         // the host deleted its window or quit
+    int waits = 0;                // wait dialogs shown
+    bool acted = false;           // the host deleted its window or quit
     bool actedDuringWait = false; // while the wait dialog still waited
-    bool heldAtAction = false;  // and its work was at the device
+    bool heldAtAction = false;    // and its work was at the device
     int step5AtAction = -1;
 };
 
@@ -303,8 +303,7 @@ TEST_P(FirstShowLifetime, TheHostsObjectOutlivesEveryWaitOfItsFirstShow)
     RecordProperty("waits", undisturbed.waits);
 
     for (int at = 1; at <= undisturbed.waits; ++at) {
-        SCOPED_TRACE("the host acts during wait " + std::to_string(at) + " of " +
-                     std::to_string(undisturbed.waits));
+        SCOPED_TRACE("the host acts during wait " + std::to_string(at) + " of " + std::to_string(undisturbed.waits));
         Outcome out;
         ASSERT_NO_FATAL_FAILURE(open(at, out));
     }
