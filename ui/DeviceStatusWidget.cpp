@@ -107,7 +107,14 @@ std::string CDeviceStatusWidget::deviceGuid() const
 void CDeviceStatusWidget::showStatusPublic()
 {
     initWorkStatusMode();
+    showStatusWithoutWaiting();
+}
+
+void CDeviceStatusWidget::showStatusWithoutWaiting()
+{
+    m_bWaitsDeferred = true;
     showStatus();
+    m_bWaitsDeferred = false;
 }
 
 void CDeviceStatusWidget::showStatus()
@@ -132,9 +139,48 @@ void CDeviceStatusWidget::refreshContent()
     showPanelStatus();
     if (!alive)
         return;
+    // Queued logical panels are followed by the last two steps themselves.
+    if (m_bLogicalPanelsQueued)
+        return;
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============4");
-    refreshUnConfirmedPortAlarmByDeviceGuid();
+    markPortAlarms();
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============5");
+}
+
+void CDeviceStatusWidget::queueLogicalPanels(const Abilex::PanelStatus& panels)
+{
+    m_pQueuedPanels.reset(new Abilex::PanelStatus(panels));
+    m_bHoldAlarms = true;
+    if (m_bLogicalPanelsQueued)
+        return; // the call on its way draws the latest layouts
+    m_bLogicalPanelsQueued = true;
+    QTimer::singleShot(0, this, [this] { showQueuedLogicalPanels(); });
+}
+
+void CDeviceStatusWidget::showQueuedLogicalPanels()
+{
+    // A rebuild since the queuing has drawn the panels already.
+    if (!m_bLogicalPanelsQueued)
+        return;
+    m_bLogicalPanelsQueued = false;
+    const std::unique_ptr<Abilex::PanelStatus> panels = std::move(m_pQueuedPanels);
+    QPointer<CDeviceStatusWidget> alive(this);
+    showLogicalPanels(*panels);
+    if (!alive)
+        return;
+    VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============4");
+    markPortAlarms();
+    VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============5");
+}
+
+void CDeviceStatusWidget::markPortAlarms()
+{
+    m_bHoldAlarms = false;
+    std::vector<HeldAlarm> held;
+    held.swap(m_heldAlarms);
+    refreshUnConfirmedPortAlarmByDeviceGuid();
+    for (const HeldAlarm& alarm : held)
+        setPortAlarmState(alarm.port, alarm.alarm, alarm.flag);
 }
 
 void CDeviceStatusWidget::onRefreshAll()
@@ -260,6 +306,9 @@ void CDeviceStatusWidget::showPanelStatus()
         m_bPanelRebuildDeferred = true;
         return;
     }
+    // This rebuild replaces logical panels still queued.
+    m_bLogicalPanelsQueued = false;
+    m_pQueuedPanels.reset();
     // Remove the old picture. Each panel is destroyed at once, so a rebuild
     // never leaves the previous panels behind.
     if (m_pPanelLayout) {
@@ -289,10 +338,12 @@ void CDeviceStatusWidget::showPanelStatus()
         m_pPanelLayout->setSpacing(5);
     }
 
-    if (logical)
-        showLogicalPanels(panelStatus);
-    else
+    if (!logical)
         showModelPanel();
+    else if (m_bWaitsDeferred)
+        queueLogicalPanels(panelStatus);
+    else
+        showLogicalPanels(panelStatus);
 }
 
 void CDeviceStatusWidget::showModelPanel()
@@ -366,6 +417,10 @@ void CDeviceStatusWidget::refreshUnConfirmedPortAlarmByDeviceGuid()
 
 void CDeviceStatusWidget::setPortAlarmState(int port, bool alarm, bool flag)
 {
+    if (m_bHoldAlarms) {
+        m_heldAlarms.push_back({port, alarm, flag});
+        return;
+    }
     if (!m_pPanelLayout)
         return;
     for (int i = 0; i < m_pPanelLayout->count(); ++i) {

@@ -41,9 +41,13 @@ public:
     explicit CDeviceStatusWidget(QWidget* parent = nullptr);
     ~CDeviceStatusWidget() override;
 
+    // The host goes on using the page as soon as this returns: a logical
+    // panel, which waits for its port states, is drawn from the event loop.
     void showStatusPublic() override;
 
-    // Passes a port alarm to every panel in the panel area.
+    // Passes a port alarm to every panel in the panel area. While the
+    // panels of a show are still to be drawn from the event loop, the
+    // alarms are kept and passed on once they are.
     void setPortAlarmState(int port, bool alarm, bool flag);
 
     void initControl();
@@ -64,6 +68,8 @@ public:
     QVBoxLayout* panelLayout() const { return m_pPanelLayout; }
     Ui::UiPanelStatusWidget* form() const { return m_pUi.get(); }
     bool isWaitingForLogicalPanels() const { return m_bLogicalPanelsWaiting; }
+    // The logical panels of the last show are to be drawn from the event loop.
+    bool isLogicalPanelsQueued() const { return m_bLogicalPanelsQueued; }
 
 protected:
     void showStatus() override;
@@ -74,6 +80,16 @@ protected slots:
     void onRefreshAll();
 
 private:
+    // showStatus() for a caller that returns to the host at once (the
+    // host's own call, the dialog's construction): nothing in it waits in a
+    // nested event loop, in which the host could destroy the page. The
+    // logical panels are drawn from the event loop instead, followed by the
+    // alarm marks.
+    void showStatusWithoutWaiting();
+    void queueLogicalPanels(const Abilex::PanelStatus& panels);
+    void showQueuedLogicalPanels();
+    // The unconfirmed alarms, then those the host reported meanwhile.
+    void markPortAlarms();
     void initWorkStatusMode();
     void showProgressBarWidget();
     void showPortDetailInfo();
@@ -119,6 +135,15 @@ private:
 
     // Lets the tests drive the private page steps one by one.
     friend class DeviceStatusWidgetTestAccess;
+    // The dialog shows its first page through showStatusWithoutWaiting().
+    friend class CSwitchDeviceStatusWidget;
+
+    struct HeldAlarm
+    {
+        int port;
+        bool alarm;
+        bool flag;
+    };
 
     CPortDetailInfoModel* m_pPortModel = nullptr;
     CPanelStatusBase* m_pMainPanel = nullptr;
@@ -130,6 +155,14 @@ private:
     // asked for meanwhile runs once it is done.
     bool m_bLogicalPanelsWaiting = false;
     bool m_bPanelRebuildDeferred = false;
+    // The show under way must not wait: logical panels are queued.
+    bool m_bWaitsDeferred = false;
+    // Logical panels are queued for the event loop, with their layouts.
+    bool m_bLogicalPanelsQueued = false;
+    std::unique_ptr<Abilex::PanelStatus> m_pQueuedPanels;
+    // From the queuing until the alarm marks of that show: the host's alarms.
+    bool m_bHoldAlarms = false;
+    std::vector<HeldAlarm> m_heldAlarms;
 };
 
 } // namespace ostrel

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <algorithm>
 #include <new>
@@ -56,7 +57,13 @@ CSwitchDeviceStatusWidget::CSwitchDeviceStatusWidget(const std::string& strDevic
     WorkStatusInferface::getInstance()->initMode(m_pDevice->getDeviceGuid(), m_caps);
     showRunTime();
     connectControls();
+    // The host uses the dialog as soon as `new` returns it, and construction
+    // must not wait in a nested event loop, in which the host could destroy
+    // the half-built dialog: the first page is selected now, and what of it
+    // waits for the device runs from the event loop.
+    m_bShowWithoutWaiting = true;
     selectRow(0);
+    m_bShowWithoutWaiting = false;
 }
 
 CSwitchDeviceStatusWidget::CSwitchDeviceStatusWidget(QWidget* parent)
@@ -193,12 +200,11 @@ void CSwitchDeviceStatusWidget::initDeviceInfo(const std::string& strDeviceGuid,
     m_pUi->m_pItemTreeView->hide();
 
     if (deviceStatusTab) {
-        // The device page may wait for its device in a nested event loop,
-        // during which the dialog can be destroyed.
-        QPointer<CSwitchDeviceStatusWidget> alive(this);
+        // The host goes on using the dialog when this returns: as in the
+        // list form's construction, nothing of the first page waits here.
+        m_bShowWithoutWaiting = true;
         emit m_tabButtons[CDeviceStatusFactory::DeviceStatus]->clicked(true);
-        if (!alive)
-            return;
+        m_bShowWithoutWaiting = false;
     }
 
     m_pUi->m_pBtnDeviceCfg->setFocusPolicy(Qt::NoFocus);
@@ -272,7 +278,7 @@ void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOptio
     // A page may wait for its device in a nested event loop, during which
     // the dialog can be destroyed.
     QPointer<CSwitchDeviceStatusWidget> alive(this);
-    m_pCurrentPage->showStatus();
+    showCurrentPage();
     if (!alive)
         return;
 
@@ -283,6 +289,26 @@ void CSwitchDeviceStatusWidget::showPage(CDeviceStatusFactory::DeviceStatusOptio
             connect(listPage, &CApInfoListWidget::signalUpdateToApStatus, this,
                     &CSwitchDeviceStatusWidget::onUpdateToApStatus, Qt::UniqueConnection);
     }
+}
+
+void CSwitchDeviceStatusWidget::showCurrentPage()
+{
+    if (!m_bShowWithoutWaiting) {
+        m_pCurrentPage->showStatus();
+        return;
+    }
+    // The device page draws what waits from the event loop by itself.
+    if (auto* devicePage = qobject_cast<CDeviceStatusWidget*>(m_pCurrentPage)) {
+        devicePage->showStatusWithoutWaiting();
+        return;
+    }
+    // Another page is shown from the event loop as a whole, unless the
+    // dialog has moved on to a page of its own by then.
+    QPointer<CDeviceStatusOptionBase> page(m_pCurrentPage);
+    QTimer::singleShot(0, page, [this, page] {
+        if (page == m_pCurrentPage)
+            page->showStatus();
+    });
 }
 
 void CSwitchDeviceStatusWidget::onModelIndexChanged(QModelIndex modelIndex)

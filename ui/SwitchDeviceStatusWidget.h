@@ -73,6 +73,8 @@ private:
     void setDeviceHeader(const QString& name);
     void ensureModelAndFactory();
     void showPage(CDeviceStatusFactory::DeviceStatusOption option);
+    // showStatus() of the current page; see m_bShowWithoutWaiting.
+    void showCurrentPage();
     void selectRow(int row);
     void showRunTime();
     void showApRunTime();
@@ -89,6 +91,9 @@ private:
     QString m_strApMac;
     std::shared_ptr<talora::IAbstractDevice> m_pDevice;
     std::map<CDeviceStatusFactory::DeviceStatusOption, TaloraGUIToolkit::CToolButton*> m_tabButtons;
+    // The page is shown for a call that returns to the host at once: what
+    // would wait in a nested event loop runs from the event loop instead.
+    bool m_bShowWithoutWaiting = false;
 };
 
 } // namespace ostrel

@@ -23,6 +23,7 @@
 #include "TaloraGUIToolkit/Buttons.h"
 #include "TaloraGUIToolkit/ItemViews.h"
 #include "WaitProbes.h"
+#include "Waiting.h"
 #include "Widgets.h"
 #include "ui/DeviceStatusItemModel.h"
 #include "ui/DeviceStatusWidget.h"
@@ -46,7 +47,7 @@ enum class Road
     Refresh,         // the dialog's Refresh button
     FullRefresh,     // the page's full refresh timer fires
     DeferredRebuild, // a full refresh during the wait, run once the panels are done
-    InitDeviceInfo,  // the host fills a bare dialog
+    InitDeviceInfo,  // the first show of a bare dialog the host fills
     TabClick,        // the device page's tab button is clicked
 };
 
@@ -131,6 +132,16 @@ TEST_P(DestroyedDuringWait, NothingIsTouchedOnceTheWaitEnds)
     if (c.tabs && c.road != Road::InitDeviceInfo)
         dialog->initDeviceInfo(guid, caps);
     ASSERT_TRUE(c.road == Road::InitDeviceInfo || dialog->getDeviceStatusWidget());
+    // The first show draws its logical panels from the event loop; the
+    // roads below start from a page that is done with it.
+    if (c.road != Road::InitDeviceInfo) {
+        ASSERT_TRUE(ostrel_test::waitUntil(
+            [&] {
+                const CDeviceStatusWidget* shown = dialog->getDeviceStatusWidget();
+                return !shown->isLogicalPanelsQueued() && !shown->isWaitingForLogicalPanels();
+            },
+            "the first show"));
+    }
 
     // The device page's rebuilds so far; a deferred rebuild is one more than
     // the rebuild that deferred it.

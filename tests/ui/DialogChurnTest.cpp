@@ -1,7 +1,11 @@
 // Dialogs of every shipped device, whose fetches take 30 to 100 ms, opened
 // in both forms, clicked from page to page, refreshed and destroyed at
 // random: now and then between two clicks, more often by the host from
-// inside a wait (the nested event loop of a fetch).
+// inside a wait (the nested event loop of a fetch). Some are opened in a
+// window of the host's, which the host destroys during the first wait of
+// the dialog, be it one that building the dialog or its first show starts
+// (on the devices with logical panels) or a later page's; the dialog `new`
+// returned must still be alive when the host gets it.
 // The run is seeded (the seed is printed; OSTREL_CHURN_SEED=N repeats its
 // choices) and bounded by a number of rounds and a time budget; the devices
 // are dealt to a few shards, which CTest runs side by side. It checks
@@ -154,7 +158,20 @@ protected:
         ++m_waits;
         CSwitchDeviceStatusWidget* owner = dialogOf(chase);
         const int delayMs = pick(0, 120);
-        if (owner && tracked(owner) && m_doomed.contains(owner)) {
+        const QPointer<QWidget> window(owner ? owner->parentWidget() : nullptr);
+        if (window && m_doomedWindows.contains(window)) {
+            // The host's window goes during the dialog's first wait (the
+            // fetches take longer than this delay).
+            m_doomedWindows.removeAll(window);
+            QPointer<QWidget> target(window);
+            QTimer::singleShot(pick(0, 20), &m_context, [this, target] {
+                if (target.isNull())
+                    return;
+                ++m_windowsDestroyed;
+                delete target.data();
+                prune();
+            });
+        } else if (owner && tracked(owner) && m_doomed.contains(owner)) {
             // Destroyed during this wait or, when the delay outlasts the
             // fetch, soon after it.
             m_doomed.removeAll(owner);
@@ -179,17 +196,37 @@ protected:
         Open o;
         o.file = entry.file;
         o.tabs = chance(0.5);
+        // Often in a window of the host's, destroyed (with the dialog)
+        // during the first wait that the dialog starts.
+        QPointer<QWidget> window;
+        if (chance(0.5)) {
+            window = new QWidget;
+            window->resize(1300, 800);
+            window->show();
+            m_windows.append(window);
+            m_doomedWindows.append(window);
+        }
+        const bool windowed = !window.isNull();
         if (o.tabs) {
             // The host holds the bare dialog before it fills it, and may
             // destroy it while the first page waits.
-            o.dialog = new CSwitchDeviceStatusWidget();
+            o.dialog = new CSwitchDeviceStatusWidget(window.data());
             o.dialog->show();
             m_open.push_back(o);
-            if (chance(0.3))
+            if (!windowed && chance(0.3))
                 m_doomed.append(o.dialog);
             o.dialog->initDeviceInfo(entry.guid, caps);
+            if (windowed) {
+                ASSERT_FALSE(window.isNull()) << entry.file << ": the host's window went during initDeviceInfo";
+            }
         } else {
-            o.dialog = new CSwitchDeviceStatusWidget(entry.guid, caps);
+            auto* dialog = new CSwitchDeviceStatusWidget(entry.guid, caps, window.data());
+            // Had the window gone while the dialog was being built, the
+            // dialog would be gone with it: the host would hold a freed one.
+            if (windowed) {
+                ASSERT_FALSE(window.isNull()) << entry.file << ": the host's window went during construction";
+            }
+            o.dialog = dialog;
             o.dialog->show();
             m_open.push_back(o);
         }
@@ -291,6 +328,10 @@ protected:
     std::map<std::string, protocol::SwitchCapabilities> m_caps;
     std::vector<Open> m_open;
     QList<QPointer<CSwitchDeviceStatusWidget>> m_doomed;
+    // The host's windows, and those to destroy during their dialog's first
+    // wait.
+    QList<QPointer<QWidget>> m_windows;
+    QList<QPointer<QWidget>> m_doomedWindows;
     std::set<std::string> m_devicesOpened;
     // The delayed host actions end with the test.
     QObject m_context;
@@ -301,6 +342,7 @@ protected:
     int m_waits = 0;
     int m_deletedDuringWait = 0;
     int m_deletedBetween = 0;
+    int m_windowsDestroyed = 0;
 };
 
 TEST_P(DialogChurn, DialogsOfShippedDevicesSurviveBeingDestroyedDuringFetches)
@@ -349,13 +391,16 @@ TEST_P(DialogChurn, DialogsOfShippedDevicesSurviveBeingDestroyedDuringFetches)
     prune();
     while (!m_open.empty())
         destroy(m_open.front().dialog.data());
+    for (const QPointer<QWidget>& window : m_windows)
+        delete window.data();
     QApplication::processEvents();
 
     std::cout << "[ churn    ] " << rounds << " of " << roundsOf.size() << " rounds (" << m_devicesOpened.size()
               << " of " << profiles.size() << " devices) in " << churnMs << " ms: " << m_opened << " dialogs opened, "
               << m_clicks << " clicks, " << m_refreshes << " refreshes, " << m_fullRefreshes << " full refreshes, "
               << m_waits << " waits, " << m_deletedDuringWait << " destroyed during a wait, " << m_deletedBetween
-              << " otherwise" << std::endl;
+              << " otherwise, " << m_windowsDestroyed << " host windows destroyed during a wait of their dialog"
+              << std::endl;
 
     EXPECT_GT(rounds, 0u);
     for (QWidget* widget : QApplication::allWidgets()) {

@@ -85,13 +85,26 @@ protected:
                                              "]},\"workState\":{\"portStates\":[],\"topLeftPort\":\"\"}"));
     }
 
-    void showPage(CDeviceStatusWidget& page, const std::string& guid)
+    static void setUpPage(CDeviceStatusWidget& page, const std::string& guid)
     {
         protocol::SwitchCapabilities caps;
         caps.bIsSupportPanelStatus = true;
         page.setDeviceCapbility(caps);
         page.setDeviceBasicInfo(ostrel_test::makeDevice(guid, 120, 0));
+    }
+
+    // The host's call returns before the logical panels are drawn: they
+    // follow from the event loop.
+    static void showPage(CDeviceStatusWidget& page, const std::string& guid)
+    {
+        setUpPage(page, guid);
+        showAgain(page);
+    }
+    static void showAgain(CDeviceStatusWidget& page)
+    {
         page.showStatusPublic();
+        ostrel_test::waitUntil([&] { return !page.isLogicalPanelsQueued() && !page.isWaitingForLogicalPanels(); },
+                               "the logical panels");
     }
 
     static std::vector<CSwitchLogicalPanel*> panelsOf(CDeviceStatusWidget& page)
@@ -146,7 +159,7 @@ TEST_F(LogicalRoadTest, StackMembersAreLabelledAndTheMasterGoesOnTop)
     EXPECT_EQ(count(guid, kWorkStateLine), 2) << "one read per panel";
 
     // A rebuild replaces every panel and leaves none behind.
-    page.showStatusPublic();
+    showAgain(page);
     EXPECT_EQ(panelsOf(page).size(), 2u);
     EXPECT_EQ(page.findChildren<CSwitchLogicalPanel*>().size(), 2);
 }
@@ -256,7 +269,10 @@ TEST_F(LogicalRoadTest, ARefreshDuringAPanelsWaitIsDeferredUntilTheRoadIsDone)
         }
     });
     page.refreshAllTimer()->start(20);
-    showPage(page, guid);
+    // The road runs (and waits) in a refresh of the shown page.
+    setUpPage(page, guid);
+    ostrel::WorkStatusInferface::getInstance()->initMode(guid, page.deviceCapbility());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onRefreshAll", Qt::DirectConnection));
     page.refreshAllTimer()->stop();
 
     // The ticks arrived while the panels waited, and none rebuilt them.

@@ -229,6 +229,9 @@ TEST_F(PanelStepTest, ReportedLayoutsChooseTheRoadByProtocolAndCapability)
         page.setDeviceCapbility(caps);
         page.setDeviceBasicInfo(ostrel_test::makeModelDevice(guid, 124, "VK-Gy243"));
         page.showStatusPublic();
+        // The logical panel is drawn from the event loop.
+        ASSERT_TRUE(ostrel_test::waitUntil(
+            [&] { return !page.isLogicalPanelsQueued() && !page.isWaitingForLogicalPanels(); }, "the logical panel"));
         ASSERT_NE(page.mainPanel(), nullptr);
         EXPECT_STREQ(page.mainPanel()->metaObject()->className(), "ostrel::CSwitchLogicalPanel");
         EXPECT_EQ(count(guid, ostrel_test::kBasicInfoLine), 0);
