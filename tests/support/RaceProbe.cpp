@@ -1,10 +1,14 @@
 // Starts Qt the way the threaded suites do and hands work to Qt's thread pool
 // and back: a result read once its future has finished, and one delivered by
 // a future watcher's signal into a nested event loop. With --race a pool task
-// and the GUI thread also write one variable with nothing ordering the two.
-// Under the thread-sanitizer run the first must end clean and the second must
-// be reported: together they show that its suppressions hide Qt's own doings
-// only, not a race between the pool and the GUI thread.
+// and the GUI thread also write one variable with nothing ordering the two;
+// with --race-copy a pool task writes one character of a string while the GUI
+// thread copies the string with std::string::assign, a copy made inside the
+// C++ library, which is not built with the sanitizer. Under the
+// thread-sanitizer run the hand-offs must end clean and both races must be
+// reported: together they show that its options and suppressions hide Qt's own
+// doings only, not a race between the pool and the GUI thread, even where one
+// side of it is a library's copy.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -62,6 +67,23 @@ int main(int argc, char** argv)
         shared = 2;
         racing.waitForFinished();
         return shared == 2 ? 0 : 2;
+    }
+
+    if (argc > 1 && std::strcmp(argv[1], "--race-copy") == 0) {
+        // A page's GUID, long enough to live on the heap: the task changes
+        // one character of it, then the GUI thread copies it.
+        std::string guid = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+        std::string shown;
+        std::atomic<bool> written{false};
+        QFuture<void> racing = QtConcurrent::run([&] {
+            guid[0] = '8';
+            written.store(true, std::memory_order_relaxed);
+        });
+        while (!written.load(std::memory_order_relaxed)) {
+        }
+        shown.assign(guid);
+        racing.waitForFinished();
+        return shown.size() == guid.size() ? 0 : 2;
     }
     return 0;
 }
