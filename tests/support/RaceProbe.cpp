@@ -1,12 +1,13 @@
 // Starts Qt the way the threaded suites do and hands work to Qt's thread pool
-// and back: a result read once its future has finished, and one delivered by
-// a future watcher's signal into a nested event loop. With --race a pool task
-// and the GUI thread also write one variable with nothing ordering the two;
-// with --race-copy a pool task writes one character of a string while the GUI
-// thread copies the string with std::string::assign, a copy made inside the
-// C++ library, which is not built with the sanitizer. Under the
-// thread-sanitizer run the hand-offs must end clean and both races must be
-// reported: together they show that its options and suppressions hide Qt's own
+// and back: a result read once its future has finished, one delivered by a
+// future watcher's signal into a nested event loop, and a task queued behind
+// a busy pool thread. With --race a pool task and the GUI thread also write
+// one variable with nothing ordering the two; with --race-copy a pool task
+// writes one character of a string while the GUI thread copies the string
+// with std::string::assign, a copy made inside the C++ library, which is not
+// built with the sanitizer. Under the thread-sanitizer run the hand-offs must
+// end clean and both races must be reported: together they show that what
+// the run leaves out of Qt (tests/support/TsanQtFilter.cpp) hides Qt's own
 // doings only, not a race between the pool and the GUI thread, even where one
 // side of it is a library's copy.
 
@@ -15,6 +16,7 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtGlobal>
 
@@ -52,6 +54,27 @@ int main(int argc, char** argv)
     loop.exec();
     if (label.text() != QStringLiteral("fetched"))
         return 2;
+
+    // A task queued behind a busy pool thread reads what the GUI thread wrote
+    // before starting it: the pool thread takes it from the queue as soon as
+    // the first task ends. The first task waits on a relaxed flag, which
+    // orders nothing.
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        std::atomic<bool> go{false};
+        QFuture<void> busy = QtConcurrent::run(&pool, [&go] {
+            while (!go.load(std::memory_order_relaxed)) {
+            }
+        });
+        int before = 0;
+        before = 1;
+        QFuture<int> queued = QtConcurrent::run(&pool, [&before] { return before; });
+        go.store(true, std::memory_order_relaxed);
+        busy.waitForFinished();
+        if (queued.result() != 1)
+            return 2;
+    }
 
     if (argc > 1 && std::strcmp(argv[1], "--race") == 0) {
         // The task writes first (a relaxed flag says so without ordering

@@ -1,6 +1,6 @@
-// Linked into the programs of the thread-sanitizer run only. It drops the
-// reports in which every racing access was made by Qt's own code, and keeps
-// every other one.
+// Linked into the programs of the thread-sanitizer run only. It tells the
+// sanitizer of the one hand-off of Qt's thread pool that it cannot see, and
+// drops the reports in which every racing access was made by Qt's own code.
 //
 // Qt is not built with the sanitizer: what the sanitizer sees of Qt's code are
 // the C library calls it makes (memcpy, memmove, malloc, free, ...), each an
@@ -29,6 +29,8 @@
 #include <initializer_list>
 
 extern "C" {
+void __tsan_acquire(void* addr);
+void __tsan_release(void* addr);
 int __tsan_get_report_data(void* report, const char** description, int* count, int* stackCount, int* mopCount,
                            int* locCount, int* mutexCount, int* threadCount, int* uniqueTidCount, void** sleepTrace,
                            std::size_t traceSize);
@@ -114,10 +116,9 @@ bool OnReport(const ReportDesc* rep, bool suppressed)
     const char* description = nullptr;
     int count = 0, stacks = 0, mops = 0, locs = 0, mutexes = 0, threads = 0, tids = 0;
     void* sleep[1] = {nullptr};
-    if (__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locs, &mutexes, &threads, &tids,
-                               sleep, 1)
-            == 0
-        || mops == 0)
+    if (__tsan_get_report_data(report, &description, &count, &stacks, &mops, &locs, &mutexes, &threads, &tids, sleep,
+                               1) == 0 ||
+        mops == 0)
         return false;
     for (int i = 0; i < mops; ++i)
         if (!madeByQt(report, static_cast<std::size_t>(i)))
@@ -126,3 +127,85 @@ bool OnReport(const ReportDesc* rep, bool suppressed)
 }
 
 } // namespace __tsan
+
+// A future's task and the threads that start it and wait for it hand each
+// other the task, its results and its end through Qt's thread pool queue and
+// the future's state, which Qt mutexes (futexes) guard. The sanitizer sees
+// the hand-off only when a thread sleeps on a condition variable for it: a
+// pool thread still busy as a task comes in takes it from the queue without
+// one, and a thread that asks for a result or the end after the task got
+// there waits on nothing. Each side makes a Qt call on the future at its
+// step: the starting thread reportStarted before it hands the task to the
+// pool, the task isCanceled before it runs its function and
+// reportResultsReady and reportFinished after, the waiting thread
+// waitForResult, waitForFinished or isFinished. The functions below stand in
+// front of Qt's (the program exports them, so the project's libraries call
+// them too) and tell the sanitizer of the order each step gives.
+namespace {
+
+template <typename Call>
+Call qtCall(const char* name)
+{
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+// The task's future and each QFuture copied from it are their own objects,
+// sharing one private state: the order is told on that state. A future holds
+// its pointer right after its virtual table.
+void* state(void* future)
+{
+    return *(reinterpret_cast<void**>(future) + 1);
+}
+
+} // namespace
+
+extern "C" void _ZN20QFutureInterfaceBase13reportStartedEv(void* future)
+{
+    static const auto qt = qtCall<void (*)(void*)>("_ZN20QFutureInterfaceBase13reportStartedEv");
+    __tsan_release(state(future));
+    qt(future);
+}
+
+extern "C" bool _ZNK20QFutureInterfaceBase10isCanceledEv(void* future)
+{
+    static const auto qt = qtCall<bool (*)(void*)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
+    const bool canceled = qt(future);
+    __tsan_acquire(state(future));
+    return canceled;
+}
+
+extern "C" void _ZN20QFutureInterfaceBase18reportResultsReadyEii(void* future, int begin, int end)
+{
+    static const auto qt = qtCall<void (*)(void*, int, int)>("_ZN20QFutureInterfaceBase18reportResultsReadyEii");
+    __tsan_release(state(future));
+    qt(future, begin, end);
+}
+
+extern "C" void _ZN20QFutureInterfaceBase14reportFinishedEv(void* future)
+{
+    static const auto qt = qtCall<void (*)(void*)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
+    __tsan_release(state(future));
+    qt(future);
+}
+
+extern "C" void _ZN20QFutureInterfaceBase13waitForResultEi(void* future, int index)
+{
+    static const auto qt = qtCall<void (*)(void*, int)>("_ZN20QFutureInterfaceBase13waitForResultEi");
+    qt(future, index);
+    __tsan_acquire(state(future));
+}
+
+extern "C" void _ZN20QFutureInterfaceBase15waitForFinishedEv(void* future)
+{
+    static const auto qt = qtCall<void (*)(void*)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    qt(future);
+    __tsan_acquire(state(future));
+}
+
+extern "C" bool _ZNK20QFutureInterfaceBase10isFinishedEv(void* future)
+{
+    static const auto qt = qtCall<bool (*)(void*)>("_ZNK20QFutureInterfaceBase10isFinishedEv");
+    const bool finished = qt(future);
+    __tsan_acquire(state(future));
+    return finished;
+}
