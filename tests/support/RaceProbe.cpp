@@ -56,24 +56,34 @@ int main(int argc, char** argv)
         return 2;
 
     // A task queued behind a busy pool thread reads what the GUI thread wrote
-    // before starting it: the pool thread takes it from the queue as soon as
-    // the first task ends. The first task waits on a relaxed flag, which
-    // orders nothing.
+    // before starting it, and the GUI thread reads the task's result: the
+    // pool thread takes the task from the queue as soon as the first one
+    // ends, and the result is there before the GUI thread asks. The first
+    // task waits on a relaxed flag, the GUI thread on another, so that
+    // nothing but the pool and the future order the steps (a wait on the
+    // future itself might run the queued task on the GUI thread).
     {
         QThreadPool pool;
         pool.setMaxThreadCount(1);
         std::atomic<bool> go{false};
+        std::atomic<bool> done{false};
         QFuture<void> busy = QtConcurrent::run(&pool, [&go] {
             while (!go.load(std::memory_order_relaxed)) {
             }
         });
         int before = 0;
         before = 1;
-        QFuture<int> queued = QtConcurrent::run(&pool, [&before] { return before; });
+        QFuture<int> queued = QtConcurrent::run(&pool, [&before, &done] {
+            const int seen = before;
+            done.store(true, std::memory_order_relaxed);
+            return seen;
+        });
         go.store(true, std::memory_order_relaxed);
-        busy.waitForFinished();
+        while (!done.load(std::memory_order_relaxed)) {
+        }
         if (queued.result() != 1)
             return 2;
+        busy.waitForFinished();
     }
 
     if (argc > 1 && std::strcmp(argv[1], "--race") == 0) {

@@ -1,6 +1,7 @@
-// Linked into the programs of the thread-sanitizer run only. It tells the
-// sanitizer of the one hand-off of Qt's thread pool that it cannot see, and
-// drops the reports in which every racing access was made by Qt's own code.
+// Linked into the programs of the thread-sanitizer run only. It drops the
+// reports in which every racing access was made by Qt's own code, and tells
+// the sanitizer of the hand-offs between a future's task and its threads that
+// Qt orders out of its sight (at the end of this file).
 //
 // Qt is not built with the sanitizer: what the sanitizer sees of Qt's code are
 // the C library calls it makes (memcpy, memmove, malloc, free, ...), each an
