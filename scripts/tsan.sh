@@ -4,8 +4,8 @@
 # reader, the simulator and the host libraries behind it, and the pages that
 # fetch on the thread pool (CTest label "threads"), together with the probe
 # that plants a race between a pool task and the GUI thread and must see it
-# reported. Qt itself is not instrumented; scripts/tsan.supp names the few
-# Qt internals whose reports are false, and why.
+# reported. Qt itself is not instrumented; scripts/tsan.supp says how its
+# own doings are left out (tests/support/TsanQtFilter.cpp) and why.
 usage() {
   cat <<'EOF2'
 usage: scripts/tsan.sh
