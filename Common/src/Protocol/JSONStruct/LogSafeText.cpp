@@ -524,6 +524,27 @@ std::string replaceAll(std::string s, const char* what, const char* with)
 
 // ---------------------------------------------------------------- values
 
+// The bytes of names as the second pass reads them: ASCII letters and
+// digits, '_' and '-'.
+struct NameBytes
+{
+    bool byte[256];
+};
+constexpr NameBytes nameBytes()
+{
+    NameBytes table{};
+    for (int c = 0; c < 256; ++c)
+        table.byte[c] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    return table;
+}
+constexpr NameBytes kNameBytes = nameBytes();
+
+bool isNameByte(char c)
+{
+    return kNameBytes.byte[static_cast<unsigned char>(c)];
+}
+
 // A part [b, e) of a text.
 struct Range
 {
@@ -732,10 +753,17 @@ Range assignedHidden(const std::string& t, std::size_t v)
         const void* lt = std::memchr(t.data() + v + 6, '<', end - v - 6);
         return {v + 6, lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - t.data()) : end};
     }
+    // A stray '<' or '>' before the quote.
+    if ((t[v] == '<' || t[v] == '>') && v + 1 < n && (t[v + 1] == '"' || t[v + 1] == '\''))
+        ++v;
     std::size_t open = 0;
     int level = 0;
     if (quoteAt(t, v, open, level)) {
-        const Range close = closingQuote(t, open, t[open - 1], level, level > 0);
+        const char q = t[open - 1];
+        Range close = closingQuote(t, open, q, level, level > 0);
+        // A quote that a name byte follows is a stray one inside the value.
+        while (close.b != kNone && close.e < n && isNameByte(t[close.e]))
+            close = closingQuote(t, close.e, q, level, level > 0);
         return {open, close.b == kNone ? n : close.b};
     }
     std::size_t e = v;
@@ -743,6 +771,65 @@ Range assignedHidden(const std::string& t, std::size_t v)
            !(t[e] == '/' && e + 1 < n && t[e + 1] == '>'))
         ++e;
     return {v, e};
+}
+
+// From p, the bytes of a value up to the quote (of any level) that ends it,
+// or a byte that ends values; a quote that a name byte follows is a stray
+// one inside the value, and reading goes on after it.
+std::size_t valueRunEnd(const std::string& t, std::size_t p)
+{
+    const std::size_t n = t.size();
+    while (p < n) {
+        const char c = t[p];
+        std::size_t end = 0;
+        int level = 0;
+        if ((c == '\\' || c == '"' || c == '\'') && quoteAt(t, p, end, level)) {
+            if (end < n && isNameByte(t[end])) {
+                p = end;
+                continue;
+            }
+            return p;
+        }
+        if (c == ',' || c == '}' || c == ']' || c == '<' || c == '>' || c == '\n' || c == '\r')
+            return p;
+        ++p;
+    }
+    return n;
+}
+
+// What a secret key hides of the value at v when the text around it may be
+// broken (a stray bracket, comma or quote after the colon, quotes escaped
+// other than the key's): those bytes, and the value's own up to the quote
+// that ends it. A bracket is read as jsonHidden reads it; true, false and
+// null are kept, and so is a name that turns out to be the next key.
+Range looseHidden(const std::string& t, std::size_t v, int level, bool truncated)
+{
+    const std::size_t n = t.size();
+    const auto skip = [&](std::size_t p, const char* junk) {
+        for (int skipped = 0; p < n && skipped < 8 && (isSpace(t[p]) || std::strchr(junk, t[p])) && t[p] != '\0';
+             ++skipped)
+            ++p;
+        return p;
+    };
+    std::size_t p = skip(v, "\\\"'<>}]),:/");
+    if (p >= n)
+        return {};
+    // A bracket is read as one, and as a stray byte before the value.
+    Range bracket;
+    if (t[p] == '{' || t[p] == '[') {
+        bracket = jsonHidden(t, p, level, truncated);
+        p = skip(p, "\\\"'<>{}[]),:/");
+    }
+    const std::size_t e = valueRunEnd(t, p);
+    std::size_t after = e;
+    int quoteLevel = 0;
+    quoteAt(t, e, after, quoteLevel);
+    after = spaceEnd(t, after);
+    if (e == p || (isLiteral(t, p, e) && !(truncated && e == n)) || (after < n && t[after] == ':'))
+        return bracket;
+    if (bracket.e <= bracket.b)
+        return {v, e};
+    return {v, std::max(e, bracket.e)};
 }
 
 // ---------------------------------------------------------------- XML elements
@@ -827,22 +914,6 @@ std::size_t xmlContentEnd(const std::string& t, std::size_t q, const char* name,
 
 // ---------------------------------------------------------------- names as keys
 
-// The bytes of names as the second pass reads them: ASCII letters and
-// digits, '_' and '-'.
-struct NameBytes
-{
-    bool byte[256];
-};
-constexpr NameBytes nameBytes()
-{
-    NameBytes table{};
-    for (int c = 0; c < 256; ++c)
-        table.byte[c] =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    return table;
-}
-constexpr NameBytes kNameBytes = nameBytes();
-
 // The second pass: wherever a secret name stands as a key (`"name":`, its
 // quote escaped or not, `name:`), an attribute or assignment (`name=`) or an
 // element (`<name ...>`), what follows it is hidden, however the text around
@@ -859,11 +930,22 @@ public:
     {
     }
 
-    // Reads every name that starts before `to`.
+    // Reads every name that starts before `to`, and a closing tag that
+    // follows it before any other markup (within a bound): the text before
+    // that tag may be hidden.
     void scanTo(std::size_t to)
     {
         const std::size_t n = m_t.size();
-        const std::size_t stop = std::min(to, n);
+        std::size_t stop = std::min(to, n);
+        if (stop > m_at && stop < n) {
+            std::size_t k = std::max(stop, m_marklessTo);
+            const std::size_t bound = std::min(n, stop + kLogTextLimit);
+            while (k < bound && m_t[k] != '<' && m_t[k] != '>')
+                ++k;
+            m_marklessTo = k;
+            if (k + 2 < n && m_t[k] == '<' && m_t[k + 1] == '/')
+                stop = k + 3;
+        }
         std::size_t i = m_at;
         while (i < stop) {
             if (!isNameByte(m_t[i]) && escapeLength(i) == 0) {
@@ -900,8 +982,6 @@ public:
     const std::vector<Range>& ranges() const { return m_ranges; }
 
 private:
-    static bool isNameByte(char c) { return kNameBytes.byte[static_cast<unsigned char>(c)]; }
-
     // The length of a \u escape at i (escaped once more for every further
     // backslash: "p\u0061ss" in a string carried in a string), or 0.
     std::size_t escapeLength(std::size_t i) const
@@ -928,25 +1008,59 @@ private:
     {
         const std::string& t = m_t;
         const std::size_t n = t.size();
-        if (b > 0 && t[b - 1] == '<' && (e == n || isSpace(t[e]) || t[e] == '>' || t[e] == '/')) {
+        const bool tagEnds = e == n || isSpace(t[e]) || t[e] == '>' || t[e] == '/' || t[e] == '<';
+        if (b > 0 && t[b - 1] == '<' && tagEnds) {
             if (secretName(b, e, escaped))
                 element(b, e);
             return;
         }
+        // A closing tag: the text right before it is the element's, whether
+        // or not its opening tag reads as one.
+        if (b > 1 && t[b - 1] == '/' && t[b - 2] == '<' && tagEnds) {
+            if (secretName(b, e, escaped)) {
+                std::size_t start = b - 2;
+                while (start > 0 && t[start - 1] != '>' && t[start - 1] != '<')
+                    --start;
+                add({start, b - 2});
+            }
+            return;
+        }
+        // name=, with blanks, or a stray quote or bracket, before the '='.
         std::size_t k = spaceEnd(t, e);
+        for (int stray = 0; stray < 2 && k < n && std::strchr("<>/\"'", t[k]) && t[k] != '\0'; ++stray)
+            k = spaceEnd(t, k + 1);
         if (k < n && t[k] == '=') {
             if (secretName(b, e, escaped))
                 add(assignedHidden(t, spaceEnd(t, k + 1)));
             return;
         }
-        // A key: its closing quote (escaped or an entity), blanks, a colon.
+        // An attribute that lost its '=': a quoted value right after the name.
+        if (e + 1 < n && t[e] == '"' && !isSpace(t[e + 1]) && !std::strchr(":,]})>/=\"'\\", t[e + 1]) &&
+            secretName(b, e, escaped)) {
+            const std::size_t close = t.find('"', e + 1);
+            add({e + 1, close == kNone ? n : close});
+        }
+        // A key: its closing quote (escaped or an entity), blanks, a colon;
+        // a stray quote, bracket or comma or two may stand before the colon.
         std::size_t q = e;
         int level = -1;
         bool entity = false;
-        if (quoteAt(t, e, q, level)) {
-        } else if (startsWith(t, e, "&quot;") || startsWith(t, e, "&apos;")) {
+        if (startsWith(t, e, "&quot;") || startsWith(t, e, "&apos;")) {
             q = e + 6;
             entity = true;
+        } else {
+            for (int token = 0; token < 2 && q < n; ++token) {
+                std::size_t end = 0;
+                int tokenLevel = 0;
+                if (quoteAt(t, q, end, tokenLevel)) {
+                    level = std::max(level, tokenLevel);
+                    q = end;
+                } else if (std::strchr("}])>,<{[/", t[q]) && t[q] != '\0') {
+                    ++q;
+                } else {
+                    break;
+                }
+            }
         }
         k = spaceEnd(t, q);
         if (k >= n || t[k] != ':' || !secretName(b, e, escaped))
@@ -957,9 +1071,16 @@ private:
             return;
         }
         std::size_t open = 0;
-        if (level < 0 && !quoteAt(t, v, open, level))
-            level = 0;
-        add(jsonHidden(t, v, level, m_truncated));
+        int valueLevel = -1;
+        quoteAt(t, v, open, valueLevel);
+        if (level < 0)
+            level = valueLevel < 0 ? 0 : valueLevel;
+        const Range hidden = jsonHidden(t, v, level, m_truncated);
+        add(hidden);
+        // Read loosely too where the text may be broken: the value is empty,
+        // or quoted at another level than the key, or the key is escaped.
+        if (hidden.e <= hidden.b || level > 0 || (valueLevel >= 0 && valueLevel != level))
+            add(looseHidden(t, v, level, m_truncated));
     }
 
     // An element with a secret name [b, e): the values of its attributes and
@@ -1023,6 +1144,7 @@ private:
     const std::string& m_t;
     bool m_truncated;
     std::size_t m_at = 0;
+    std::size_t m_marklessTo = 0; // no '<' or '>' from the last `to` up to here
     std::vector<Range> m_ranges;
     std::size_t m_cursor = 0;
 };
