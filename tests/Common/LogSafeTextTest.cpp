@@ -377,9 +377,9 @@ TEST(LogSafeText, CarriedBodiesLogTheSamePieceWhateverFollows)
 }
 
 // Random bodies of every shape the masker reads, each with secrets planted
-// in one of the forms it promises to hide: no piece of the log form shows
-// any part of a secret, from whatever offset it starts. Bodies with nothing
-// planted come out as they went in.
+// in one of the forms it promises to hide, a third of them with a stray
+// byte: no piece of the log form shows any part of a secret, from whatever
+// offset it starts. Bodies with nothing planted come out as they went in.
 TEST(LogSafeText, RandomBodiesNeverShowAPlantedSecret)
 {
     std::mt19937 random(20260311);
@@ -389,12 +389,17 @@ TEST(LogSafeText, RandomBodiesNeverShowAPlantedSecret)
     int whole = 0;
     for (int round = 0; round < 20000; ++round) {
         const bool plant = round % 4 != 0;
-        const ostrel_fuzz::PlantedBody body = writer.body(plant);
+        ostrel_fuzz::PlantedBody body = writer.body(plant);
+        const std::string clean = body.text;
+        if (!body.inStepOnly && round % 3 == 0)
+            body.text = ostrel_fuzz::withStrayByte(body.text, choices);
         if (plant) {
             planted += body.planted;
             const std::size_t from = random() % (body.text.size() + 1);
-            ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text))) << body.text << "\n->\n"
-                                                                           << logSafeText(body.text);
+            ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text)))
+                << body.text << "\n->\n"
+                << logSafeText(body.text) << "\nbefore the stray byte:\n"
+                << clean;
             ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text, from))) << from << " of " << body.text;
         } else if (body.text.size() <= kLogTextLimit) {
             ++whole;

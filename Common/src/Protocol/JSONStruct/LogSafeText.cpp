@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/LogSafeText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -540,6 +541,23 @@ constexpr NameBytes nameBytes()
 }
 constexpr NameBytes kNameBytes = nameBytes();
 
+// A set of bytes, looked up by value.
+struct ByteSet
+{
+    bool has[256];
+};
+constexpr ByteSet byteSet(const char* bytes)
+{
+    ByteSet set{};
+    for (; *bytes; ++bytes)
+        set.has[static_cast<unsigned char>(*bytes)] = true;
+    return set;
+}
+bool in(const ByteSet& set, char c)
+{
+    return set.has[static_cast<unsigned char>(c)];
+}
+
 bool isNameByte(char c)
 {
     return kNameBytes.byte[static_cast<unsigned char>(c)];
@@ -747,23 +765,47 @@ Range assignedHidden(const std::string& t, std::size_t v)
     const std::size_t n = t.size();
     if (v >= n)
         return {};
-    if (startsWith(t, v, "&quot;") || startsWith(t, v, "&apos;")) {
+    if (t[v] == '&' && (startsWith(t, v, "&quot;") || startsWith(t, v, "&apos;"))) {
         const std::size_t quote = t.find(t[v + 1] == 'q' ? "&quot;" : "&apos;", v + 6);
         const std::size_t end = quote == kNone ? n : quote;
         const void* lt = std::memchr(t.data() + v + 6, '<', end - v - 6);
         return {v + 6, lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - t.data()) : end};
     }
-    // A stray '<' or '>' before the quote.
-    if ((t[v] == '<' || t[v] == '>') && v + 1 < n && (t[v + 1] == '"' || t[v + 1] == '\''))
+    // A stray byte, or a stray quote of the other kind, before the quote.
+    if ((std::strchr("<>{}[](),:/", t[v]) || (t[v] == '"' || t[v] == '\'')) && t[v] != '\0' && v + 1 < n &&
+        (t[v + 1] == '"' || t[v + 1] == '\'') && t[v + 1] != t[v])
         ++v;
     std::size_t open = 0;
     int level = 0;
     if (quoteAt(t, v, open, level)) {
         const char q = t[open - 1];
         Range close = closingQuote(t, open, q, level, level > 0);
-        // A quote that a name byte follows is a stray one inside the value.
-        while (close.b != kNone && close.e < n && isNameByte(t[close.e]))
-            close = closingQuote(t, close.e, q, level, level > 0);
+        // A quote that no blank or markup follows may be a stray one inside
+        // the value: it is when the next quote comes before any markup or
+        // other attribute, and ends a value (a blank, markup, a separator or
+        // the end follows it).
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        const auto tagGoesOn = [&](std::size_t at) {
+            return t[at] == '>' || t[at] == '<' || ((t[at] == '/' || t[at] == '?') && at + 1 < n && t[at + 1] == '>');
+        };
+        while (close.b != kNone && close.e < n && !blank(t[close.e]) && !tagGoesOn(close.e)) {
+            const Range next = closingQuote(t, close.e, q, level, level > 0);
+            if (next.b == kNone) { // no quote follows: the value runs on to a blank or markup
+                std::size_t end = close.e;
+                while (end < n && !blank(t[end]) && t[end] != '<' && t[end] != '>')
+                    ++end;
+                close = {end, end};
+                break;
+            }
+            bool markup = false; // '<', '>', or '=' and a quote: another attribute
+            for (std::size_t k = close.e; next.b != kNone && k < next.b && !markup; ++k)
+                markup =
+                    t[k] == '<' || t[k] == '>' || (t[k] == '=' && k + 1 < n && (t[k + 1] == '"' || t[k + 1] == '\''));
+            if (next.b == kNone || markup ||
+                (next.e < n && !blank(t[next.e]) && !tagGoesOn(next.e) && !std::strchr(",;&}])\\", t[next.e])))
+                break;
+            close = next;
+        }
         return {open, close.b == kNone ? n : close.b};
     }
     std::size_t e = v;
@@ -790,7 +832,7 @@ std::size_t valueRunEnd(const std::string& t, std::size_t p)
             }
             return p;
         }
-        if (c == ',' || c == '}' || c == ']' || c == '<' || c == '>' || c == '\n' || c == '\r')
+        if (c == ',' || c == '}' || c == ']' || c == '\n' || c == '\r')
             return p;
         ++p;
     }
@@ -820,7 +862,19 @@ Range looseHidden(const std::string& t, std::size_t v, int level, bool truncated
         bracket = jsonHidden(t, p, level, truncated);
         p = skip(p, "\\\"'<>{}[]),:/");
     }
-    const std::size_t e = valueRunEnd(t, p);
+    // A value that opens with a quote runs to its closing quote (a quote that
+    // a name byte follows is a stray one inside it); any other to a byte
+    // that ends values.
+    std::size_t e = valueRunEnd(t, p);
+    if (p > v && (t[p - 1] == '"' || t[p - 1] == '\'')) {
+        std::size_t r = 0;
+        while (p - 1 - r > v && t[p - 2 - r] == '\\')
+            ++r;
+        Range close = closingQuote(t, p, t[p - 1], quoteLevel(r), true);
+        while (close.b != kNone && close.e < n && isNameByte(t[close.e]))
+            close = closingQuote(t, close.e, t[p - 1], quoteLevel(r), true);
+        e = close.b == kNone ? n : close.b;
+    }
     std::size_t after = e;
     int quoteLevel = 0;
     quoteAt(t, e, after, quoteLevel);
@@ -880,14 +934,15 @@ bool startsName(char c)
 // ends: at its matching closing tag (elements of the same name inside
 // counted; CDATA, comments and the tags of other elements, with their
 // attribute values, skipped whole), or the end of the text.
-std::size_t xmlContentEnd(const std::string& t, std::size_t q, const char* name, std::size_t size)
+std::size_t xmlContentEnd(const std::string& t, std::size_t q, const char* name, std::size_t size,
+                          std::size_t limit = kNone)
 {
     const std::size_t n = t.size();
     std::size_t j = q;
     int nested = 0;
     while (j < n) {
         j = t.find('<', j);
-        if (j == kNone)
+        if (j == kNone || j >= limit)
             return n;
         if (startsWith(t, j, "<!--")) {
             const std::size_t c = t.find("-->", j + 4);
@@ -913,6 +968,27 @@ std::size_t xmlContentEnd(const std::string& t, std::size_t q, const char* name,
 }
 
 // ---------------------------------------------------------------- names as keys
+
+// Past blanks and control bytes from i, also where a string of the text
+// escapes them (\n, \u000f, and so on, with any number of backslashes).
+std::size_t escapedSpaceEnd(const std::string& t, std::size_t i)
+{
+    const std::size_t n = t.size();
+    for (;;) {
+        i = spaceEnd(t, i);
+        std::size_t k = i;
+        while (k < n && t[k] == '\\')
+            ++k;
+        if (k == i || k >= n)
+            return i;
+        if (std::strchr("nrtbf", t[k]) && t[k] != '\0')
+            i = k + 1;
+        else if (t[k] == 'u' && hex4(t, k + 1, n) >= 0 && hex4(t, k + 1, n) < 0x20)
+            i = k + 5;
+        else
+            return i;
+    }
+}
 
 // The second pass: wherever a secret name stands as a key (`"name":`, its
 // quote escaped or not, `name:`), an attribute or assignment (`name=`) or an
@@ -940,8 +1016,14 @@ public:
         if (stop > m_at && stop < n) {
             std::size_t k = std::max(stop, m_marklessTo);
             const std::size_t bound = std::min(n, stop + kLogTextLimit);
-            while (k < bound && m_t[k] != '<' && m_t[k] != '>')
-                ++k;
+            if (k < bound) {
+                const void* lt = std::memchr(m_t.data() + k, '<', bound - k);
+                const void* gt = std::memchr(m_t.data() + k, '>', bound - k);
+                const auto at = [&](const void* p) {
+                    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - m_t.data()) : bound;
+                };
+                k = std::min(at(lt), at(gt));
+            }
             m_marklessTo = k;
             if (k + 2 < n && m_t[k] == '<' && m_t[k + 1] == '/')
                 stop = k + 3;
@@ -1008,26 +1090,120 @@ private:
     {
         const std::string& t = m_t;
         const std::size_t n = t.size();
-        const bool tagEnds = e == n || isSpace(t[e]) || t[e] == '>' || t[e] == '/' || t[e] == '<';
-        if (b > 0 && t[b - 1] == '<' && tagEnds) {
+        const auto endsTag = [&](std::size_t at) {
+            return at >= n || isSpace(t[at]) || t[at] == '>' || t[at] == '/' || t[at] == '<';
+        };
+        const bool tagEnds = endsTag(e);
+        // <name, a stray byte or two before the end of the name allowed
+        static constexpr ByteSet kInTagName = byteSet("}])\"'{[,:\\");
+        const auto stray = [&](std::size_t at) { return at < n && in(kInTagName, t[at]); };
+        if (b > 0 && t[b - 1] == '<' &&
+            (tagEnds || (stray(e) && (endsTag(e + 1) || (stray(e + 1) && endsTag(e + 2)))))) {
             if (secretName(b, e, escaped))
                 element(b, e);
             return;
         }
+        // &lt;name&gt;: an element escaped in a text; its content up to its
+        // escaped closing tag (its '/' escaped too, in a JSON string).
+        // An escaped '>', as an entity by name or number.
+        const auto gtAt = [&](std::size_t at) -> std::size_t {
+            if (at >= n || t[at] != '&')
+                return 0;
+            return startsWith(t, at, "&gt;")                                    ? 4
+                   : startsWith(t, at, "&#62;")                                 ? 5
+                   : startsWith(t, at, "&#x3e;") || startsWith(t, at, "&#x3E;") ? 6
+                                                                                : 0;
+        };
+        if (b >= 4 && t[b - 4] == '&' && t.compare(b - 4, 4, "&lt;") == 0 &&
+            (e == n || isSpace(t[e]) || gtAt(e) || (t[e] == '/' && gtAt(e + 1)))) {
+            if (secretName(b, e, escaped) && !(e < n && t[e] == '/')) {
+                std::size_t content = e;
+                while (content < n && !gtAt(content) && t[content] != '<')
+                    ++content;
+                // the values of its attributes
+                for (std::size_t k = e; k < content; ++k) {
+                    if (t[k] != '=')
+                        continue;
+                    const std::size_t value = spaceEnd(t, k + 1);
+                    if (value < content && (t[value] == '"' || t[value] == '\'')) {
+                        const std::size_t close = t.find(t[value], value + 1);
+                        add({value + 1, close == kNone || close > content ? content : close});
+                        k = close == kNone ? content : close;
+                    }
+                }
+                content += content < n ? gtAt(content) : 0;
+                std::size_t close = n;
+                int nested = 0;
+                const std::size_t size = e - b;
+                for (std::size_t lt = t.find("&lt;", content); lt != kNone; lt = t.find("&lt;", lt + 4)) {
+                    if (startsWith(t, lt, "&lt;![CDATA[")) { // skipped whole
+                        const std::size_t end = t.find("]]", lt);
+                        if (end == kNone)
+                            break;
+                        lt = end;
+                        continue;
+                    }
+                    std::size_t at = lt + 4;
+                    const bool closing = startsWith(t, at, "/") || startsWith(t, at, "\\/");
+                    if (closing)
+                        at += t[at] == '/' ? 1 : 2;
+                    bool named = at + size <= n;
+                    for (std::size_t k = 0; named && k < size; ++k)
+                        named = toLower(t[at + k]) == toLower(t[b + k]);
+                    const std::size_t after = at + size;
+                    if (!named ||
+                        !(after == n || isSpace(t[after]) || gtAt(after) || (t[after] == '/' && gtAt(after + 1))))
+                        continue;
+                    if (!closing) {
+                        nested += t[after] == '/' ? 0 : 1;
+                    } else if (nested-- == 0) {
+                        close = lt;
+                        break;
+                    }
+                }
+                add({content, close});
+            }
+            return;
+        }
         // A closing tag: the text right before it is the element's, whether
         // or not its opening tag reads as one.
-        if (b > 1 && t[b - 1] == '/' && t[b - 2] == '<' && tagEnds) {
+        // (A name at the very end may go on in the text that was cut off.)
+        if (b > 1 && t[b - 1] == '/' && t[b - 2] == '<' && tagEnds && e < n) {
             if (secretName(b, e, escaped)) {
+                // (A "]]>" or "-->" that ends a CDATA section or comment
+                // whose opening went wrong is no markup.)
+                const auto sectionEnd = [&](std::size_t at) {
+                    return at >= 3 && (t.compare(at - 3, 3, "]]>") == 0 || t.compare(at - 3, 3, "-->") == 0);
+                };
                 std::size_t start = b - 2;
-                while (start > 0 && t[start - 1] != '>' && t[start - 1] != '<')
-                    --start;
+                while (start > 0 && (t[start - 1] != '>' || sectionEnd(start)) && t[start - 1] != '<')
+                    start -= t[start - 1] == '>' ? 3 : 1;
                 add({start, b - 2});
             }
             return;
         }
+        // name attribute=...: an opening tag that lost its '<'.
+        if (e < n && isSpace(t[e])) {
+            std::size_t a = spaceEnd(t, e);
+            const std::size_t attribute = a;
+            while (a < n && isNameByte(t[a]))
+                ++a;
+            if (a > attribute && a < n && t[a] == '=') {
+                if (secretName(b, e, escaped))
+                    element(b, e);
+                return;
+            }
+        }
+        // name>: an opening tag that lost its '<'.
+        if (e < n && t[e] == '>' && !(b > 0 && t[b - 1] == '/')) {
+            if (secretName(b, e, escaped))
+                add({e + 1, xmlContentEnd(t, e + 1, t.data() + b, e - b)});
+            return;
+        }
         // name=, with blanks, or a stray quote or bracket, before the '='.
         std::size_t k = spaceEnd(t, e);
-        for (int stray = 0; stray < 2 && k < n && std::strchr("<>/\"'", t[k]) && t[k] != '\0'; ++stray)
+        static constexpr ByteSet kBeforeEquals = byteSet("<>/\"'");
+        for (int stray = 0; stray < 2 && k < n && in(kBeforeEquals, t[k]); ++stray)
             k = spaceEnd(t, k + 1);
         if (k < n && t[k] == '=') {
             if (secretName(b, e, escaped))
@@ -1035,38 +1211,56 @@ private:
             return;
         }
         // An attribute that lost its '=': a quoted value right after the name.
-        if (e + 1 < n && t[e] == '"' && !isSpace(t[e + 1]) && !std::strchr(":,]})>/=\"'\\", t[e + 1]) &&
-            secretName(b, e, escaped)) {
-            const std::size_t close = t.find('"', e + 1);
-            add({e + 1, close == kNone ? n : close});
+        static constexpr ByteSet kNoValue = byteSet(":,[]{}()<>/=\"'\\");
+        if (e + 1 < n && t[e] == '"' && !isSpace(t[e + 1]) && !in(kNoValue, t[e + 1])) {
+            if (secretName(b, e, escaped)) {
+                const std::size_t close = t.find('"', e + 1);
+                add({e + 1, close == kNone ? n : close});
+            }
+            return;
         }
         // A key: its closing quote (escaped or an entity), blanks, a colon;
         // a stray quote, bracket or comma or two may stand before the colon.
         std::size_t q = e;
         int level = -1;
         bool entity = false;
-        if (startsWith(t, e, "&quot;") || startsWith(t, e, "&apos;")) {
+        std::size_t quoteEnd = 0; // one past the quote right after the name
+        if (e < n && t[e] == '&' && (startsWith(t, e, "&quot;") || startsWith(t, e, "&apos;"))) {
             q = e + 6;
             entity = true;
         } else {
-            for (int token = 0; token < 2 && q < n; ++token) {
+            static constexpr ByteSet kBeforeColon = byteSet("}])>,<{[/\\");
+            for (int token = 0; token < 2; ++token) {
+                const std::size_t at = escapedSpaceEnd(t, q);
                 std::size_t end = 0;
                 int tokenLevel = 0;
-                if (quoteAt(t, q, end, tokenLevel)) {
+                if (at < n && quoteAt(t, at, end, tokenLevel)) {
+                    if (at == e)
+                        quoteEnd = end;
                     level = std::max(level, tokenLevel);
                     q = end;
-                } else if (std::strchr("}])>,<{[/", t[q]) && t[q] != '\0') {
-                    ++q;
+                } else if (at < n && in(kBeforeColon, t[at])) {
+                    q = at + 1;
                 } else {
                     break;
                 }
             }
         }
-        k = spaceEnd(t, q);
-        if (k >= n || t[k] != ':' || !secretName(b, e, escaped))
+        k = escapedSpaceEnd(t, q);
+        std::size_t v = kNone;
+        if (k < n && t[k] == ':') {
+            v = escapedSpaceEnd(t, k + 1);
+        } else if (quoteEnd != 0) {
+            // A quoted key that lost its colon: a value right after it.
+            const std::size_t w = escapedSpaceEnd(t, quoteEnd);
+            std::size_t end = 0;
+            int valueLevel = 0;
+            if (w < n && (quoteAt(t, w, end, valueLevel) || t[w] == '{' || t[w] == '[' || isNameByte(t[w])))
+                v = w;
+        }
+        if (v == kNone || !secretName(b, e, escaped))
             return;
-        const std::size_t v = spaceEnd(t, k + 1);
-        if (entity || startsWith(t, v, "&quot;") || startsWith(t, v, "&apos;")) {
+        if (entity || (v < n && t[v] == '&' && (startsWith(t, v, "&quot;") || startsWith(t, v, "&apos;")))) {
             add(assignedHidden(t, v));
             return;
         }
@@ -1075,11 +1269,38 @@ private:
         quoteAt(t, v, open, valueLevel);
         if (level < 0)
             level = valueLevel < 0 ? 0 : valueLevel;
-        const Range hidden = jsonHidden(t, v, level, m_truncated);
+        Range hidden = jsonHidden(t, v, level, m_truncated);
+        // A string may hold a stray quote: its value goes on to the next
+        // quote when no colon or line end comes first and that quote ends a
+        // value (the quote after a value's own one always opens something).
+        // (Also when a stray quote or bracket broke the string, so that all
+        // of the value is hidden up to a separator inside it.)
+        const bool content = hidden.b > v && hidden.e < n && t[hidden.e] == t[hidden.b - 1];
+        const bool broken =
+            hidden.b == v && hidden.e > v && hidden.e < n && (t[v] == '"' || t[v] == '\'') && t[hidden.e - 1] != t[v];
+        if (level == 0 && (content || broken)) {
+            const char quote = content ? t[hidden.e] : t[v];
+            for (int stray = 0; stray < 4; ++stray) {
+                const std::size_t from = content ? hidden.e + 1 : hidden.e;
+                const Range next = closingQuote(t, from, quote, 0, true);
+                if (next.b == kNone)
+                    break;
+                const std::size_t after = spaceEnd(t, next.e);
+                if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(from),
+                                t.begin() + static_cast<std::ptrdiff_t>(next.b),
+                                [](char c) { return c == ':' || c == '\n'; }) ||
+                    !(after >= n || t[after] == ',' || t[after] == '}' || t[after] == ']'))
+                    break;
+                hidden.e = content ? next.b : next.e;
+            }
+        }
         add(hidden);
-        // Read loosely too where the text may be broken: the value is empty,
-        // or quoted at another level than the key, or the key is escaped.
-        if (hidden.e <= hidden.b || level > 0 || (valueLevel >= 0 && valueLevel != level))
+        // Read loosely too where the text may be broken: the value is empty
+        // or starts with a stray byte, or is quoted at another level than
+        // the key, or the key is escaped.
+        static constexpr ByteSet kStrayFirst = byteSet(":}]),<>/\\");
+        const bool strayFirst = v < n && in(kStrayFirst, t[v]);
+        if (hidden.e <= hidden.b || level > 0 || (valueLevel >= 0 && valueLevel != level) || strayFirst)
             add(looseHidden(t, v, level, m_truncated));
     }
 
@@ -1096,31 +1317,32 @@ private:
                 ++q;
                 continue;
             }
-            if (c == '/')
-                return; // empty
+            if (c == '/') { // empty, unless its closing tag follows all the same
+                const std::size_t content = q + 2;
+                const std::size_t end = xmlContentEnd(t, content, t.data() + b, e - b, content + kLogTextLimit);
+                if (end < n)
+                    add({content, end});
+                return;
+            }
             if (c == '>' || c == '<') {
                 const std::size_t content = c == '>' ? q + 1 : q;
                 add({content, xmlContentEnd(t, content, t.data() + b, e - b)});
                 return;
             }
+            const std::size_t word = q;
             while (q < n && !isSpace(t[q]) && t[q] != '=' && t[q] != '>' && t[q] != '<' && t[q] != '/')
                 ++q;
             std::size_t r = spaceEnd(t, q);
+            // No attribute, or one right after a quote: the content run into
+            // a tag that lost its '>'.
+            if (r >= n || t[r] != '=' || t[word - 1] == '"' || t[word - 1] == '\'')
+                add({word, q});
             if (r >= n || t[r] != '=')
                 continue;
             r = spaceEnd(t, r + 1);
-            if (r < n && (t[r] == '"' || t[r] == '\'')) {
-                const std::size_t close = t.find(t[r], r + 1);
-                add({r + 1, close == kNone ? n : close});
-                q = close == kNone ? n : close + 1;
-            } else {
-                std::size_t ve = r;
-                while (ve < n && !isSpace(t[ve]) && t[ve] != '>' && t[ve] != '<' &&
-                       !(t[ve] == '/' && ve + 1 < n && t[ve + 1] == '>'))
-                    ++ve;
-                add({r, ve});
-                q = ve;
-            }
+            const Range value = assignedHidden(t, r);
+            add(value);
+            q = std::max(value.e < n && (t[value.e] == '"' || t[value.e] == '\'') ? value.e + 1 : value.e, r);
         }
     }
 
