@@ -85,19 +85,28 @@ bool keyNamesSecret(const std::string& key);
 //    later token out of step), a second pass that reads no tokens hides what
 //    follows every place where a secret name (a run of letters, digits, '_'
 //    and '-', its \u escapes decoded) stands as a key, an attribute or an
-//    element: before a colon ("name":, its quote escaped or not, name:, a
-//    stray quote, bracket or comma between), the JSON value after it (a
-//    stray bracket, comma or quote after the colon included, and read at
-//    the level of the key's quotes); before '=' (name=, a stray quote or
-//    bracket between), the value up to its closing quote (a quote that a
-//    letter follows is a stray one inside it) or the byte that ends a bare
-//    value; right before a quote (name"...": an attribute that lost its
-//    '='), up to the next quote; after '<' (<name ...>), its attribute
-//    values and its content, as for XML above; after '</' (</name>), the
-//    text right before it, back to the previous '<' or '>'. So XML after
-//    text ("OK\n<?xml ...", read as JSON from its first byte) and broken
-//    JSON hide their secrets too, and a text in words hides "token=..."
-//    and "password: ...".
+//    element:
+//     - before a colon ("name":, its quote escaped or not, name:, a stray
+//       quote, bracket or comma or two between), or quoted and right before
+//       a value (its colon lost): the JSON value after it, read at the level
+//       of the key's quotes, a stray bracket, comma or quote after the colon
+//       included, and on past a stray quote inside a string;
+//     - before '=' (name=, a stray quote or bracket between), or right
+//       before a quote (an attribute that lost its '='): the value up to its
+//       closing quote (on past a stray quote inside it) or the byte that ends
+//       a bare value;
+//     - after '<' (<name ...>, a stray byte or two in its name allowed), or
+//       before '>' or an attribute (a tag that lost its '<'): its attribute
+//       values and its content, as for XML above; a secret element that
+//       closes itself and is closed again within kLogTextLimit bytes hides
+//       what stands between;
+//     - after '</' (</name>): the text right before it, back to the previous
+//       '<' or '>' (a "]]>" or "-->" there skipped);
+//     - after "&lt;" (an element escaped in a text): its attribute values
+//       and its content, up to its escaped closing tag.
+//    So XML after text ("OK\n<?xml ...", read as JSON from its first byte),
+//    broken JSON and XML hide their secrets too, and a text in words hides
+//    "token=..." and "password: ...".
 //  - Everything else stays byte for byte as it was, so a body without
 //    secrets that is no longer than kLogTextLimit logs as it is.
 // Cutting: the masked text starts where the byte at `from` went (a piece
