@@ -1090,6 +1090,13 @@ private:
     {
         const std::string& t = m_t;
         const std::size_t n = t.size();
+        // Most names are no secret: that is decided first (a number is none).
+        if (charKind(static_cast<unsigned char>(t[b])) == 3 &&
+            std::all_of(t.begin() + static_cast<std::ptrdiff_t>(b), t.begin() + static_cast<std::ptrdiff_t>(e),
+                        [](char c) { return charKind(static_cast<unsigned char>(c)) == 3; }))
+            return;
+        if (!secretName(b, e, escaped))
+            return;
         const auto endsTag = [&](std::size_t at) {
             return at >= n || isSpace(t[at]) || t[at] == '>' || t[at] == '/' || t[at] == '<';
         };
@@ -1099,8 +1106,7 @@ private:
         const auto stray = [&](std::size_t at) { return at < n && in(kInTagName, t[at]); };
         if (b > 0 && t[b - 1] == '<' &&
             (tagEnds || (stray(e) && (endsTag(e + 1) || (stray(e + 1) && endsTag(e + 2)))))) {
-            if (secretName(b, e, escaped))
-                element(b, e);
+            element(b, e);
             return;
         }
         // &lt;name&gt;: an element escaped in a text; its content up to its
@@ -1116,7 +1122,7 @@ private:
         };
         if (b >= 4 && t[b - 4] == '&' && t.compare(b - 4, 4, "&lt;") == 0 &&
             (e == n || isSpace(t[e]) || gtAt(e) || (t[e] == '/' && gtAt(e + 1)))) {
-            if (secretName(b, e, escaped) && !(e < n && t[e] == '/')) {
+            if (!(e < n && t[e] == '/')) {
                 std::size_t content = e;
                 while (content < n && !gtAt(content) && t[content] != '<')
                     ++content;
@@ -1169,17 +1175,15 @@ private:
         // or not its opening tag reads as one.
         // (A name at the very end may go on in the text that was cut off.)
         if (b > 1 && t[b - 1] == '/' && t[b - 2] == '<' && tagEnds && e < n) {
-            if (secretName(b, e, escaped)) {
-                // (A "]]>" or "-->" that ends a CDATA section or comment
-                // whose opening went wrong is no markup.)
-                const auto sectionEnd = [&](std::size_t at) {
-                    return at >= 3 && (t.compare(at - 3, 3, "]]>") == 0 || t.compare(at - 3, 3, "-->") == 0);
-                };
-                std::size_t start = b - 2;
-                while (start > 0 && (t[start - 1] != '>' || sectionEnd(start)) && t[start - 1] != '<')
-                    start -= t[start - 1] == '>' ? 3 : 1;
-                add({start, b - 2});
-            }
+            // (A "]]>" or "-->" that ends a CDATA section or comment whose
+            // opening went wrong is no markup.)
+            const auto sectionEnd = [&](std::size_t at) {
+                return at >= 3 && (t.compare(at - 3, 3, "]]>") == 0 || t.compare(at - 3, 3, "-->") == 0);
+            };
+            std::size_t start = b - 2;
+            while (start > 0 && (t[start - 1] != '>' || sectionEnd(start)) && t[start - 1] != '<')
+                start -= t[start - 1] == '>' ? 3 : 1;
+            add({start, b - 2});
             return;
         }
         // name attribute=...: an opening tag that lost its '<'.
@@ -1189,15 +1193,13 @@ private:
             while (a < n && isNameByte(t[a]))
                 ++a;
             if (a > attribute && a < n && t[a] == '=') {
-                if (secretName(b, e, escaped))
-                    element(b, e);
+                element(b, e);
                 return;
             }
         }
         // name>: an opening tag that lost its '<'.
         if (e < n && t[e] == '>' && !(b > 0 && t[b - 1] == '/')) {
-            if (secretName(b, e, escaped))
-                add({e + 1, xmlContentEnd(t, e + 1, t.data() + b, e - b)});
+            add({e + 1, xmlContentEnd(t, e + 1, t.data() + b, e - b)});
             return;
         }
         // name=, with blanks, or a stray quote or bracket, before the '='.
@@ -1206,17 +1208,14 @@ private:
         for (int stray = 0; stray < 2 && k < n && in(kBeforeEquals, t[k]); ++stray)
             k = spaceEnd(t, k + 1);
         if (k < n && t[k] == '=') {
-            if (secretName(b, e, escaped))
-                add(assignedHidden(t, spaceEnd(t, k + 1)));
+            add(assignedHidden(t, spaceEnd(t, k + 1)));
             return;
         }
         // An attribute that lost its '=': a quoted value right after the name.
         static constexpr ByteSet kNoValue = byteSet(":,[]{}()<>/=\"'\\");
         if (e + 1 < n && t[e] == '"' && !isSpace(t[e + 1]) && !in(kNoValue, t[e + 1])) {
-            if (secretName(b, e, escaped)) {
-                const std::size_t close = t.find('"', e + 1);
-                add({e + 1, close == kNone ? n : close});
-            }
+            const std::size_t close = t.find('"', e + 1);
+            add({e + 1, close == kNone ? n : close});
             return;
         }
         // A key: its closing quote (escaped or an entity), blanks, a colon;
@@ -1258,7 +1257,7 @@ private:
             if (w < n && (quoteAt(t, w, end, valueLevel) || t[w] == '{' || t[w] == '[' || isNameByte(t[w])))
                 v = w;
         }
-        if (v == kNone || !secretName(b, e, escaped))
+        if (v == kNone)
             return;
         if (entity || (v < n && t[v] == '&' && (startsWith(t, v, "&quot;") || startsWith(t, v, "&apos;")))) {
             add(assignedHidden(t, v));
