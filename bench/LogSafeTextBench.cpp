@@ -1,6 +1,8 @@
 // What the log form of a reply body costs (LogSafeText.h), for a 1 MB body:
-// a JSON list of Wi-Fi configurations with keys, the same as XML, and JSON
-// carried in the strings of a JSON body (as pass-through replies carry it).
+// a JSON list of Wi-Fi configurations with keys, the same as XML, JSON
+// carried in the strings of a JSON body (as pass-through replies carry it),
+// and a whole body carried in one string: the JSON list in the string of a
+// pass-through reply, and in the text of an XML element.
 //   log_line: the piece an Info line logs, from the start; masking stops
 //             once the cut is reached, so this is what every logged reply
 //             costs whatever its size;
@@ -54,6 +56,45 @@ std::string carriedBody()
     return body + "]}";
 }
 
+std::string jsonEscaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string xmlEscaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (const char c : text) {
+        if (c == '"')
+            out += "&quot;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string carriedInAString()
+{
+    return "{\"vexnaPassThroughRsp\":{\"outBuffer\":\"" + jsonEscaped(jsonBody()) + "\"}}";
+}
+
+std::string carriedInAText()
+{
+    return "<Reply><outBuffer>" + xmlEscaped(jsonBody()) + "</outBuffer></Reply>";
+}
+
 template <std::string (*make)()>
 void BM_LogLine(benchmark::State& state)
 {
@@ -79,3 +120,7 @@ BENCHMARK_TEMPLATE(BM_LogLine, xmlBody)->Name("LogSafeText/xml_1MB/log_line");
 BENCHMARK_TEMPLATE(BM_Whole, xmlBody)->Name("LogSafeText/xml_1MB/whole");
 BENCHMARK_TEMPLATE(BM_LogLine, carriedBody)->Name("LogSafeText/carried_json_1MB/log_line");
 BENCHMARK_TEMPLATE(BM_Whole, carriedBody)->Name("LogSafeText/carried_json_1MB/whole");
+BENCHMARK_TEMPLATE(BM_LogLine, carriedInAString)->Name("LogSafeText/json_1MB_in_one_string/log_line");
+BENCHMARK_TEMPLATE(BM_Whole, carriedInAString)->Name("LogSafeText/json_1MB_in_one_string/whole");
+BENCHMARK_TEMPLATE(BM_LogLine, carriedInAText)->Name("LogSafeText/json_1MB_in_one_xml_text/log_line");
+BENCHMARK_TEMPLATE(BM_Whole, carriedInAText)->Name("LogSafeText/json_1MB_in_one_xml_text/whole");

@@ -15,11 +15,17 @@
 // planted uses names that are no secret only, so that masking must leave it
 // as it is.
 //
+// withStrayByte corrupts a body by one byte without touching a name: its
+// secrets must stay hidden all the same (unless its secrets are hidden only
+// while it is read in step: PlantedBody::inStepOnly).
+//
 // The choices come from a Choices source: the fuzzer's bytes, or a random
 // engine in the test.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +82,14 @@ struct PlantedBody
 {
     std::string text;
     bool planted = false; // a secret was planted (and maybe cut off again by a truncation)
+    // A secret is hidden only while the body is read in step: a JSON secret
+    // holds an array or object (a stray closing bracket inside it would end
+    // it early, and what follows would no longer stand under the secret's
+    // name), or a bare key lost its colon (it stands as a key only where an
+    // object's key stands), or a body is carried in a string or an XML text,
+    // escaped (read as a body only once the value is decoded), or the body
+    // ends early. Such bodies get no stray byte.
+    bool inStepOnly = false;
 };
 
 // Whether a masked text shows any part of a planted secret (the cut note
@@ -96,6 +110,68 @@ inline bool showsSecret(std::string masked)
     return false;
 }
 
+// Whether the byte at `at` follows a word (blanks and control bytes between).
+inline bool afterBareWord(const std::string& text, std::size_t at)
+{
+    while (at > 0 && static_cast<unsigned char>(text[at - 1]) <= 0x20)
+        --at;
+    const char c = at > 0 ? text[at - 1] : ' ';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+// The body with one stray byte, the way a reply goes wrong on the way: one
+// of the bytes that steer a reader inserted, or one deleted, at a place next
+// to such a byte. Never next to a backslash, never inside a run of letters
+// and digits, and no quote, nor a colon or '>' right after a word, nor a '<'
+// between words, deleted: so every name reads as it did (a name with a byte
+// inside it is another name, and what it holds no longer a secret; a name
+// whose quote, '<' or '>' is gone runs on into the word next to it; a bare
+// key without its colon is a word like any other). The markers of CDATA sections and comments stay whole (their
+// content would turn into markup), and no opening tag turns closing.
+inline std::string withStrayByte(std::string text, Choices& choices)
+{
+    static const char kSteering[] = "\"\\<>{}[],:'/";
+    const auto steering = [](char c) { return c != '\\' && std::strchr(kSteering, c) && c != '\0'; };
+    // The markers of CDATA sections and comments stay whole.
+    std::vector<bool> inMarker(text.size() + 1, false);
+    std::vector<bool> markerByte(text.size() + 1, false);
+    for (const char* marker : {"<![CDATA[", "]]>", "<!--", "-->"}) {
+        const std::size_t length = std::strlen(marker);
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+            for (std::size_t k = at; k < at + length; ++k)
+                markerByte[k] = true;
+            for (std::size_t k = at + 1; k < at + length; ++k)
+                inMarker[k] = true;
+        }
+    }
+    std::vector<std::size_t> inserts;
+    std::vector<std::size_t> deletes;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (inMarker[at] || markerByte[at])
+            continue;
+        const char before = at > 0 ? text[at - 1] : '\0';
+        const char after = at < text.size() ? text[at] : '\0';
+        if (before != '\\' && after != '\\' && (steering(before) || steering(after)))
+            inserts.push_back(at);
+        if (at < text.size() && steering(after) && after != '"' && after != '\'' && before != '\\' &&
+            !((after == ':' || after == '>') && afterBareWord(text, at)) &&
+            !(after == '<' && afterBareWord(text, at) && at + 1 < text.size() &&
+              std::isalnum(static_cast<unsigned char>(text[at + 1]))))
+            deletes.push_back(at);
+    }
+    const bool insert = choices.chance(2) || deletes.empty();
+    if (insert && !inserts.empty()) {
+        const std::size_t at = inserts[choices.next(static_cast<unsigned>(inserts.size()))];
+        char c = kSteering[choices.next(sizeof kSteering - 1)];
+        if (c == '/' && at > 0 && text[at - 1] == '<')
+            c = '>'; // an opening tag turned closing would leave its element no opening
+        text.insert(at, 1, c);
+    } else if (!deletes.empty()) {
+        text.erase(deletes[choices.next(static_cast<unsigned>(deletes.size()))], 1);
+    }
+    return text;
+}
+
 class PlantedBodyWriter
 {
 public:
@@ -109,13 +185,17 @@ public:
     {
         m_plant = plant;
         m_planted = false;
+        m_inStepOnly = false;
         PlantedBody out;
         m_pieces = 0;
         out.text = m_c.chance(2) ? jsonBody(0, false) : xmlBody(0);
         out.planted = m_planted;
+        out.inStepOnly = m_inStepOnly;
         // Sometimes the device's reply ends early.
-        if (m_c.chance(6) && !out.text.empty())
+        if (m_c.chance(6) && !out.text.empty()) {
             out.text.resize(m_c.next(static_cast<unsigned>(out.text.size())));
+            out.inStepOnly = true; // a stray byte as well would be two faults at once
+        }
         return out;
     }
 
@@ -391,6 +471,8 @@ private:
             out += std::string(1, static_cast<char>(1 + m_c.next(31))) + ":"; // control bytes before the colon
         else if (separator == 3)
             out += " "; // no colon
+        if (separator == 3 && (out[0] != '"' && out[0] != '\''))
+            m_inStepOnly = true; // a bare key without its colon
         else
             out += blanks() + ":";
         return out + blanks() + secretValue(level);
@@ -404,6 +486,7 @@ private:
         case 2: return "QZbare" + std::string(m_c.chance(2) ? "_word" : "") + "QZ";
         case 3:
         case 4: { // an array or an object of secrets, with ordinary names inside
+            m_inStepOnly = true;
             const bool array = m_c.chance(2);
             std::string out = array ? "[" : "{";
             const unsigned n = 1 + m_c.next(3);
@@ -466,8 +549,10 @@ private:
         case 2: return ordinaryNumber();
         case 3: return pick({"true", "false", "null"});
         case 4: // a body carried in a string
-            if (embedding < kMaxEmbedding)
+            if (embedding < kMaxEmbedding) {
+                m_inStepOnly = m_inStepOnly || m_plant; // escaped, it is read in step only
                 return jsonString(m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1));
+            }
             break;
         default: break;
         }
@@ -550,6 +635,7 @@ private:
                 const std::string body = m_c.chance(2) ? jsonBody(embedding + 1, true) : xmlBody(embedding + 1);
                 if (m_c.chance(2) && body.find("]]>") == std::string::npos)
                     return "<![CDATA[" + body + "]]>";
+                m_inStepOnly = m_inStepOnly || m_plant; // escaped as entities, it is read in step only
                 const std::string name = ordinaryName();
                 return "<" + name + ">" + xmlEscaped(body, false) + "</" + name + ">";
             }
@@ -622,6 +708,7 @@ private:
     Choices& m_c;
     bool m_plant = false;
     bool m_planted = false;
+    bool m_inStepOnly = false;
     int m_pieces = 0;
 };
 

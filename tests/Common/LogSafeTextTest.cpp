@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -260,6 +261,47 @@ TEST(LogSafeText, XmlSecretElementsAndAttributes)
     });
 }
 
+// Bodies that a reader may still take, or that went wrong on the way: text
+// before the root element, a stray or missing byte that puts every later
+// token out of step, a separator gone astray. Whatever was read wrongly
+// before it, a secret name that stands as a key, attribute or element hides
+// what follows it.
+TEST(LogSafeText, MalformedBodiesShowNoSecret)
+{
+    expectCases({
+        // XML after text: the first byte picks JSON, the secrets are hidden all the same
+        {"text before the root", "OK<cfg><ssid>it's</ssid><wpaKey>S3CRET</wpaKey></cfg>",
+         "OK<cfg><ssid>it's</ssid><wpaKey>***</wpaKey></cfg>"},
+        {"a status line before the body", "OK\n<?xml version=\"1.0\"?><W><ssid>net</ssid><wpaKey>S3CRET</wpaKey></W>",
+         "OK\n<?xml version=\"1.0\"?><W><ssid>net</ssid><wpaKey>***</wpaKey></W>"},
+        {"a stray '>' first", "><cfg><wpaKey>S3CRET</wpaKey></cfg>", "><cfg><wpaKey>***</wpaKey></cfg>"},
+        // XML read out of step
+        {"'<' inside a secret attribute", R"(<a password="ab<cdS3CRET" b="c"/>)", R"(<a password="***"***" b="c"/>)"},
+        {"closing tag inside a nested attribute", R"(<password><x a="</password>">S3CRET</x></password><n>1</n>)",
+         "<password>***</password><n>1</n>"},
+        {"attribute without '='", R"(<a password"S3CRET"/>)", R"(<a password"***"/>)"},
+        {"opening tag closed early", "<wpaKey/>S3CRET</wpaKey>", "<wpaKey/>***</wpaKey>"},
+        {"opening tag without '<'", "wpaKey>S3CRET</wpaKey>", "wpaKey>***</wpaKey>"},
+        // JSON read out of step
+        {"backslash at a string's end", R"({"path":"C:\","password":"S3CRET"})", R"({"path":"C:\","password":"***"})"},
+        {"unescaped quote before", R"({"a":"it"s","password":"S3CRET"})", R"({"a":"it"s","password":"***"})"},
+        {"apostrophe in a single-quoted value", "{'a':'it's','password':'S3CRET'}", "{'a':'it's','password':'***'}"},
+        {"unterminated string before", R"({"a":"open,"password":"S3CRET","n":1})",
+         R"({"a":"open,"password":"***","n":1})"},
+        {"stray byte in an array before", R"(["a","b"c"],{"password":"S3CRET"})", R"(["a","b"c"],{"password":"***"})"},
+        {"a guard prefix", ")]}',\n{\"password\":\"S3CRET\"}", ")]}',\n{\"password\":\"***\"}"},
+        {"a stray '<' first", R"(<{"password":"S3CRET"})", R"(<{"password":"***"})"},
+        {"a stray quote first", R"("{"password":"S3CRET"})", R"("{"password":"***"})"},
+        {"a bracket before the colon", R"({"key"}:"S3CRET","n":1})", R"({"key"}:"***","n":1})"},
+        {"a bracket after the colon", R"({"key":]"S3CRET","n":1})", R"({"key":***","n":1})"},
+        {"a quote inside a carried secret", R"({"outBuffer":"{\"pwd\":\"S3\"CRET\"}"})",
+         R"({"outBuffer":"{\"pwd\":***"})"},
+        // names that stand as keys in plain words
+        {"an assignment in words", R"({"msg":"login failed for token=S3CRET&user=a"})",
+         R"({"msg":"login failed for token=***&user=a"})"},
+    });
+}
+
 TEST(LogSafeText, PiecesFromAnOffsetStartWhereThatByteWent)
 {
     const std::string body = R"({"password":"hunter2","n":1})";
@@ -292,10 +334,52 @@ TEST(LogSafeText, CutAfterMasking)
               std::string(kLogTextLimit, 'a') + "...[cut, " + std::to_string(2 * kLogTextLimit) + " bytes in all]");
 }
 
+// A body carried whole in one string or text is masked only as far as the
+// piece reaches: its piece is the same however much follows, shows no secret
+// however near the cut a secret falls, and reports the whole length.
+TEST(LogSafeText, CarriedBodiesLogTheSamePieceWhateverFollows)
+{
+    const auto list = [](int count, std::size_t pad) {
+        std::string body = "{\"list\":[{\"note\":\"" + std::string(pad, 'n') + "\"}";
+        for (int i = 0; i < count; ++i)
+            body += ",{\"id\":" + std::to_string(i) + ",\"ssid\":\"net\",\"wpaKey\":\"QZ0123456789QZ\",\"x\":\"&<\"}";
+        return body + "]}";
+    };
+    const auto inString = [](const std::string& body) {
+        std::string escaped;
+        for (const char c : body) {
+            if (c == '"' || c == '\\')
+                escaped += '\\';
+            escaped += c;
+        }
+        return "{\"outBuffer\":\"" + escaped + "\"}";
+    };
+    const auto inText = [](const std::string& body) {
+        std::string escaped;
+        for (const char c : body)
+            escaped += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+        return "<r><outBuffer>" + escaped + "</outBuffer></r>";
+    };
+    for (const auto& carry : {std::function<std::string(const std::string&)>(inString),
+                              std::function<std::string(const std::string&)>(inText)}) {
+        for (std::size_t pad = 3900; pad < 4100; pad += 11) {
+            const std::string shortBody = carry(list(40, pad));
+            const std::string longBody = carry(list(2000, pad));
+            const std::string shortPiece = logSafeText(shortBody);
+            const std::string longPiece = logSafeText(longBody);
+            EXPECT_FALSE(ostrel_fuzz::showsSecret(longPiece)) << pad << ": " << longPiece;
+            ASSERT_GT(shortPiece.size(), kLogTextLimit);
+            EXPECT_EQ(shortPiece.substr(0, kLogTextLimit), longPiece.substr(0, kLogTextLimit)) << pad;
+            const std::string note = "...[cut, " + std::to_string(longBody.size()) + " bytes in all]";
+            EXPECT_EQ(longPiece.substr(longPiece.size() - note.size()), note);
+        }
+    }
+}
+
 // Random bodies of every shape the masker reads, each with secrets planted
-// in one of the forms it promises to hide: no piece of the log form shows
-// any part of a secret, from whatever offset it starts. Bodies with nothing
-// planted come out as they went in.
+// in one of the forms it promises to hide, a third of them with a stray
+// byte: no piece of the log form shows any part of a secret, from whatever
+// offset it starts. Bodies with nothing planted come out as they went in.
 TEST(LogSafeText, RandomBodiesNeverShowAPlantedSecret)
 {
     std::mt19937 random(20260311);
@@ -305,12 +389,17 @@ TEST(LogSafeText, RandomBodiesNeverShowAPlantedSecret)
     int whole = 0;
     for (int round = 0; round < 20000; ++round) {
         const bool plant = round % 4 != 0;
-        const ostrel_fuzz::PlantedBody body = writer.body(plant);
+        ostrel_fuzz::PlantedBody body = writer.body(plant);
+        const std::string clean = body.text;
+        if (!body.inStepOnly && round % 3 == 0)
+            body.text = ostrel_fuzz::withStrayByte(body.text, choices);
         if (plant) {
             planted += body.planted;
             const std::size_t from = random() % (body.text.size() + 1);
-            ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text))) << body.text << "\n->\n"
-                                                                           << logSafeText(body.text);
+            ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text)))
+                << body.text << "\n->\n"
+                << logSafeText(body.text) << "\nbefore the stray byte:\n"
+                << clean;
             ASSERT_FALSE(ostrel_fuzz::showsSecret(logSafeText(body.text, from))) << from << " of " << body.text;
         } else if (body.text.size() <= kLogTextLimit) {
             ++whole;

@@ -60,6 +60,30 @@ TEST_F(ReplyLogTest, VexnaWirelessReplyLogsItsKeysHidden)
               std::vector<std::string>{"Get Network Wireless Info:[" + replaced(body, "office-key-1", "***") + "]."});
 }
 
+// A reply with a status line before its XML: the host's reader skips it and
+// reads the record in full, and the masker, which takes the body for JSON
+// from its first byte, still hides the keys.
+TEST_F(ReplyLogTest, VexnaWirelessReplyAfterAStatusLineLogsItsKeysHidden)
+{
+    const std::string guid = addDevice("{vexna-radio}");
+    Abilex::Wireless reported;
+    reported.ssid = "office";
+    reported.securityMode = "WPA2-personal";
+    const std::string plain = reported.render();
+    const std::string closing = "</Wireless>";
+    ASSERT_NE(plain.find(closing), std::string::npos) << plain;
+    const std::string body =
+        "OK\n" + replaced(plain, closing,
+                          "<WPA><sharedKey>office-key-1</sharedKey></WPA><wpaKey>office-key-1</wpaKey>" + closing);
+    answer(guid, "GET /VEXNA/System/Network/interfaces/1/wireless", body);
+
+    Abilex::Wireless wireless;
+    ASSERT_TRUE(ParamInterface::getNetworkPortWirelessInfo(wireless, guid, "1"));
+    EXPECT_EQ(wireless.ssid, "office");
+    EXPECT_EQ(infos(),
+              std::vector<std::string>{"Get Network Wireless Info:[" + replaced(body, "office-key-1", "***") + "]."});
+}
+
 TEST_F(ReplyLogTest, KavroWirelessConfigsLogTheirKeysAndPasswordsHidden)
 {
     const std::string guid = addKavroDevice("{kavro-radio}");

@@ -77,6 +77,13 @@ log4cxx::LevelPtr consoleLevel()
     return log4cxx::Level::getWarn();
 }
 
+log4cxx::LevelPtr log4cxxLevel(LogLevel level)
+{
+    return level == LogLevel::Error  ? log4cxx::Level::getError()
+           : level == LogLevel::Warn ? log4cxx::Level::getWarn()
+                                     : log4cxx::Level::getInfo();
+}
+
 } // namespace
 
 struct CLog::Private
@@ -90,6 +97,34 @@ struct CLog::Private
     std::atomic<int> forwardMutes{0};
     std::once_flag configured;
 };
+
+namespace {
+
+// Sets up the console output at the first line that may reach log4cxx
+// (see the class comment).
+void configureOnce(std::once_flag& configured)
+{
+    std::call_once(configured, [] {
+        // A host that configured log4cxx (a configuration file that
+        // LOG4CXX_CONFIGURATION names or log4cxx.properties / log4cxx.xml in
+        // the current folder, or its own code) keeps its configuration.
+        // Otherwise warnings and errors go to standard error, and Info lines
+        // too when OSTREL_LOG_LEVEL says "info".
+        log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+        if (root->getAllAppenders().empty()) {
+            auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%r [%t] %p %c %x - %m%n"));
+            log4cxx::BasicConfigurator::configure(
+                std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr()));
+            root->setLevel(consoleLevel());
+        }
+        // log4cxx's objects now exist; handlers run in the reverse order of
+        // their registration, so this one runs before they are destroyed and
+        // later lines stay away from them.
+        std::atexit(markExiting);
+    });
+}
+
+} // namespace
 
 CLog::CLog()
     : d(new Private)
@@ -182,24 +217,7 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
         g_exiting.load(std::memory_order_acquire))
         return;
 
-    std::call_once(d->configured, [] {
-        // A host that configured log4cxx (a configuration file that
-        // LOG4CXX_CONFIGURATION names or log4cxx.properties / log4cxx.xml in
-        // the current folder, or its own code) keeps its configuration.
-        // Otherwise warnings and errors go to standard error, and Info lines
-        // too when OSTREL_LOG_LEVEL says "info".
-        log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
-        if (root->getAllAppenders().empty()) {
-            auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%r [%t] %p %c %x - %m%n"));
-            log4cxx::BasicConfigurator::configure(
-                std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr()));
-            root->setLevel(consoleLevel());
-        }
-        // log4cxx's objects now exist; handlers run in the reverse order of
-        // their registration, so this one runs before they are destroyed and
-        // later lines stay away from them.
-        std::atexit(markExiting);
-    });
+    configureOnce(d->configured);
     if (g_exiting.load(std::memory_order_acquire))
         return;
 
@@ -208,9 +226,7 @@ void CLog::Write(LogLevel level, const std::string& category, const std::string&
     const char* file = location.file ? location.file : "";
     const log4cxx::spi::LocationInfo info(file, log4cxx::spi::LocationInfo::calcShortFileName(file),
                                           location.function ? location.function : "", location.line);
-    log4cxx::LevelPtr lvl = level == LogLevel::Error  ? log4cxx::Level::getError()
-                            : level == LogLevel::Warn ? log4cxx::Level::getWarn()
-                                                      : log4cxx::Level::getInfo();
+    const log4cxx::LevelPtr lvl = log4cxxLevel(level);
     if (logger->isEnabledFor(lvl))
         logger->forcedLog(lvl, message, info);
 }
@@ -248,6 +264,19 @@ void CLog::setForwardToLog4cxx(bool on)
 bool CLog::forwardToLog4cxx() const
 {
     return d->forward.load(std::memory_order_acquire);
+}
+
+bool CLog::isListened(LogLevel level) const
+{
+    if (d->hasSinks.load(std::memory_order_acquire))
+        return true;
+    if (!d->forward.load(std::memory_order_acquire) || d->forwardMutes.load(std::memory_order_acquire) > 0 ||
+        g_exiting.load(std::memory_order_acquire))
+        return false;
+    // The level is the configuration's, so it is read once that exists.
+    configureOnce(d->configured);
+    return !g_exiting.load(std::memory_order_acquire) &&
+           log4cxx::Logger::getRootLogger()->isEnabledFor(log4cxxLevel(level));
 }
 
 bool CLog::isListened() const

@@ -267,7 +267,8 @@ TEST(Log, LinesNobodyReceivesAreNotFormatted)
 
 // Where a program's log lines go when it never configured log4cxx: Warn and
 // Error on standard error, Info only when OSTREL_LOG_LEVEL asks for it; a
-// log4cxx configuration file takes over entirely.
+// log4cxx configuration file takes over entirely. A line that the level
+// drops is not even formatted, unless a capture is in force.
 TEST(Log, ConsoleWithoutAConfigurationShowsWarningsOnStandardError)
 {
     QTemporaryDir dir; // the probe's current folder, where log4cxx looks for a file too
@@ -288,13 +289,14 @@ TEST(Log, ConsoleWithoutAConfigurationShowsWarningsOnStandardError)
         QString configuration; // LOG4CXX_CONFIGURATION; empty: unset
         const char* out;       // the lines on standard output, in order
         const char* err;       // the lines on standard error, in order
+        int evaluated;         // lines whose arguments were evaluated: those shown, and the captured one
     };
     const Case cases[] = {
-        {"default", {}, {}, "", "warn error"},
-        {"info asked for", QStringLiteral("info"), {}, "", "info warn error"},
-        {"errors only", QStringLiteral("ERROR"), {}, "", "error"},
-        {"unknown level", QStringLiteral("loud"), {}, "", "warn error"},
-        {"configuration file", QStringLiteral("error"), properties, "info warn error", ""},
+        {"default", {}, {}, "", "warn error", 3},
+        {"info asked for", QStringLiteral("info"), {}, "", "info warn error", 4},
+        {"errors only", QStringLiteral("ERROR"), {}, "", "error", 2},
+        {"unknown level", QStringLiteral("loud"), {}, "", "warn error", 3},
+        {"configuration file", QStringLiteral("error"), properties, "info warn error", "", 4},
     };
     const auto lines = [](const QByteArray& text) {
         std::string found;
@@ -319,8 +321,11 @@ TEST(Log, ConsoleWithoutAConfigurationShowsWarningsOnStandardError)
         probe.start(QStringLiteral(OSTREL_LOG_PROBE), QStringList());
         ASSERT_TRUE(probe.waitForFinished(60000)) << c.what;
         EXPECT_EQ(probe.exitCode(), 0) << c.what;
-        EXPECT_EQ(lines(probe.readAllStandardOutput()), c.out) << c.what;
+        const QByteArray out = probe.readAllStandardOutput();
+        EXPECT_EQ(lines(out), c.out) << c.what;
         EXPECT_EQ(lines(probe.readAllStandardError()), c.err) << c.what;
+        EXPECT_TRUE(out.contains("evaluated " + QByteArray::number(c.evaluated) + "\n"))
+            << c.what << ": " << out.data();
     }
 }
 

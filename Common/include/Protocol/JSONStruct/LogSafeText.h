@@ -80,9 +80,35 @@ bool keyNamesSecret(const std::string& key);
 //    entities decoded, is '{', '[' or '<') is masked as a text of its own
 //    and written back in its escaped form, unchanged when nothing in it was
 //    hidden; deeper than kLogTextMaxEmbedding such a value is hidden whole.
-//  - An unterminated value is hidden to the end of the text. Everything
-//    else stays byte for byte as it was, so a body without secrets that is
-//    no longer than kLogTextLimit logs as it is.
+//  - An unterminated value is hidden to the end of the text.
+//  - Whatever the reading above made of the text (one stray byte puts every
+//    later token out of step), a second pass that reads no tokens hides what
+//    follows every place where a secret name (a run of letters, digits, '_'
+//    and '-', its \u escapes decoded) stands as a key, an attribute or an
+//    element:
+//     - before a colon ("name":, its quote escaped or not, name:, a stray
+//       quote, bracket or comma or two between), or quoted and right before
+//       a value (its colon lost): the JSON value after it, read at the level
+//       of the key's quotes, a stray bracket, comma or quote after the colon
+//       included, and on past a stray quote inside a string;
+//     - before '=' (name=, a stray quote or bracket between), or right
+//       before a quote (an attribute that lost its '='): the value up to its
+//       closing quote (on past a stray quote inside it) or the byte that ends
+//       a bare value;
+//     - after '<' (<name ...>, a stray byte or two in its name allowed), or
+//       before '>' or an attribute (a tag that lost its '<'): its attribute
+//       values and its content, as for XML above; a secret element that
+//       closes itself and is closed again within kLogTextLimit bytes hides
+//       what stands between;
+//     - after '</' (</name>): the text right before it, back to the previous
+//       '<' or '>' (a "]]>" or "-->" there skipped);
+//     - after "&lt;" (an element escaped in a text): its attribute values
+//       and its content, up to its escaped closing tag.
+//    So XML after text ("OK\n<?xml ...", read as JSON from its first byte),
+//    broken JSON and XML hide their secrets too, and a text in words hides
+//    "token=..." and "password: ...".
+//  - Everything else stays byte for byte as it was, so a body without
+//    secrets that is no longer than kLogTextLimit logs as it is.
 // Cutting: the masked text starts where the byte at `from` went (a piece
 // that starts inside a hidden or rewritten value starts at that value, so it
 // is hidden as if the whole text were masked), and a piece longer than
@@ -91,7 +117,14 @@ bool keyNamesSecret(const std::string& key);
 // on. Masking comes first, so a secret near the cut never shows in part.
 // The work grows linearly with the length of the text up to the cut, not
 // beyond: what lies after the cut is not read, except to find the end of a
-// value that is being hidden or that carries a body.
+// value that is being hidden, and the first markup after it (up to
+// kLogTextLimit bytes on: a secret closing tag there hides the text before
+// it, which the piece may show). A string or text that carries a body is
+// decoded and masked only as far as its log form can reach the cut (and
+// further only while what was masked is shorter), so a 1 MB body carried in
+// one string costs what the same body costs bare. A piece from an offset
+// reads the text before it too (a value hidden there may reach into the
+// piece) but writes none of it.
 std::string logSafeText(const std::string& text, std::size_t from = 0);
 
 } // namespace protocol

@@ -38,7 +38,8 @@ struct LogRecord
 // The host's logger. Every line goes to log4cxx (logger named after the
 // category; the root logger for the empty category) and to the sinks that
 // have been added, which is how tests capture what was logged. Sinks get
-// every line, whatever the level. Without a log4cxx configuration of the
+// every line, whatever the level; without a sink, the logging macros skip a
+// line whose level log4cxx would not write. Without a log4cxx configuration of the
 // host's (a file that the environment variable LOG4CXX_CONFIGURATION names,
 // log4cxx.properties or log4cxx.xml in the current folder, or one made in
 // code before the first line), the logger writes Warn and Error lines to
@@ -81,8 +82,14 @@ public:
     void removeForwardMute();
 
     // Whether a line written now would reach anyone (a sink, or log4cxx).
-    // The logging macros format their message only when it would.
     bool isListened() const;
+    // Whether a line of this level written now would reach anyone: a sink
+    // (sinks get every line, so a capture in force always listens), or
+    // log4cxx when it is passed on and the root logger's level lets the line
+    // through (this sets up the console output first, as a line would). The
+    // logging macros format their message, and so evaluate their arguments,
+    // only when it would.
+    bool isListened(LogLevel level) const;
 
 private:
     CLog();
@@ -101,10 +108,11 @@ const char* logLevelName(LogLevel level);
 // Log with the empty category at a location the caller gives (a
 // Vantel::details::LogLocation, typically VANTEL_LOG_LOCATION taken where a
 // shared helper was called); the message is printf-formatted with
-// Vantel::StringUtil::FormatString, and only when someone listens. Each
+// Vantel::StringUtil::FormatString, and only when someone listens to that
+// level: the arguments of a line that no one reads are not evaluated. Each
 // macro is one expression.
 #define VANTEL_LOG_AT_LEVEL_(method, location, ...) \
-    (::Vantel::details::CLog::instance().isListened() \
+    (::Vantel::details::CLog::instance().isListened(::Vantel::details::LogLevel::method) \
          ? ::Vantel::details::CLog::instance().method(std::string(), ::Vantel::StringUtil::FormatString(__VA_ARGS__), \
                                                       (location)) \
          : (void)0)
