@@ -42,20 +42,16 @@ void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 
 void showPortStates(const Model& model, modelpanel::ModelPanelParts parts)
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!modelpanel::readPortStates(state))
-        return;
-    for (const Abilex::PortState& port : state.portStates) {
-        const auto number = static_cast<unsigned int>(port.portNo);
-        if (parts.alarmed.count(number))
-            continue;
+    const bool read = modelpanel::readUnalarmedPorts(parts, [&](const Abilex::PortState& port, unsigned int number) {
         if (port.portType == modelpanel::kElectrical)
             modelpanel::showPicture(parts, number,
                                     port.linkStatus == modelpanel::kConnected ? LinkedPicture : UnlinkedPicture);
         // The internet link wins over the link picture, whatever the media.
         if (port.internetConnection == modelpanel::kConnected)
             modelpanel::showPicture(parts, number, WanPicture);
-    }
+    });
+    if (!read)
+        return;
     if (model.unlinkedAfterRead)
         modelpanel::showPicture(parts, model.unlinkedAfterRead, UnlinkedPicture);
     parts.panel.update();

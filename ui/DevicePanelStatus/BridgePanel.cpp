@@ -1,7 +1,5 @@
 #include "ui/DevicePanelStatus/BridgePanel.h"
 
-#include <string>
-
 #include "Abilex/SwitchRecords.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
@@ -29,17 +27,13 @@ void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 
 bool showPortStates(modelpanel::ModelPanelParts parts)
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!modelpanel::readPortStates(state))
-        return false;
-    for (const Abilex::PortState& port : state.portStates) {
-        const auto number = static_cast<unsigned int>(port.portNo);
-        if (parts.alarmed.count(number))
-            continue;
+    const bool read = modelpanel::readUnalarmedPorts(parts, [&](const Abilex::PortState& port, unsigned int number) {
         if (port.portType == modelpanel::kElectrical)
             modelpanel::showPicture(parts, number,
                                     port.linkStatus == modelpanel::kConnected ? LinkedPicture : UnlinkedPicture);
-    }
+    });
+    if (!read)
+        return false;
     parts.panel.update();
     return true;
 }

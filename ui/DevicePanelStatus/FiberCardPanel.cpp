@@ -1,7 +1,5 @@
 #include "ui/DevicePanelStatus/FiberCardPanel.h"
 
-#include <string>
-
 #include "Abilex/SwitchRecords.h"
 #include "ui/DevicePanelStatus/PanelStatusBase.h"
 
@@ -32,20 +30,15 @@ void placePorts(const Model& model, modelpanel::ModelPanelParts parts)
 
 void showPortStates(modelpanel::ModelPanelParts parts)
 {
-    Abilex::SwitchesWorkState state{std::string()};
-    if (!modelpanel::readPortStates(state))
-        return;
-    for (const Abilex::PortState& port : state.portStates) {
-        const auto number = static_cast<unsigned int>(port.portNo);
-        if (parts.alarmed.count(number))
-            continue;
+    const bool read = modelpanel::readUnalarmedPorts(parts, [&](const Abilex::PortState& port, unsigned int number) {
         const bool linked = port.linkStatus == modelpanel::kConnected;
         if (port.portType == modelpanel::kElectrical)
             modelpanel::showPicture(parts, number, linked ? ElectricalLinkedPicture : ElectricalUnlinkedPicture);
         else if (port.portType == modelpanel::kOptical)
             modelpanel::showPicture(parts, number, linked ? OpticalLinkedPicture : OpticalUnlinkedPicture);
-    }
-    parts.panel.update();
+    });
+    if (read)
+        parts.panel.update();
 }
 
 void setPortAlarm(modelpanel::ModelPanelParts parts, unsigned int port, bool alarm)

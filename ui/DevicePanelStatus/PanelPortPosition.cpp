@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string>
+
 #include "Abilex/SwitchRecords.h"
 #include "logical/interface/WorkStatusInferface.h"
 
@@ -41,9 +43,18 @@ void showPicture(ModelPanelParts parts, unsigned int port, unsigned int id)
     parts.current[port] = it == parts.pictures.end() ? nullptr : it->second;
 }
 
-bool readPortStates(Abilex::SwitchesWorkState& state)
+bool readUnalarmedPorts(ModelPanelParts parts,
+                        const std::function<void(const Abilex::PortState& port, unsigned int number)>& show)
 {
-    return WorkStatusInferface::getInstance()->getSwitchesWorkState(state);
+    Abilex::SwitchesWorkState state{std::string()};
+    if (!WorkStatusInferface::getInstance()->getSwitchesWorkState(state))
+        return false;
+    for (const Abilex::PortState& port : state.portStates) {
+        const auto number = static_cast<unsigned int>(port.portNo);
+        if (!parts.alarmed.count(number))
+            show(port, number);
+    }
+    return true;
 }
 
 } // namespace modelpanel

@@ -13,11 +13,12 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <map>
 #include <set>
 
 namespace Abilex {
-struct SwitchesWorkState;
+struct PortState;
 }
 
 class QPixmap;
@@ -92,8 +93,12 @@ void placePorts(ModelPanelParts parts, const PortPositions& ports, unsigned int 
 // From now on the port shows the picture under `id`; while no picture has
 // that id, nothing is drawn for it.
 void showPicture(ModelPanelParts parts, unsigned int port, unsigned int id);
-// One read of the current device's port states; false when it fails.
-bool readPortStates(Abilex::SwitchesWorkState& state);
+// One read of the current device's port states: each port of the reply
+// that has no alarm mark goes to `show` with its number, in the reply's
+// order (an alarmed port keeps its alarm picture). False when the read
+// fails, and then `show` is not called.
+bool readUnalarmedPorts(ModelPanelParts parts,
+                        const std::function<void(const Abilex::PortState& port, unsigned int number)>& show);
 
 } // namespace modelpanel
 } // namespace ostrel
