@@ -649,31 +649,47 @@ struct ValueEnd
     std::size_t firstClose;
 };
 
+// The brackets met while the end of a JSON value is looked for, outside
+// strings.
+struct ValueBrackets
+{
+    int nested = 0;
+    std::size_t firstClose = kNone;
+
+    // Takes c, at e; false when c ends the value: a ',' or a closing bracket
+    // outside the value's own brackets.
+    bool take(char c, std::size_t e)
+    {
+        if (c == '{' || c == '[') {
+            ++nested;
+        } else if (c == '}' || c == ']') {
+            if (nested == 0)
+                return false;
+            if (--nested == 0 && firstClose == kNone)
+                firstClose = e + 1;
+        } else if (c == ',' && nested == 0) {
+            return false;
+        }
+        return true;
+    }
+};
+
 ValueEnd jsonValueEnd(const std::string& t, std::size_t v)
 {
     const std::size_t n = t.size();
     std::size_t e = v;
-    std::size_t firstClose = kNone;
-    int nested = 0;
+    ValueBrackets brackets;
     while (e < n) {
         const char c = t[e];
         if (c == '"' || c == '\'') {
             e = stringEnd(t, e);
             continue;
         }
-        if (c == '{' || c == '[') {
-            ++nested;
-        } else if (c == '}' || c == ']') {
-            if (nested == 0)
-                break;
-            if (--nested == 0 && firstClose == kNone)
-                firstClose = e + 1;
-        } else if (c == ',' && nested == 0) {
+        if (!brackets.take(c, e))
             break;
-        }
         ++e;
     }
-    return {e, firstClose};
+    return {e, brackets.firstClose};
 }
 
 // The same for a value inside a string of the text, escaped `level` times
@@ -683,8 +699,7 @@ ValueEnd jsonValueEndAt(const std::string& t, std::size_t v, int level)
 {
     const std::size_t n = t.size();
     std::size_t e = v;
-    std::size_t firstClose = kNone;
-    int nested = 0;
+    ValueBrackets brackets;
     char open = 0; // the quote of the string of this level we are in
     while (e < n) {
         std::size_t quoteEnd = 0;
@@ -704,21 +719,11 @@ ValueEnd jsonValueEndAt(const std::string& t, std::size_t v, int level)
                 ++e;
             continue;
         }
-        if (!open) {
-            if (c == '{' || c == '[') {
-                ++nested;
-            } else if (c == '}' || c == ']') {
-                if (nested == 0)
-                    break;
-                if (--nested == 0 && firstClose == kNone)
-                    firstClose = e + 1;
-            } else if (c == ',' && nested == 0) {
-                break;
-            }
-        }
+        if (!open && !brackets.take(c, e))
+            break;
         ++e;
     }
-    return {e, firstClose};
+    return {e, brackets.firstClose};
 }
 
 bool isLiteral(const std::string& t, std::size_t b, std::size_t e)
