@@ -140,7 +140,7 @@ void CDeviceStatusWidget::refreshContent()
     if (!alive)
         return;
     // Queued logical panels are followed by the last two steps themselves.
-    if (m_bLogicalPanelsQueued)
+    if (m_pQueuedPanels)
         return;
     VANTEL_LOG_INFO("CDeviceStatusWidget::showStatus=============4");
     markPortAlarms();
@@ -149,20 +149,19 @@ void CDeviceStatusWidget::refreshContent()
 
 void CDeviceStatusWidget::queueLogicalPanels(const Abilex::PanelStatus& panels)
 {
+    const bool callOnItsWay = m_pQueuedPanels != nullptr;
     m_pQueuedPanels.reset(new Abilex::PanelStatus(panels));
     m_bHoldAlarms = true;
-    if (m_bLogicalPanelsQueued)
-        return; // the call on its way draws the latest layouts
-    m_bLogicalPanelsQueued = true;
+    if (callOnItsWay)
+        return; // it draws the latest layouts
     QTimer::singleShot(0, this, [this] { showQueuedLogicalPanels(); });
 }
 
 void CDeviceStatusWidget::showQueuedLogicalPanels()
 {
     // A rebuild since the queuing has drawn the panels already.
-    if (!m_bLogicalPanelsQueued)
+    if (!m_pQueuedPanels)
         return;
-    m_bLogicalPanelsQueued = false;
     const std::unique_ptr<Abilex::PanelStatus> panels = std::move(m_pQueuedPanels);
     QPointer<CDeviceStatusWidget> alive(this);
     showLogicalPanels(*panels);
@@ -307,7 +306,6 @@ void CDeviceStatusWidget::showPanelStatus()
         return;
     }
     // This rebuild replaces logical panels still queued.
-    m_bLogicalPanelsQueued = false;
     m_pQueuedPanels.reset();
     // Remove the old picture. Each panel is destroyed at once, so a rebuild
     // never leaves the previous panels behind.

@@ -69,7 +69,7 @@ public:
     Ui::UiPanelStatusWidget* form() const { return m_pUi.get(); }
     bool isWaitingForLogicalPanels() const { return m_bLogicalPanelsWaiting; }
     // The logical panels of the last show are to be drawn from the event loop.
-    bool isLogicalPanelsQueued() const { return m_bLogicalPanelsQueued; }
+    bool isLogicalPanelsQueued() const { return m_pQueuedPanels != nullptr; }
 
 protected:
     void showStatus() override;
@@ -157,8 +157,8 @@ private:
     bool m_bPanelRebuildDeferred = false;
     // The show under way must not wait: logical panels are queued.
     bool m_bWaitsDeferred = false;
-    // Logical panels are queued for the event loop, with their layouts.
-    bool m_bLogicalPanelsQueued = false;
+    // The layouts of logical panels queued for the event loop; null when
+    // none are.
     std::unique_ptr<Abilex::PanelStatus> m_pQueuedPanels;
     // From the queuing until the alarm marks of that show: the host's alarms.
     bool m_bHoldAlarms = false;
