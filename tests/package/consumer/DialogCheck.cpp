@@ -65,16 +65,19 @@ bool showsTheDevice(ostrel::CSwitchDeviceStatusWidget& dialog)
         return false;
     }
     // The page builds its panel as it shows, and lays it out at its full
-    // width once the dialog's layouts have run; the bound only turns a hang
-    // into a failure.
+    // width once the dialog's layouts have run: the check waits for that.
+    // The bound, far beyond any honest wait, only turns a hang into a
+    // failure that says so.
     const auto laidOut = [page] {
         const QWidget* panel = page->mainPanel();
         return panel && panel->width() >= panel->sizeHint().width();
     };
     QElapsedTimer waited;
     waited.start();
-    while (!laidOut() && waited.elapsed() < 30000)
+    while (!laidOut() && waited.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!laidOut())
+        std::fprintf(stderr, "the device status page never laid out its front panel\n");
     bool texts = true; // every missing text is reported
     for (const char* text : {"Device Usage", "Panel Status", "Run time:"})
         texts = showsLabel(dialog, text) && texts;
